@@ -1,0 +1,43 @@
+// The reference controller library: makes and ends image objects (type 4).
+#include <new>
+
+#include "image_object.h"
+#include "kestrane_testing.h"
+
+namespace {
+
+int32_t gLiveImages = 0;
+IImageObject* gLastDestroyed = nullptr;
+int32_t gLastDestroyedType = 0;
+
+class CObjectController final : public IObjectController {
+public:
+    IImageObject* VORN_CALL CreateObject(int32_t typeId, int32_t param) override {
+        (void)param;
+        if (typeId != VORN_TYPE_IMAGE) return nullptr;
+        CImageObject* image = new (std::nothrow) CImageObject();
+        if (image != nullptr) ++gLiveImages;
+        return image;
+    }
+
+    void VORN_CALL DestroyObject(IImageObject* object, int32_t typeId) override {
+        gLastDestroyed = object;
+        gLastDestroyedType = typeId;
+        if (object == nullptr || typeId != VORN_TYPE_IMAGE) return;
+        delete static_cast<CImageObject*>(object);
+        --gLiveImages;
+    }
+};
+
+CObjectController gController;
+
+}  // namespace
+
+VORN_EXPORT IObjectController* GetObjectController() { return &gController; }
+
+VORN_EXPORT int32_t KestraneLiveImageCount() { return gLiveImages; }
+
+VORN_EXPORT void KestraneLastDestroyed(IImageObject** object, int32_t* typeId) {
+    *object = gLastDestroyed;
+    *typeId = gLastDestroyedType;
+}

@@ -1,0 +1,26 @@
+// One scene of the monitor's singly linked scene list.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+const int32_t kMaxSceneLayers = 256;
+// The smallest block a scene's layer name is kept in; a longer name gets a block that fits it.
+const size_t kSceneLayerBlock = 64;
+
+struct SceneRecord {
+    // Entries 0 to layerCount - 1 hold the scene's layer names; the others are null.
+    char* layerNames[kMaxSceneLayers];
+    // The scene's name, or null.
+    char* name;
+    int32_t layerCount;
+    SceneRecord* next;
+};
+
+// Whether the scene is named "All", ignoring the case of the ASCII letters; a scene without a
+// name counts as the empty text, a null scene as none.
+bool SceneIsAll(const SceneRecord* scene);
+
+// Appends a copy of `name` to the scene's layer names. A scene full at 256 names takes no
+// more (false); a name is kept whole, in a block of at least 64 bytes.
+bool AppendSceneLayer(SceneRecord* scene, const char* name);

@@ -1,0 +1,162 @@
+#include <windows.h>
+
+#include <new>
+
+#include "cdisplay_object.h"
+
+namespace {
+
+const char kPathLinksKey[] = "_linktopath";
+const char kPointLinksKey[] = "_linktopoint";
+const char kNoPathMessage[] = "Selecting a nonexistent path!\n";
+const char kEmptyPathListMessage[] = "Selecting a nonexistent path2!\n";
+
+const int32_t kEndOfPath = -1;
+const int32_t kPathStart = 0;
+const int32_t kProgressScale = 1000;
+// StartMotion with the advance flag moves on by this much, then by the elapsed time again.
+const int32_t kAdvanceTime = 10000;
+
+bool InRange(int32_t index, int32_t count) { return index >= 0 && index < count; }
+
+}  // namespace
+
+void CDisplayObject::FreeLinks(LinkList& list) {
+    if (list.entries != nullptr) {
+        for (int32_t i = 0; i < list.count; ++i) delete[] list.entries[i];
+        delete[] list.entries;
+    }
+    list.entries = nullptr;
+    list.count = 0;
+}
+
+void CDisplayObject::LoadLinks(LinkList& list, const char* key) {
+    FreeLinks(list);
+    int32_t entrySize = 0;
+    owner_->GetConfigStore()->ReadList(nullptr, GetFullName(), key, &list.count, &entrySize);
+    if (list.count <= 0 || entrySize <= 0) {
+        list.count = 0;
+        return;
+    }
+    list.entries = new (std::nothrow) char*[list.count]();
+    if (list.entries == nullptr) {
+        list.count = 0;
+        return;
+    }
+    for (int32_t i = 0; i < list.count; ++i) {
+        list.entries[i] = new (std::nothrow) char[entrySize]();
+        if (list.entries[i] == nullptr) {
+            FreeLinks(list);
+            return;
+        }
+    }
+    // The store writes the count again; a second answer larger than the first would send it
+    // past the entries, so the lists keep the count they were allocated for.
+    int32_t allocated = list.count;
+    owner_->GetConfigStore()->ReadList(list.entries, GetFullName(), key, &list.count, &entrySize);
+    if (list.count < 0 || list.count > allocated) list.count = allocated;
+    for (int32_t i = list.count; i < allocated; ++i) delete[] list.entries[i];
+}
+
+VBOOL VORN_CALL CDisplayObject::LoadPathLinks() {
+    LoadLinks(paths_, kPathLinksKey);
+    if (paths_.count > 0) SelectPath(0);
+    return 1;
+}
+
+VBOOL VORN_CALL CDisplayObject::LoadPointLinks() {
+    LoadLinks(points_, kPointLinksKey);
+    SelectPoint(0);
+    return 1;
+}
+
+void CDisplayObject::MoveAlongPath(int32_t progress) {
+    POINT position = {0, 0};
+    int32_t value = pathValue_;
+    currentPath_->GetPositionAt(progress, &position, &value, 0, 0);
+    SetPosition(position.x, position.y);
+    pathValue_ = value;
+}
+
+void VORN_CALL CDisplayObject::SelectPath(int32_t index) {
+    if (paths_.count == 0) {
+        OutputDebugStringA(kEmptyPathListMessage);
+        return;
+    }
+    if (!InRange(index, paths_.count)) return;
+    paths_.current = index;
+    SetCurrentPath(owner_->FindPath(paths_.entries[index]));
+    if (currentPath_ == nullptr) {
+        OutputDebugStringA(kNoPathMessage);
+        return;
+    }
+    MoveAlongPath(kEndOfPath);
+}
+
+void VORN_CALL CDisplayObject::SelectPoint(int32_t index) {
+    if (points_.count == 0 || !InRange(index, points_.count)) return;
+    points_.current = index;
+    IDisplayObject* point = owner_->FindObject(VORN_TYPE_POINT, points_.entries[index]);
+    if (point == nullptr) return;
+    int32_t y = point->GetY();
+    int32_t x = point->GetX();
+    SetPosition(x, y);
+}
+
+void CDisplayObject::StepMotion() {
+    int32_t duration = currentPath_->GetDuration();
+    // A path without a positive duration has no length to move along: it is finished at once.
+    int32_t progress = kProgressScale;
+    if (duration > 0) {
+        progress = static_cast<int32_t>(static_cast<double>(elapsed_) / static_cast<double>(duration) *
+                                        static_cast<double>(kProgressScale));
+    }
+    if (progress < kProgressScale) {
+        MoveAlongPath(progress);
+        return;
+    }
+    MoveAlongPath(kEndOfPath);
+    moving_ = 0;
+    if (handler_ != nullptr) handler_->OnPathFinished();
+}
+
+VBOOL VORN_CALL CDisplayObject::StartMotion(VBOOL advance) {
+    if (currentPath_ == nullptr) return 0;
+    moving_ = 1;
+    elapsed_ = 0;
+    MoveAlongPath(kPathStart);
+    if (!advance) return 1;
+    elapsed_ += kAdvanceTime;
+    elapsed_ += elapsed_;
+    StepMotion();
+    return 1;
+}
+
+VBOOL VORN_CALL CDisplayObject::Tick(int32_t elapsed) {
+    if (moving_ && currentPath_ != nullptr) {
+        elapsed_ += elapsed;
+        StepMotion();
+    }
+    return handler_ ? handler_->OnTick(elapsed) : 1;
+}
+
+IPathObject* VORN_CALL CDisplayObject::GetCurrentPath() { return currentPath_; }
+VBOOL VORN_CALL CDisplayObject::IsMoving() { return moving_; }
+int32_t VORN_CALL CDisplayObject::HasPath() { return currentPath_ != nullptr ? 1 : 0; }
+int32_t VORN_CALL CDisplayObject::GetPathValue() { return pathValue_; }
+int32_t VORN_CALL CDisplayObject::GetPathIndex() { return paths_.current; }
+int32_t VORN_CALL CDisplayObject::GetPointIndex() { return points_.current; }
+int32_t VORN_CALL CDisplayObject::GetPathCount() { return paths_.count; }
+int32_t VORN_CALL CDisplayObject::GetPointCount() { return points_.count; }
+
+IPathObject* VORN_CALL CDisplayObject::GetPath(int32_t index) {
+    if (!InRange(index, paths_.count)) return nullptr;
+    return owner_->FindPath(paths_.entries[index]);
+}
+
+IDisplayObject* VORN_CALL CDisplayObject::GetPoint(int32_t index) {
+    if (!InRange(index, points_.count)) return nullptr;
+    return owner_->FindObject(VORN_TYPE_POINT, points_.entries[index]);
+}
+
+void VORN_CALL CDisplayObject::SetCurrentPath(IPathObject* path) { currentPath_ = path; }

@@ -1,0 +1,124 @@
+// Native stand-in for <windows.h>: the few Windows types and calls that the plug-in, the
+// controller, the reference host and the tests use, with the same names and semantics. It is
+// built as one shared library (vornplatform) that every module links, so that a region made in
+// one module can be tested and deleted in another, as gdi32 is shared on Windows.
+// Only the native build puts this folder on the include path.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#define VORN_PLATFORM_API extern "C" __attribute__((visibility("default")))
+
+#define WINAPI
+#define APIENTRY
+#define CALLBACK
+
+typedef int BOOL;
+typedef int32_t LONG;
+typedef uint32_t DWORD;
+typedef unsigned int UINT;
+typedef uint8_t BYTE;
+typedef char CHAR;
+typedef const char* LPCSTR;
+typedef char* LPSTR;
+typedef void* LPVOID;
+typedef void* HANDLE;
+typedef size_t SIZE_T;
+
+#define TRUE 1
+#define FALSE 0
+#define MAX_PATH 260
+
+typedef struct VornModule* HMODULE;
+typedef HMODULE HINSTANCE;
+typedef void (*FARPROC)();
+
+typedef void* HGDIOBJ;
+typedef struct VornRegion* HRGN;
+
+typedef struct tagRECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+} RECT, *LPRECT;
+
+typedef struct tagPOINT {
+    LONG x;
+    LONG y;
+} POINT, *LPPOINT;
+
+// ExtCreateRegion's input: a header followed by nCount rectangles.
+#define RDH_RECTANGLES 1
+typedef struct _RGNDATAHEADER {
+    DWORD dwSize;
+    DWORD iType;
+    DWORD nCount;
+    DWORD nRgnSize;
+    RECT rcBound;
+} RGNDATAHEADER;
+
+typedef struct _RGNDATA {
+    RGNDATAHEADER rdh;
+    char Buffer[1];
+} RGNDATA;
+
+typedef struct _XFORM XFORM;
+
+// Region kinds that CombineRgn, GetRgnBox and ExtCreateRegion's callers see.
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+
+// CombineRgn modes.
+#define RGN_AND 1
+#define RGN_OR 2
+#define RGN_XOR 3
+#define RGN_DIFF 4
+#define RGN_COPY 5
+
+// DllMain notifications.
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+#define DLL_THREAD_ATTACH 2
+#define DLL_THREAD_DETACH 3
+
+#define HEAP_ZERO_MEMORY 0x00000008
+
+// Libraries. A backslash in a path is a separator, as on Windows.
+VORN_PLATFORM_API HMODULE LoadLibraryA(LPCSTR fileName);
+VORN_PLATFORM_API FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
+VORN_PLATFORM_API BOOL FreeLibrary(HMODULE module);
+// The module of a loaded library, without taking a reference; null when it is not loaded.
+VORN_PLATFORM_API HMODULE GetModuleHandleA(LPCSTR moduleName);
+// Null module: the executable. The path uses backslashes. Returns the characters written
+// without the NUL; when the buffer is too small the path is cut and `size` is returned.
+VORN_PLATFORM_API DWORD GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
+
+// Text.
+VORN_PLATFORM_API void OutputDebugStringA(LPCSTR text);
+VORN_PLATFORM_API int lstrcmpiA(LPCSTR first, LPCSTR second);
+// At most 1024 bytes are written, NUL included. Supports %s, %d, %u, %x, %c and %%.
+VORN_PLATFORM_API int wsprintfA(LPSTR buffer, LPCSTR format, ...);
+
+// Rectangles.
+VORN_PLATFORM_API BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+VORN_PLATFORM_API BOOL PtInRect(const RECT* rect, POINT point);
+
+// GDI regions, with GDI's semantics: rectangles are half-open, empty ones make empty regions.
+VORN_PLATFORM_API HRGN CreateRectRgn(int left, int top, int right, int bottom);
+VORN_PLATFORM_API HRGN ExtCreateRegion(const XFORM* transform, DWORD size, const RGNDATA* data);
+VORN_PLATFORM_API int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode);
+VORN_PLATFORM_API BOOL RectInRegion(HRGN region, const RECT* rect);
+VORN_PLATFORM_API BOOL PtInRegion(HRGN region, int x, int y);
+VORN_PLATFORM_API int GetRgnBox(HRGN region, LPRECT box);
+// With null data or a too small size, returns the size needed; else fills data and returns it.
+VORN_PLATFORM_API DWORD GetRegionData(HRGN region, DWORD size, RGNDATA* data);
+VORN_PLATFORM_API BOOL DeleteObject(HGDIOBJ object);
+
+// The process heap.
+VORN_PLATFORM_API HANDLE GetProcessHeap();
+VORN_PLATFORM_API LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes);
+VORN_PLATFORM_API BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID memory);

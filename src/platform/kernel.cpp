@@ -1,0 +1,102 @@
+// Libraries, module names, the debugger channel and the process heap.
+#include <dlfcn.h>
+#include <link.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "vorn_platform_test.h"
+
+namespace {
+
+// Windows paths use backslashes; the native file system wants slashes.
+std::string NativePath(LPCSTR path) {
+    std::string native(path);
+    for (char& c : native) {
+        if (c == '\\') c = '/';
+    }
+    return native;
+}
+
+std::string& DebugOutput() {
+    static std::string output;
+    return output;
+}
+
+// Copies a file name into the caller's buffer as GetModuleFileNameA does: with backslashes, cut
+// to size - 1 characters when it does not fit, in which case `size` is returned.
+DWORD CopyModuleName(const std::string& name, LPSTR buffer, DWORD size) {
+    if (size == 0) return 0;
+    DWORD length = static_cast<DWORD>(name.size());
+    DWORD copied = length < size ? length : size - 1;
+    for (DWORD i = 0; i < copied; ++i) buffer[i] = name[i] == '/' ? '\\' : name[i];
+    buffer[copied] = '\0';
+    return length < size ? length : size;
+}
+
+}  // namespace
+
+VORN_PLATFORM_API HMODULE LoadLibraryA(LPCSTR fileName) {
+    if (fileName == nullptr) return nullptr;
+    return static_cast<HMODULE>(dlopen(NativePath(fileName).c_str(), RTLD_NOW | RTLD_LOCAL));
+}
+
+VORN_PLATFORM_API FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+    if (module == nullptr || procName == nullptr) return nullptr;
+    return reinterpret_cast<FARPROC>(dlsym(module, procName));
+}
+
+VORN_PLATFORM_API BOOL FreeLibrary(HMODULE module) {
+    if (module == nullptr) return FALSE;
+    return dlclose(module) == 0 ? TRUE : FALSE;
+}
+
+VORN_PLATFORM_API HMODULE GetModuleHandleA(LPCSTR moduleName) {
+    if (moduleName == nullptr) return static_cast<HMODULE>(dlopen(nullptr, RTLD_NOW));
+    void* handle = dlopen(NativePath(moduleName).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    // RTLD_NOLOAD still counts a reference when the library is loaded; give it back.
+    if (handle != nullptr) dlclose(handle);
+    return static_cast<HMODULE>(handle);
+}
+
+VORN_PLATFORM_API DWORD GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+    std::string name;
+    if (module == nullptr) {
+        char path[4096];
+        ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof path) return 0;
+        name.assign(path, static_cast<size_t>(length));
+    } else {
+        struct link_map* map = nullptr;
+        if (dlinfo(module, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || map->l_name == nullptr) return 0;
+        name = map->l_name;
+    }
+    return CopyModuleName(name, fileName, size);
+}
+
+VORN_PLATFORM_API void OutputDebugStringA(LPCSTR text) {
+    if (text != nullptr) DebugOutput() += text;
+}
+
+VORN_PLATFORM_API LPCSTR VornDebugOutput() { return DebugOutput().c_str(); }
+VORN_PLATFORM_API void VornClearDebugOutput() { DebugOutput().clear(); }
+
+VORN_PLATFORM_API HANDLE GetProcessHeap() {
+    static int heap;
+    return &heap;
+}
+
+VORN_PLATFORM_API LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes) {
+    (void)heap;
+    if (bytes == 0) bytes = 1;
+    return (flags & HEAP_ZERO_MEMORY) ? calloc(1, bytes) : malloc(bytes);
+}
+
+VORN_PLATFORM_API BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID memory) {
+    (void)heap;
+    (void)flags;
+    free(memory);
+    return TRUE;
+}

@@ -1,0 +1,49 @@
+// Text and rectangle functions of user32.
+#include <ctype.h>
+#include <stdarg.h>
+#include <stdio.h>
+
+#include <windows.h>
+
+namespace {
+
+// wsprintfA never writes more than this, NUL included.
+const size_t kWsprintfCapacity = 1024;
+
+}  // namespace
+
+VORN_PLATFORM_API int lstrcmpiA(LPCSTR first, LPCSTR second) {
+    const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
+    for (;; ++a, ++b) {
+        int difference = tolower(*a) - tolower(*b);
+        if (difference != 0) return difference < 0 ? -1 : 1;
+        if (*a == '\0') return 0;
+    }
+}
+
+VORN_PLATFORM_API int wsprintfA(LPSTR buffer, LPCSTR format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    int written = vsnprintf(buffer, kWsprintfCapacity, format, arguments);
+    va_end(arguments);
+    if (written < 0) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    return static_cast<size_t>(written) < kWsprintfCapacity ? written : static_cast<int>(kWsprintfCapacity - 1);
+}
+
+VORN_PLATFORM_API BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
+    if (rect == nullptr) return FALSE;
+    rect->left = left;
+    rect->top = top;
+    rect->right = right;
+    rect->bottom = bottom;
+    return TRUE;
+}
+
+VORN_PLATFORM_API BOOL PtInRect(const RECT* rect, POINT point) {
+    if (rect == nullptr) return FALSE;
+    return point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
+}
