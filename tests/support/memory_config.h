@@ -1,0 +1,79 @@
+// An in-memory host configuration: several files, each of sections of ordered keys, for tests
+// where the data is the behaviour (load, save, round trip).
+//
+// Store reads (GetString, LookupString, GetInt, LookupInt, ReadList, GetRect) take the first file,
+// in file order, that holds the key. Both text reads copy at most size - 1 characters and a NUL,
+// and leave the buffer untouched for a missing key. A list is the key's items when it was set
+// with SetList, otherwise its value split at every ",". GetRect reads "left,top,right,bottom".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host_interfaces.h"
+
+class MemoryConfigFile : public IConfigFile {
+public:
+    void Set(const std::string& section, const std::string& key, const std::string& value);
+    void SetList(const std::string& section, const std::string& key, const std::vector<std::string>& items);
+    void ClearSection(const std::string& section);
+    bool Has(const std::string& section, const std::string& key) const;
+    // The key's value, or "" when absent.
+    std::string Get(const std::string& section, const std::string& key) const;
+    std::vector<std::string> Items(const std::string& section, const std::string& key) const;
+    std::vector<std::string> Keys(const std::string& section) const;
+    std::vector<std::string> Sections() const;
+
+    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
+                             int32_t* itemSize) override;
+    VBOOL VORN_CALL EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void* reserved,
+                            int32_t reservedValue) override;
+
+private:
+    struct Entry {
+        std::string key;
+        std::string value;
+        bool isList = false;
+        std::vector<std::string> items;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+    Section* FindSection(const std::string& name);
+    const Section* FindSection(const std::string& name) const;
+    const Entry* FindEntry(const std::string& section, const std::string& key) const;
+    Entry& Upsert(const std::string& section, const std::string& key);
+
+    std::vector<Section> sections_;
+};
+
+class MemoryConfig : public IConfigStore {
+public:
+    MemoryConfig();
+    // Adds a file after the existing ones. A new store has one file.
+    MemoryConfigFile& AddFile();
+    MemoryConfigFile& File(int index = 0) { return *files_.at(static_cast<size_t>(index)); }
+    int FileCount() const { return static_cast<int>(files_.size()); }
+
+    IConfigFile* VORN_CALL GetFile(int32_t index) override;
+    VBOOL VORN_CALL GetString(const char* section, const char* key, char* buffer, int32_t size) override;
+    int32_t VORN_CALL GetInt(const char* section, const char* key, int32_t defaultValue) override;
+    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
+                             int32_t* itemSize) override;
+    int32_t VORN_CALL LookupInt(const char* section, const char* key, int32_t defaultValue) override;
+    VBOOL VORN_CALL LookupString(const char* section, const char* key, char* buffer, int32_t size) override;
+    int32_t VORN_CALL GetFileCount() override;
+    VBOOL VORN_CALL GetRect(const char* section, const char* key, RECT* rect) override;
+
+private:
+    MemoryConfigFile* FileWith(const char* section, const char* key);
+
+    std::vector<std::unique_ptr<MemoryConfigFile>> files_;
+};
+
+// The two-pass list read on a list of items: with null items, the count and the size of the
+// longest item with its NUL; otherwise each of the first *count items copied into its buffer.
+void ReadItemsInTwoPasses(const std::vector<std::string>& list, char** items, int32_t* count, int32_t* itemSize);
