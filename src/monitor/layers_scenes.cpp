@@ -8,7 +8,6 @@
 namespace {
 
 const char kEmptyText[] = "";
-const char kAllSceneName[] = "All";
 
 void FreeSceneLayers(SceneRecord* scene) {
     for (int32_t i = 0; i < kMaxSceneLayers; ++i) {
@@ -36,6 +35,13 @@ bool AppendSceneLayer(SceneRecord* scene, const char* name) {
     if (block == nullptr) return false;
     scene->layerNames[scene->layerCount++] = block;
     return true;
+}
+
+bool SceneListsName(const SceneRecord* scene, const char* name) {
+    for (int32_t i = 0; i < scene->layerCount; ++i) {
+        if (lstrcmpiA(scene->layerNames[i], name) == 0) return true;
+    }
+    return false;
 }
 
 SceneRecord* CMonitorObject::FindScene(int32_t index) const {
@@ -70,6 +76,7 @@ void CMonitorObject::FreeScenes() {
         scene = next;
     }
     scenes_ = nullptr;
+    sceneCount_ = 0;
 }
 
 void CMonitorObject::FreeLayerNames() {
@@ -110,11 +117,7 @@ int32_t VORN_CALL CMonitorObject::FindOrAddLayer(const char* name) {
 VBOOL VORN_CALL CMonitorObject::SceneHasLayer(int32_t scene, int32_t layer) {
     SceneRecord* record = FindScene(scene);
     if (record == nullptr) return 0;
-    const char* name = GetLayerName(layer);
-    for (int32_t i = 0; i < record->layerCount; ++i) {
-        if (lstrcmpiA(record->layerNames[i], name) == 0) return 1;
-    }
-    return 0;
+    return SceneListsName(record, GetLayerName(layer)) ? 1 : 0;
 }
 
 void VORN_CALL CMonitorObject::SetLayerName(int32_t layer, const char* name) {

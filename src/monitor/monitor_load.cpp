@@ -1,13 +1,161 @@
+#include <new>
+
 #include "cmonitor_object.h"
+#include "monitor_section.h"
 #include "text_utils.h"
+#include "token.h"
+
+namespace {
+
+// The size the monitor and its owner get before the table image gives its own.
+const int32_t kDefaultWidth = 800;
+const int32_t kDefaultHeight = 600;
+// Size passed with every text buffer read from the configuration.
+const int32_t kTextSize = static_cast<int32_t>(kTextCapacity);
+// Layer values: "," separates, but not between double quotes.
+const bool kKeepQuotedSeparators = true;
+
+// Ends a buffer that the host filled at its last byte, whatever the host wrote.
+void Terminate(char* buffer) { buffer[kTextCapacity - 1] = '\0'; }
+
+// The items of one "scenes" key for the second pass of a list read: `count` buffers of
+// `itemSize` bytes, released with the reader.
+class SceneListBuffers {
+   public:
+    SceneListBuffers(int32_t count, int32_t itemSize)
+        : count_(count > 0 ? count : 0), itemSize_(itemSize > 0 ? itemSize : 1) {
+        items_ = new (std::nothrow) char*[static_cast<size_t>(count_)]();
+        if (items_ == nullptr) return;
+        for (int32_t i = 0; i < count_; ++i) {
+            items_[i] = new (std::nothrow) char[static_cast<size_t>(itemSize_)]();
+            if (items_[i] == nullptr) {
+                Release();
+                return;
+            }
+        }
+    }
+    ~SceneListBuffers() { Release(); }
+    SceneListBuffers(const SceneListBuffers&) = delete;
+    SceneListBuffers& operator=(const SceneListBuffers&) = delete;
+
+    char** Items() const { return items_; }
+    int32_t Count() const { return count_; }
+    // Item `index`, ended at its buffer's last byte whatever the host wrote.
+    const char* Item(int32_t index) const {
+        items_[index][itemSize_ - 1] = '\0';
+        return items_[index];
+    }
+
+   private:
+    void Release() {
+        if (items_ == nullptr) return;
+        for (int32_t i = 0; i < count_; ++i) delete[] items_[i];
+        delete[] items_;
+        items_ = nullptr;
+    }
+
+    int32_t count_;
+    int32_t itemSize_;
+    char** items_ = nullptr;
+};
+
+}  // namespace
 
 const char* VORN_CALL CMonitorObject::GetTitle() { return title_; }
 const char* VORN_CALL CMonitorObject::GetTable() { return table_; }
 void VORN_CALL CMonitorObject::SetTitle(const char* title) { CopyText(title_, sizeof title_, title); }
 void VORN_CALL CMonitorObject::SetTable(const char* table) { CopyText(table_, sizeof table_, table); }
 
-// Neutral until the monitor section is read: nothing is loaded.
+// Reads title, table name, scenes and layers, sets the default size and reloads the table
+// image. A second Load rebuilds the scene list instead of adding to it. The store is asked for
+// before each read. The tokeniser throws only for a layer section longer than its window,
+// which no 255-character value holds; the guard still keeps any exception from the host.
 VBOOL VORN_CALL CMonitorObject::Load(int32_t unused) {
     (void)unused;
+    try {
+        LoadTexts();
+        SetSize(kDefaultWidth, kDefaultHeight);
+        CDisplayObject::GetOwner()->SetExtent(kDefaultWidth, kDefaultHeight);
+        const bool allSceneConfigured = LoadScenes();
+        LoadLayers(allSceneConfigured);
+        ReloadGraphics();
+    } catch (...) {
+        // Whatever was read stays; Load reports nothing.
+    }
     return 1;
+}
+
+// Table name and title, then the company name put in place of every placeholder in the title.
+void CMonitorObject::LoadTexts() {
+    table_[0] = '\0';
+    ConfigStore()->LookupString(kMonitorSection, kTableKey, table_, kTextSize);
+    Terminate(table_);
+    title_[0] = '\0';
+    ConfigStore()->GetString(kMonitorSection, kTitleKey, title_, kTextSize);
+    Terminate(title_);
+    char company[kTextCapacity] = {};
+    ConfigStore()->LookupString(kConstantsSection, kCompanyNameKey, company, kTextSize);
+    Terminate(company);
+    ReplaceAll(title_, sizeof title_, kCompanyPlaceholder, company);
+}
+
+// Replaces the scene list by one scene per non-empty "scenes" key of every file, in file and
+// key order, or by the default scene "All" when there is none. Returns whether the first
+// scene came from the configuration and is named "All".
+bool CMonitorObject::LoadScenes() {
+    FreeScenes();
+    for (int32_t file = 0; file < ConfigStore()->GetFileCount(); ++file) {
+        char key[kTextCapacity];
+        for (int32_t index = 0;; ++index) {
+            key[0] = '\0';
+            if (!ConfigStore()->GetFile(file)->EnumKey(kScenesSection, index, key, kTextSize, nullptr, 0)) break;
+            Terminate(key);
+            if (key[0] == '\0') continue;
+            SceneRecord* scene = AppendNewScene(key);
+            if (scene != nullptr) LoadSceneList(file, key, scene);
+        }
+    }
+    if (scenes_ != nullptr) return SceneIsAll(scenes_);
+    AppendNewScene(kAllSceneName);
+    return false;
+}
+
+// The layer names of one scene key, read from its file in two passes.
+void CMonitorObject::LoadSceneList(int32_t file, const char* key, SceneRecord* scene) {
+    int32_t count = 0;
+    int32_t itemSize = 0;
+    ConfigStore()->GetFile(file)->ReadList(nullptr, kScenesSection, key, &count, &itemSize);
+    SceneListBuffers buffers(count, itemSize);
+    if (buffers.Items() == nullptr) return;
+    ConfigStore()->GetFile(file)->ReadList(buffers.Items(), kScenesSection, key, &count, &itemSize);
+    const int32_t filled = count < buffers.Count() ? count : buffers.Count();
+    for (int32_t i = 0; i < filled; ++i) AppendSceneLayer(scene, buffers.Item(i));
+}
+
+// The layers from index 0: each numbered key's value split at its separators, one layer per
+// section, until the table is full.
+void CMonitorObject::LoadLayers(bool allSceneConfigured) {
+    layerCount_ = 0;
+    const int32_t keys = ConfigStore()->LookupInt(kMonitorSection, kLayersKey, kDefaultLayerKeys);
+    for (int32_t i = 0; i < keys && layerCount_ < kMaxLayers; ++i) {
+        char key[kTextCapacity];
+        wsprintfA(key, kLayerKeyFormat, i + 1);
+        char value[kTextCapacity];
+        wsprintfA(value, kDecimalFormat, i);
+        ConfigStore()->LookupString(kMonitorSection, key, value, kTextSize);
+        Terminate(value);
+        CToken token(value, kLayerSeparator, kKeepQuotedSeparators);
+        while (token.HasMoreSections() && layerCount_ < kMaxLayers) {
+            AddLoadedLayer(token.GetNextSection(), allSceneConfigured);
+        }
+    }
+}
+
+// Stores the next layer and lists it in a first scene "All"; a configured "All" takes only the
+// names it does not list yet, so that loading what Save wrote leaves it as it was.
+void CMonitorObject::AddLoadedLayer(const char* name, bool allSceneConfigured) {
+    SetLayerName(layerCount_, name);
+    const bool listed = allSceneConfigured && SceneListsName(scenes_, name);
+    if (SceneIsAll(scenes_) && !listed) AppendSceneLayer(scenes_, name);
+    ++layerCount_;
 }

@@ -7,6 +7,9 @@
 const int32_t kMaxSceneLayers = 256;
 // The smallest block a scene's layer name is kept in; a longer name gets a block that fits it.
 const size_t kSceneLayerBlock = 64;
+// The name of the scene that lists every layer: the default scene, and a first scene that
+// receives each new layer.
+const char kAllSceneName[] = "All";
 
 struct SceneRecord {
     // Entries 0 to layerCount - 1 hold the scene's layer names; the others are null.
@@ -24,3 +27,6 @@ bool SceneIsAll(const SceneRecord* scene);
 // Appends a copy of `name` to the scene's layer names. A scene full at 256 names takes no
 // more (false); a name is kept whole, in a block of at least 64 bytes.
 bool AppendSceneLayer(SceneRecord* scene, const char* name);
+
+// Whether one of the scene's layer names equals `name` by lstrcmpiA.
+bool SceneListsName(const SceneRecord* scene, const char* name);

@@ -1,10 +1,5 @@
 #include "cmonitor_object.h"
-
-namespace {
-
-const char kMonitorSection[] = "monitor";
-
-}  // namespace
+#include "monitor_section.h"
 
 void CMonitorObject::ReleaseRegion() {
     if (region_ != nullptr) DeleteObject(region_);
@@ -18,8 +13,14 @@ VBOOL VORN_CALL CMonitorObject::ReloadGraphics() {
     image->Load(CDisplayObject::GetCanvas(), CDisplayObject::GetOwner(), table_);
     region_ = image->CreateRegion(CDisplayObject::GetOwner(), table_);
     if (autoSize_) {
-        SetSize(image->GetWidth(), image->GetHeight());
-        CDisplayObject::GetOwner()->SetExtent(image->GetWidth(), image->GetHeight());
+        // The image is asked for width, then height, once for the monitor and again for the
+        // owner; locals fix that order, which argument evaluation would leave open.
+        const int32_t width = image->GetWidth();
+        const int32_t height = image->GetHeight();
+        SetSize(width, height);
+        const int32_t extentWidth = image->GetWidth();
+        const int32_t extentHeight = image->GetHeight();
+        CDisplayObject::GetOwner()->SetExtent(extentWidth, extentHeight);
     }
     return 1;
 }
@@ -33,5 +34,7 @@ int32_t VORN_CALL CMonitorObject::PointInBounds(int32_t x, int32_t y) {
 }
 
 VBOOL VORN_CALL CMonitorObject::LoadBounds(const char* key) {
-    return CDisplayObject::GetOwner()->GetConfigStore()->GetRect(kMonitorSection, key, &bounds_);
+    return ConfigStore()->GetRect(kMonitorSection, key, &bounds_);
 }
+
+IConfigStore* CMonitorObject::ConfigStore() const { return CDisplayObject::GetOwner()->GetConfigStore(); }

@@ -113,6 +113,15 @@ private:
     void FreeScenes();
     void FreeLayerNames();
     void AddLayerToFirstAllScene(const char* name);
+    // The owner's configuration store, asked for anew on every call.
+    IConfigStore* ConfigStore() const;
+    // Load's steps: the title and table name, the scenes of every file (true when the first
+    // one is a configured "All"), the numbered layers.
+    void LoadTexts();
+    bool LoadScenes();
+    void LoadSceneList(int32_t file, const char* key, SceneRecord* scene);
+    void LoadLayers(bool allSceneConfigured);
+    void AddLoadedLayer(const char* name, bool allSceneConfigured);
 
     CControlledObject image_;
     char title_[kTextCapacity] = {};

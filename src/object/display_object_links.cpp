@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <stdint.h>
+
 #include <new>
 
 #include "cdisplay_object.h"
@@ -16,8 +18,47 @@ const int32_t kPathStart = 0;
 const int32_t kProgressScale = 1000;
 // StartMotion with the advance flag moves on by this much, then by the elapsed time again.
 const int32_t kAdvanceTime = 10000;
+// Every link entry holds at least its terminating NUL, whatever entry size the store reports.
+const int32_t kMinEntrySize = 1;
 
 bool InRange(int32_t index, int32_t count) { return index >= 0 && index < count; }
+
+// Thousandths of the duration that the elapsed time covers, truncated toward zero; the double
+// division comes before the multiplication. A quotient of kProgressScale or more, also one
+// beyond the range of an int32, means the path is finished, and so does a duration that is not
+// positive (it has no length to move along).
+int32_t ProgressOf(int32_t elapsed, int32_t duration) {
+    if (duration <= 0) return kProgressScale;
+    double progress =
+        static_cast<double>(elapsed) / static_cast<double>(duration) * static_cast<double>(kProgressScale);
+    if (progress >= kProgressScale) return kProgressScale;
+    if (progress <= INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(progress);
+}
+
+// An array of `count` entries of `entrySize` bytes each, zero-filled, or null when memory runs
+// out (nothing stays allocated then).
+char** NewEntries(int32_t count, int32_t entrySize) {
+    if (entrySize < kMinEntrySize) entrySize = kMinEntrySize;
+    char** entries = new (std::nothrow) char*[count]();
+    if (entries == nullptr) return nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        entries[i] = new (std::nothrow) char[entrySize]();
+        if (entries[i] != nullptr) continue;
+        for (int32_t j = 0; j < i; ++j) delete[] entries[j];
+        delete[] entries;
+        return nullptr;
+    }
+    return entries;
+}
+
+// Elapsed time plus a tick, held at the ends of the int32 range instead of wrapping round.
+int32_t AddElapsed(int32_t elapsed, int32_t more) {
+    int64_t sum = static_cast<int64_t>(elapsed) + more;
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(sum);
+}
 
 }  // namespace
 
@@ -30,30 +71,26 @@ void CDisplayObject::FreeLinks(LinkList& list) {
     list.count = 0;
 }
 
+// Both passes ask the owner for the store anew and give it the same section, key and the
+// addresses of the count and the entry size; an empty list gets its second pass too.
 void CDisplayObject::LoadLinks(LinkList& list, const char* key) {
     FreeLinks(list);
+    const char* section = GetFullName();
     int32_t entrySize = 0;
-    owner_->GetConfigStore()->ReadList(nullptr, GetFullName(), key, &list.count, &entrySize);
-    if (list.count <= 0 || entrySize <= 0) {
+    owner_->GetConfigStore()->ReadList(nullptr, section, key, &list.count, &entrySize);
+    if (list.count < 0 || entrySize < 0) {
         list.count = 0;
         return;
     }
-    list.entries = new (std::nothrow) char*[list.count]();
+    list.entries = NewEntries(list.count, entrySize);
     if (list.entries == nullptr) {
         list.count = 0;
         return;
     }
-    for (int32_t i = 0; i < list.count; ++i) {
-        list.entries[i] = new (std::nothrow) char[entrySize]();
-        if (list.entries[i] == nullptr) {
-            FreeLinks(list);
-            return;
-        }
-    }
     // The store writes the count again; a second answer larger than the first would send it
     // past the entries, so the lists keep the count they were allocated for.
     int32_t allocated = list.count;
-    owner_->GetConfigStore()->ReadList(list.entries, GetFullName(), key, &list.count, &entrySize);
+    owner_->GetConfigStore()->ReadList(list.entries, section, key, &list.count, &entrySize);
     if (list.count < 0 || list.count > allocated) list.count = allocated;
     for (int32_t i = list.count; i < allocated; ++i) delete[] list.entries[i];
 }
@@ -104,13 +141,7 @@ void VORN_CALL CDisplayObject::SelectPoint(int32_t index) {
 }
 
 void CDisplayObject::StepMotion() {
-    int32_t duration = currentPath_->GetDuration();
-    // A path without a positive duration has no length to move along: it is finished at once.
-    int32_t progress = kProgressScale;
-    if (duration > 0) {
-        progress = static_cast<int32_t>(static_cast<double>(elapsed_) / static_cast<double>(duration) *
-                                        static_cast<double>(kProgressScale));
-    }
+    int32_t progress = ProgressOf(elapsed_, currentPath_->GetDuration());
     if (progress < kProgressScale) {
         MoveAlongPath(progress);
         return;
@@ -126,15 +157,15 @@ VBOOL VORN_CALL CDisplayObject::StartMotion(VBOOL advance) {
     elapsed_ = 0;
     MoveAlongPath(kPathStart);
     if (!advance) return 1;
-    elapsed_ += kAdvanceTime;
-    elapsed_ += elapsed_;
+    elapsed_ = AddElapsed(elapsed_, kAdvanceTime);
+    elapsed_ = AddElapsed(elapsed_, elapsed_);
     StepMotion();
     return 1;
 }
 
 VBOOL VORN_CALL CDisplayObject::Tick(int32_t elapsed) {
     if (moving_ && currentPath_ != nullptr) {
-        elapsed_ += elapsed;
+        elapsed_ = AddElapsed(elapsed_, elapsed);
         StepMotion();
     }
     return handler_ ? handler_->OnTick(elapsed) : 1;

@@ -9,12 +9,15 @@
 // Capacity of a library path buffer (MAX_PATH).
 const size_t kPathCapacity = 260;
 
-// Copies `source` into `destination`, cut to capacity - 1 characters; always NUL-terminated.
+// Copies `source` (null: the empty text) into `destination`, cut to capacity - 1 characters;
+// always NUL-terminated.
 void CopyText(char* destination, size_t capacity, const char* source);
 
 // Replaces every occurrence of `pattern` (matched with case) in `text` by `replacement`. Text
 // inserted by a replacement is not searched again. A result longer than capacity - 1
-// characters is cut there. A null or empty text or pattern changes nothing.
+// characters is cut there. A text with no NUL inside the capacity is first cut to capacity - 1
+// characters; beyond that, a null or empty text or pattern, a null replacement, or a failed
+// allocation of the work copy changes nothing.
 void ReplaceAll(char* text, size_t capacity, const char* pattern, const char* replacement);
 
 // Writes the directory of `module` (null: the executable), with its trailing backslash, into
@@ -23,7 +26,8 @@ void ReplaceAll(char* text, size_t capacity, const char* pattern, const char* re
 void GetModuleDirectory(HMODULE module, char* buffer, DWORD size);
 
 // Appends `relative` to `path` with exactly one backslash at the seam. An empty path takes the
-// relative path as it is. Returns false, leaving `path` unchanged, when the result would not fit.
+// relative path as it is. Returns false, leaving `path` unchanged, when the result would not fit
+// (or `path` has no NUL inside the capacity).
 bool AppendPath(char* path, size_t capacity, const char* relative);
 
 // A heap copy of `text` (release with delete[]) in a block of at least `minimumSize` bytes,

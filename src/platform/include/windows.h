@@ -114,7 +114,8 @@ VORN_PLATFORM_API int CombineRgn(HRGN destination, HRGN first, HRGN second, int 
 VORN_PLATFORM_API BOOL RectInRegion(HRGN region, const RECT* rect);
 VORN_PLATFORM_API BOOL PtInRegion(HRGN region, int x, int y);
 VORN_PLATFORM_API int GetRgnBox(HRGN region, LPRECT box);
-// With null data or a too small size, returns the size needed; else fills data and returns it.
+// With null data, returns the size needed; with a buffer too small for it, 0; else fills data
+// and returns the size written.
 VORN_PLATFORM_API DWORD GetRegionData(HRGN region, DWORD size, RGNDATA* data);
 VORN_PLATFORM_API BOOL DeleteObject(HGDIOBJ object);
 

@@ -1,0 +1,500 @@
+// Every one of the monitor's 89 slots, called by its raw index through the pointer that the
+// exported QueryVornInterface hands out, reaches its operation.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fake_owner.h"
+#include "host_mocks.h"
+#include "memory_config.h"
+#include "plugin_library.h"
+#include "raw_slots.h"
+
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+namespace {
+
+// A path standing still at one place whatever the progress.
+class StillPath : public IPathObject {
+public:
+    int32_t VORN_CALL GetDuration() override { return 1000; }
+    void VORN_CALL GetPositionAt(int32_t progress, POINT* position, int32_t* value, int32_t, int32_t) override {
+        lastProgress = progress;
+        position->x = 70;
+        position->y = 80;
+        *value = 42;
+    }
+    int32_t lastProgress = -2;
+};
+
+// Counts what Save sends; Flush is the monitor's last call.
+class CountingWriter : public IConfigWriter {
+public:
+    VBOOL VORN_CALL WriteString(const char*, const char*, const char*) override {
+        ++writes;
+        return 1;
+    }
+    VBOOL VORN_CALL WriteInt(const char*, const char*, int32_t) override {
+        ++writes;
+        return 1;
+    }
+    VBOOL VORN_CALL ClearSection(const char*) override { return 1; }
+    VBOOL VORN_CALL Flush() override {
+        ++flushes;
+        return 1;
+    }
+    int writes = 0;
+    int flushes = 0;
+};
+
+// The fixture's members are public: the slot cases below reach them as plain functions.
+class AbiTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(plugin.Loaded());
+        monitor = plugin.Create();
+        ASSERT_NE(monitor, nullptr);
+        object = monitor;
+        config.File().Set("monitor", "bounds", "10,20,110,220");
+        config.File().Set("monitor", "title", "Harbour");
+        config.File().SetList("monitor.monitor", "_linktopath", {"quay"});
+        config.File().SetList("monitor.monitor", "_linktopoint", {"buoy"});
+        point = plugin.Create();
+        ASSERT_NE(point, nullptr);
+        point->SetPosition(5, 6);
+        owner.AddPath("quay", &path);
+        owner.AddObject(VORN_TYPE_POINT, "buoy", point);
+        ON_CALL(handler, OnEventA(_, _, _)).WillByDefault(Return(7));
+    }
+    void TearDown() override {
+        if (monitor != nullptr) plugin.Kill(monitor);
+        if (point != nullptr) plugin.Kill(point);
+    }
+    void Attach() {
+        CallSlot<void>(object, 3, static_cast<IObjectOwner*>(&owner));
+        CallSlot<void>(object, 4, static_cast<ICanvas*>(&canvas));
+        CallSlot<void>(object, 5, static_cast<IObjectHandler*>(&handler));
+    }
+
+    PluginLibrary plugin;
+    IMonitorObject* monitor = nullptr;
+    void* object = nullptr;
+    MemoryConfig config;
+    FakeOwner owner{&config};
+    NiceMock<MockCanvas> canvas;
+    NiceMock<MockHandler> handler;
+    StillPath path;
+    ControllerProbe probe;
+    // Point objects are display objects of the host; a second monitor stands in for one.
+    IMonitorObject* point = nullptr;
+};
+
+struct SlotCase {
+    int slot;
+    const char* name;
+    std::function<void(AbiTest&)> check;
+};
+
+}  // namespace
+
+TEST_F(AbiTest, EverySlotReachesItsOperation) {
+    Attach();
+    void* o = object;
+    const std::vector<SlotCase> cases = {
+        {0, "QueryInterface",
+         [o](AbiTest&) {
+             void* out = &out;
+             EXPECT_EQ(CallSlot<int32_t>(o, 0, static_cast<const void*>(nullptr), &out), VORN_E_NOTIMPL);
+             EXPECT_EQ(out, static_cast<void*>(&out));
+         }},
+        {1, "AddRef", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 1), 0); }},
+        {2, "Release", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 2), 0); }},
+        {3, "SetOwner",
+         [o](AbiTest& t) {
+             int before = t.owner.storeRequests;
+             CallSlot<VBOOL>(o, 88, "bounds");
+             EXPECT_GT(t.owner.storeRequests, before);
+         }},
+        {4, "SetCanvas",
+         [o](AbiTest& t) {
+             EXPECT_CALL(t.canvas, InvalidateRect(_)).Times(1);
+             CallSlot<void>(o, 17);
+             ::testing::Mock::VerifyAndClearExpectations(&t.canvas);
+         }},
+        {5, "SetHandler",
+         [o](AbiTest& t) {
+             EXPECT_CALL(t.handler, OnEventA(1, 2, 3)).WillOnce(Return(0));
+             EXPECT_EQ(CallSlot<VBOOL>(o, 54, 1, 2, 3), 0);
+             ::testing::Mock::VerifyAndClearExpectations(&t.handler);
+         }},
+        {6, "Load",
+         [o](AbiTest& t) {
+             EXPECT_EQ(CallSlot<VBOOL>(o, 6, 0), 1);
+             EXPECT_STREQ(t.monitor->GetTitle(), "Harbour");
+         }},
+        {7, "LoadPathLinks",
+         [o](AbiTest& t) {
+             EXPECT_EQ(CallSlot<VBOOL>(o, 7), 1);
+             EXPECT_EQ(t.monitor->GetPathCount(), 1);
+         }},
+        {8, "LoadPointLinks",
+         [o](AbiTest& t) {
+             EXPECT_EQ(CallSlot<VBOOL>(o, 8), 1);
+             EXPECT_EQ(t.monitor->GetPointCount(), 1);
+         }},
+        {9, "SetName",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 9, "main");
+             EXPECT_STREQ(t.monitor->GetName(), "main");
+         }},
+        {10, "SetType",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 10, "screen", 9);
+             EXPECT_STREQ(t.monitor->GetTypeName(), "screen");
+             EXPECT_EQ(t.monitor->GetTypeId(), 9);
+         }},
+        {11, "SetSize",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 11, 30, 40);
+             EXPECT_EQ(t.monitor->GetWidth(), 30);
+             EXPECT_EQ(t.monitor->GetHeight(), 40);
+         }},
+        {12, "SetAuxPair",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 12, 3, 4);
+             EXPECT_EQ(t.monitor->GetAuxFirst(), 3);
+             EXPECT_EQ(t.monitor->GetAuxSecond(), 4);
+         }},
+        {13, "SetFourthFlag",
+         [o](AbiTest& t) {
+             EXPECT_CALL(t.canvas, InvalidateRect(_)).Times(1);
+             CallSlot<void>(o, 13, static_cast<VBOOL>(1));
+             ::testing::Mock::VerifyAndClearExpectations(&t.canvas);
+         }},
+        {14, "SetFirstFlag",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 14, static_cast<VBOOL>(2));
+             EXPECT_EQ(t.monitor->GetFirstFlag(), 2);
+         }},
+        {15, "ReloadGraphics",
+         [o](AbiTest& t) {
+             t.probe.DefineImage("abi.png", 64, 48, RECT{0, 0, 64, 48});
+             t.monitor->SetTable("abi.png");
+             EXPECT_EQ(CallSlot<VBOOL>(o, 15), 1);
+             EXPECT_EQ(t.monitor->GetWidth(), 64);
+             EXPECT_EQ(t.monitor->GetHeight(), 48);
+         }},
+        {16, "Save",
+         [o](AbiTest&) {
+             CountingWriter writer;
+             EXPECT_EQ(CallSlot<VBOOL>(o, 16, static_cast<IConfigWriter*>(&writer)), 1);
+             EXPECT_GT(writer.writes, 0);
+             EXPECT_EQ(writer.flushes, 1);
+         }},
+        {17, "Invalidate",
+         [o](AbiTest& t) {
+             EXPECT_CALL(t.canvas, InvalidateRect(_)).Times(1);
+             CallSlot<void>(o, 17);
+             ::testing::Mock::VerifyAndClearExpectations(&t.canvas);
+         }},
+        {18, "SetTagText",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 18, "tag");
+             EXPECT_STREQ(t.monitor->GetTagText(), "tag");
+         }},
+        {19, "SetTag",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 19, 77);
+             EXPECT_EQ(t.monitor->GetTag(), 77);
+         }},
+        {20, "SetSecondFlag",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 20, static_cast<VBOOL>(3));
+             EXPECT_EQ(t.monitor->GetSecondFlag(), 3);
+         }},
+        {21, "SetThirdFlag",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 21, static_cast<VBOOL>(4));
+             EXPECT_EQ(t.monitor->GetThirdFlag(), 4);
+         }},
+        {22, "SelectPath",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 22, 0);
+             EXPECT_EQ(t.monitor->GetCurrentPath(), &t.path);
+             EXPECT_EQ(t.monitor->GetX(), 70);
+         }},
+        {23, "SelectPoint",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 23, 0);
+             EXPECT_EQ(t.monitor->GetX(), 5);
+             EXPECT_EQ(t.monitor->GetY(), 6);
+         }},
+        {24, "SetPosition",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 24, 11, 12);
+             EXPECT_EQ(t.monitor->GetX(), 11);
+             EXPECT_EQ(t.monitor->GetY(), 12);
+         }},
+        {25, "StartMotion",
+         [o](AbiTest& t) {
+             EXPECT_EQ(CallSlot<VBOOL>(o, 25, static_cast<VBOOL>(0)), 1);
+             EXPECT_EQ(t.path.lastProgress, 0);
+         }},
+        {26, "GetFullName", [o](AbiTest& t) { EXPECT_EQ(CallSlot<const char*>(o, 26), t.monitor->GetFullName()); }},
+        {27, "GetName", [o](AbiTest& t) { EXPECT_EQ(CallSlot<const char*>(o, 27), t.monitor->GetName()); }},
+        {28, "GetTypeName", [o](AbiTest& t) { EXPECT_EQ(CallSlot<const char*>(o, 28), t.monitor->GetTypeName()); }},
+        {29, "GetTypeId",
+         [o](AbiTest& t) {
+             t.monitor->SetType("monitor", 5);
+             EXPECT_EQ(CallSlot<int32_t>(o, 29), 5);
+         }},
+        {30, "GetX",
+         [o](AbiTest& t) {
+             t.monitor->SetPosition(31, 32);
+             EXPECT_EQ(CallSlot<int32_t>(o, 30), 31);
+         }},
+        {31, "GetY", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 31), 32); }},
+        {32, "GetTagText", [o](AbiTest& t) { EXPECT_EQ(CallSlot<const char*>(o, 32), t.monitor->GetTagText()); }},
+        {33, "GetWidth",
+         [o](AbiTest& t) {
+             t.monitor->SetSize(33, 34);
+             EXPECT_EQ(CallSlot<int32_t>(o, 33), 33);
+         }},
+        {34, "GetHeight", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 34), 34); }},
+        {35, "GetAuxFirst",
+         [o](AbiTest& t) {
+             t.monitor->SetAuxPair(35, 36);
+             EXPECT_EQ(CallSlot<int32_t>(o, 35), 35);
+         }},
+        {36, "GetAuxSecond", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 36), 36); }},
+        {37, "GetTag",
+         [o](AbiTest& t) {
+             t.monitor->SetTag(37);
+             EXPECT_EQ(CallSlot<int32_t>(o, 37), 37);
+         }},
+        {38, "GetSecondFlag",
+         [o](AbiTest& t) {
+             t.monitor->SetSecondFlag(38);
+             EXPECT_EQ(CallSlot<VBOOL>(o, 38), 38);
+         }},
+        {39, "GetFirstFlag",
+         [o](AbiTest& t) {
+             t.monitor->SetFirstFlag(39);
+             EXPECT_EQ(CallSlot<VBOOL>(o, 39), 39);
+         }},
+        {40, "GetThirdFlag",
+         [o](AbiTest& t) {
+             t.monitor->SetThirdFlag(40);
+             EXPECT_EQ(CallSlot<VBOOL>(o, 40), 40);
+         }},
+        {41, "IntersectsRegion",
+         [o](AbiTest& t) {
+             t.monitor->SetPosition(0, 0);
+             t.monitor->SetSize(10, 10);
+             HRGN inside = CreateRectRgn(5, 5, 20, 20);
+             HRGN outside = CreateRectRgn(50, 50, 60, 60);
+             EXPECT_EQ(CallSlot<int32_t>(o, 41, inside), 1);
+             EXPECT_EQ(CallSlot<int32_t>(o, 41, outside), 0);
+             DeleteObject(inside);
+             DeleteObject(outside);
+         }},
+        {42, "ContainsPoint",
+         [o](AbiTest&) {
+             EXPECT_EQ(CallSlot<VBOOL>(o, 42, 5, 5), 1);
+             EXPECT_EQ(CallSlot<VBOOL>(o, 42, 0, 5), 0);
+         }},
+        {43, "GetCurrentPath", [o](AbiTest& t) { EXPECT_EQ(CallSlot<IPathObject*>(o, 43), &t.path); }},
+        {44, "IsMoving", [o](AbiTest&) { EXPECT_EQ(CallSlot<VBOOL>(o, 44), 1); }},
+        {45, "GetChangeReport",
+         [o](AbiTest& t) {
+             t.monitor->AddScene("Extra");
+             char* report = CallSlot<char*>(o, 45);
+             ASSERT_NE(report, nullptr);
+             EXPECT_THAT(std::string(report), ::testing::EndsWith("Scenes Altered\r\n"));
+             HeapFree(GetProcessHeap(), 0, report);
+         }},
+        {46, "HasPath", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 46), 1); }},
+        {47, "GetPathValue", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 47), 42); }},
+        {48, "GetPathIndex", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 48), 0); }},
+        {49, "GetPointIndex", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 49), 0); }},
+        {50, "GetPathCount", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 50), 1); }},
+        {51, "GetPointCount", [o](AbiTest&) { EXPECT_EQ(CallSlot<int32_t>(o, 51), 1); }},
+        {52, "GetPath", [o](AbiTest& t) { EXPECT_EQ(CallSlot<IPathObject*>(o, 52, 0), &t.path); }},
+        {53, "GetPoint",
+         [o](AbiTest& t) { EXPECT_EQ(CallSlot<IDisplayObject*>(o, 53, 0), static_cast<IDisplayObject*>(t.point)); }},
+        {54, "HandleEventA",
+         [o](AbiTest& t) {
+             EXPECT_CALL(t.handler, OnEventA(4, 5, 6)).WillOnce(Return(1));
+             EXPECT_EQ(CallSlot<VBOOL>(o, 54, 4, 5, 6), 1);
+             ::testing::Mock::VerifyAndClearExpectations(&t.handler);
+         }},
+        {55, "Tick",
+         [o](AbiTest& t) {
+             EXPECT_CALL(t.handler, OnTick(_)).Times(0);
+             EXPECT_EQ(CallSlot<VBOOL>(o, 55, 500), 1);
+             ::testing::Mock::VerifyAndClearExpectations(&t.handler);
+         }},
+    };
+    // The ten forwarders after Tick: slot, handler expectation, and the raw call.
+    struct Forwarder {
+        int slot;
+        const char* name;
+        int arguments;
+    };
+    const Forwarder forwarders[] = {{56, "HandleEventB", 2}, {57, "HandleEventC", 1}, {58, "HandleEventD", 2},
+                                    {59, "HandleEventE", 2}, {60, "HandleEventF", 2}, {61, "HandleEventG", 2},
+                                    {62, "HandleEventH", 2}, {63, "HandleEventI", 2}, {64, "HandleEventJ", 1}};
+    std::set<int> covered;
+    for (const SlotCase& c : cases) {
+        SCOPED_TRACE(std::string("slot ") + std::to_string(c.slot) + " " + c.name);
+        covered.insert(c.slot);
+        c.check(*this);
+    }
+    for (const Forwarder& f : forwarders) {
+        SCOPED_TRACE(std::string("slot ") + std::to_string(f.slot) + " " + f.name);
+        covered.insert(f.slot);
+        switch (f.slot) {
+            case 56: EXPECT_CALL(handler, OnEventB(56, 2)).WillOnce(Return(0)); break;
+            case 57: EXPECT_CALL(handler, OnEventC(57)).WillOnce(Return(0)); break;
+            case 58: EXPECT_CALL(handler, OnEventD(58, 2)).WillOnce(Return(0)); break;
+            case 59: EXPECT_CALL(handler, OnEventE(59, 2)).WillOnce(Return(0)); break;
+            case 60: EXPECT_CALL(handler, OnEventF(60, 2)).WillOnce(Return(0)); break;
+            case 61: EXPECT_CALL(handler, OnEventG(61, 2)).WillOnce(Return(0)); break;
+            case 62: EXPECT_CALL(handler, OnEventH(62, 2)).WillOnce(Return(0)); break;
+            case 63: EXPECT_CALL(handler, OnEventI(63, 2)).WillOnce(Return(0)); break;
+            case 64: EXPECT_CALL(handler, OnEventJ(64)).WillOnce(Return(0)); break;
+        }
+        VBOOL answer = f.arguments == 1 ? CallSlot<VBOOL>(o, f.slot, f.slot) : CallSlot<VBOOL>(o, f.slot, f.slot, 2);
+        EXPECT_EQ(answer, 0);
+        ::testing::Mock::VerifyAndClearExpectations(&handler);
+    }
+    const std::vector<SlotCase> rest = {
+        {65, "SetCurrentPath",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 65, static_cast<IPathObject*>(nullptr));
+             EXPECT_EQ(t.monitor->GetCurrentPath(), nullptr);
+         }},
+        {66, "Reserved",
+         [o](AbiTest& t) {
+             int32_t x = t.monitor->GetX();
+             CallSlot<void>(o, 66, 12345);
+             EXPECT_EQ(t.monitor->GetX(), x);
+         }},
+        {68, "GetTitle", [o](AbiTest& t) { EXPECT_EQ(CallSlot<const char*>(o, 68), t.monitor->GetTitle()); }},
+        {69, "GetTable", [o](AbiTest&) { EXPECT_STREQ(CallSlot<const char*>(o, 69), "abi.png"); }},
+        {70, "GetImageObject",
+         [o](AbiTest& t) {
+             IImageObject* image = CallSlot<IImageObject*>(o, 70);
+             ASSERT_NE(image, nullptr);
+             EXPECT_EQ(image, t.monitor->GetImageObject());
+         }},
+        {71, "GetLayerCount",
+         [o](AbiTest& t) { EXPECT_EQ(CallSlot<int32_t>(o, 71), t.monitor->GetLayerCount()); }},
+        {72, "GetSceneCount",
+         [o](AbiTest& t) { EXPECT_EQ(CallSlot<int32_t>(o, 72), t.monitor->GetSceneCount()); }},
+        {73, "GetLayerName",
+         [o](AbiTest& t) {
+             t.monitor->SetLayerName(200, "Deep");
+             EXPECT_STREQ(CallSlot<const char*>(o, 73, 200), "Deep");
+         }},
+        {74, "GetSceneName",
+         [o](AbiTest& t) {
+             int32_t last = t.monitor->GetSceneCount() - 1;
+             EXPECT_STREQ(CallSlot<const char*>(o, 74, last), "Extra");
+         }},
+        {75, "FindOrAddLayer",
+         [o](AbiTest& t) {
+             int32_t index = CallSlot<int32_t>(o, 75, "Reef");
+             EXPECT_STREQ(t.monitor->GetLayerName(index), "Reef");
+             EXPECT_EQ(CallSlot<int32_t>(o, 75, "REEF"), index);
+         }},
+        {76, "SceneHasLayer",
+         [o](AbiTest& t) {
+             int32_t last = t.monitor->GetSceneCount() - 1;
+             t.monitor->AddSceneLayer(last, "Deep");
+             EXPECT_EQ(CallSlot<VBOOL>(o, 76, last, 200), 1);
+         }},
+        {77, "GetRegion", [o](AbiTest& t) { EXPECT_EQ(CallSlot<HRGN>(o, 77), t.monitor->GetRegion()); }},
+        {78, "SetTitle",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 78, "Quay");
+             EXPECT_STREQ(t.monitor->GetTitle(), "Quay");
+         }},
+        {79, "SetTable",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 79, "other.png");
+             EXPECT_STREQ(t.monitor->GetTable(), "other.png");
+         }},
+        {80, "SetLayerName",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 80, 201, "Shoal");
+             EXPECT_STREQ(t.monitor->GetLayerName(201), "Shoal");
+         }},
+        {81, "RemoveLastLayer",
+         [o](AbiTest& t) {
+             int32_t count = t.monitor->GetLayerCount();
+             CallSlot<void>(o, 81);
+             EXPECT_EQ(t.monitor->GetLayerCount(), count - 1);
+         }},
+        {82, "AddScene",
+         [o](AbiTest& t) {
+             int32_t count = t.monitor->GetSceneCount();
+             CallSlot<void>(o, 82, "Night");
+             EXPECT_EQ(t.monitor->GetSceneCount(), count + 1);
+             EXPECT_STREQ(t.monitor->GetSceneName(count), "Night");
+         }},
+        {83, "RemoveScene",
+         [o](AbiTest& t) {
+             int32_t count = t.monitor->GetSceneCount();
+             CallSlot<void>(o, 83, count - 1);
+             EXPECT_EQ(t.monitor->GetSceneCount(), count - 1);
+         }},
+        {84, "SetSceneName",
+         [o](AbiTest& t) {
+             CallSlot<void>(o, 84, 0, "Dawn");
+             EXPECT_STREQ(t.monitor->GetSceneName(0), "Dawn");
+         }},
+        {85, "ClearSceneLayers",
+         [o](AbiTest& t) {
+             int32_t last = t.monitor->GetSceneCount() - 1;
+             CallSlot<void>(o, 85, last);
+             EXPECT_EQ(t.monitor->SceneHasLayer(last, 200), 0);
+         }},
+        {86, "AddSceneLayer",
+         [o](AbiTest& t) {
+             int32_t last = t.monitor->GetSceneCount() - 1;
+             CallSlot<void>(o, 86, last, "Shoal");
+             EXPECT_EQ(t.monitor->SceneHasLayer(last, 201), 1);
+         }},
+        {88, "LoadBounds", [o](AbiTest&) { EXPECT_EQ(CallSlot<VBOOL>(o, 88, "bounds"), 1); }},
+        {87, "PointInBounds",
+         [o](AbiTest&) {
+             EXPECT_EQ(CallSlot<int32_t>(o, 87, 10, 20), 1);
+             EXPECT_EQ(CallSlot<int32_t>(o, 87, 110, 20), 0);
+         }},
+        {67, "Dispose",
+         [o](AbiTest& t) {
+             EXPECT_CALL(t.handler, DisposeObject()).Times(1);
+             CallSlot<void>(o, 67);
+             ::testing::Mock::VerifyAndClearExpectations(&t.handler);
+             // Without a handler, Dispose destroys the monitor: the fixture must not kill it again.
+             t.monitor->SetHandler(nullptr);
+             CallSlot<void>(o, 67);
+             t.monitor = nullptr;
+         }},
+    };
+    for (const SlotCase& c : rest) {
+        SCOPED_TRACE(std::string("slot ") + std::to_string(c.slot) + " " + c.name);
+        covered.insert(c.slot);
+        c.check(*this);
+    }
+    EXPECT_EQ(covered.size(), 89u);
+    EXPECT_EQ(*covered.begin(), 0);
+    EXPECT_EQ(*covered.rbegin(), 88);
+}

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config_mocks.h"
+#include "monitor_fixture.h"
+
+namespace {
+
+using ::testing::InSequence;
+using ::testing::Return;
+using ::testing::StrEq;
+using ::testing::StrictMock;
+
+class ChangeReportTest : public MonitorTest {
+   protected:
+    std::string Report() { return ChangeReportText(*monitor); }
+};
+
+TEST_F(ChangeReportTest, NullWhenNothingDiffers) {
+    Load();
+    EXPECT_EQ(Report(), "<null>");
+}
+
+TEST_F(ChangeReportTest, OnlyASceneEdit) {
+    Load();
+    monitor->AddScene("Night");
+    EXPECT_EQ(Report(), "Scenes Altered\r\n");
+    // The flag stays: a second report says it again.
+    EXPECT_EQ(Report(), "Scenes Altered\r\n");
+}
+
+TEST_F(ChangeReportTest, TitleDifferingInAsciiCaseOnlyIsNoChange) {
+    SetMonitorKey("title", "Plant Room");
+    SetMonitorKey("table", "plant.BMP");
+    Load();
+    monitor->SetTitle("PLANT room");
+    monitor->SetTable("PLANT.bmp");
+    EXPECT_EQ(Report(), "<null>");
+}
+
+TEST_F(ChangeReportTest, AStoredPlaceholderIsAChange) {
+    SetMonitorKey("title", "Welcome to %casname%");
+    config.File().Set("constants", "CompanyName", "Acme");
+    Load();
+    EXPECT_EQ(Report(), "Title : Welcome to %casname% -> Welcome to Acme\r\n");
+}
+
+TEST_F(ChangeReportTest, TableLine) {
+    SetMonitorKey("table", "old.bmp");
+    Load();
+    monitor->SetTable("new.bmp");
+    EXPECT_EQ(Report(), "Table : old.bmp -> new.bmp\r\n");
+}
+
+TEST_F(ChangeReportTest, AddedLayerAgainstDefaults) {
+    Load();
+    EXPECT_EQ(monitor->FindOrAddLayer("Sea"), 8);
+    EXPECT_EQ(Report(), "Number of Layers : 8 -> 9\r\nLayer Name : 8 -> Sea\r\n");
+}
+
+TEST_F(ChangeReportTest, DroppedLayersAreNotCompared) {
+    Load();
+    monitor->RemoveLastLayer();
+    EXPECT_EQ(Report(), "Number of Layers : 8 -> 7\r\n");
+}
+
+TEST_F(ChangeReportTest, ALayerListKeyComparesWhole) {
+    SetMonitorKey("layers", "2");
+    SetMonitorKey("layer1", "Red,Blue");
+    SetMonitorKey("layer2", "Green");
+    Load();
+    EXPECT_EQ(Report(),
+              "Number of Layers : 2 -> 3\r\n"
+              "Layer Name : Red,Blue -> Red\r\n"
+              "Layer Name : Green -> Blue\r\n"
+              "Layer Name : 2 -> Green\r\n");
+}
+
+TEST_F(ChangeReportTest, LayerNamesCompareIgnoringCase) {
+    SetMonitorKey("layers", "1");
+    SetMonitorKey("layer1", "Sea");
+    Load();
+    monitor->SetLayerName(0, "SEA");
+    EXPECT_EQ(Report(), "<null>");
+}
+
+TEST_F(ChangeReportTest, LinesComeInOrder) {
+    SetMonitorKey("title", "Old title");
+    SetMonitorKey("table", "old.bmp");
+    SetMonitorKey("layers", "1");
+    SetMonitorKey("layer1", "Sea");
+    Load();
+    monitor->AddScene("Night");
+    monitor->FindOrAddLayer("Sky");
+    monitor->SetLayerName(0, "Land");
+    monitor->SetTable("new.bmp");
+    monitor->SetTitle("New title");
+    EXPECT_EQ(Report(),
+              "Title : Old title -> New title\r\n"
+              "Table : old.bmp -> new.bmp\r\n"
+              "Number of Layers : 1 -> 2\r\n"
+              "Layer Name : Sea -> Land\r\n"
+              "Layer Name : 1 -> Sky\r\n"
+              "Scenes Altered\r\n");
+}
+
+TEST_F(ChangeReportTest, LongLinesAreWhole) {
+    const std::string stored(255, 's');
+    const std::string current(2000, 'c');
+    SetMonitorKey("layers", "2");
+    SetMonitorKey("layer1", stored);
+    SetMonitorKey("layer2", stored);
+    Load();
+    monitor->SetLayerName(0, std::string(255, 'n').c_str());
+    monitor->SetLayerName(1, current.c_str());
+    EXPECT_EQ(Report(), "Layer Name : " + stored + " -> " + std::string(255, 'n') + "\r\n" + "Layer Name : " + stored +
+                            " -> " + current + "\r\n");
+}
+
+TEST_F(ChangeReportTest, AReportPast10240BytesIsWhole) {
+    Load();
+    std::string expected = "Number of Layers : 8 -> 256\r\n";
+    for (int i = 0; i < 256; ++i) {
+        const std::string name = std::to_string(i) + std::string(60, 'x');
+        if (i < 8) {
+            monitor->SetLayerName(i, name.c_str());
+        } else {
+            monitor->FindOrAddLayer(name.c_str());
+        }
+        expected += "Layer Name : " + std::to_string(i) + " -> " + name + "\r\n";
+    }
+    monitor->AddScene("Night");
+    expected += "Scenes Altered\r\n";
+    ASSERT_GT(expected.size(), 10240u);
+    EXPECT_EQ(Report(), expected);
+}
+
+TEST_F(ChangeReportTest, MakingAReportChangesNothing) {
+    Load();
+    monitor->FindOrAddLayer("Sea");
+    const MonitorSnapshot before = TakeSnapshot(*monitor);
+    const std::string first = Report();
+    EXPECT_EQ(Report(), first);
+    EXPECT_EQ(TakeSnapshot(*monitor), before);
+}
+
+// The stored values come from GetString and GetInt, the store fetched before each read, and
+// an absent layer key counts as its index.
+TEST(ChangeReportSequenceTest, ReadsTheStoreWithGetStringAndGetInt) {
+    StrictMock<MockObjectOwner> owner;
+    StrictMock<MockConfigStore> store;
+    CMonitorObject monitor;
+    monitor.SetOwner(&owner);
+    monitor.FindOrAddLayer("0");
+    monitor.FindOrAddLayer("Sky");
+    {
+        InSequence sequence;
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetString(StrEq("monitor"), StrEq("title"), StrEq(""), 256)).WillOnce(Return(0));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetString(StrEq("monitor"), StrEq("table"), StrEq(""), 256)).WillOnce(Return(0));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetInt(StrEq("monitor"), StrEq("layers"), 8)).WillOnce(Return(2));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetString(StrEq("monitor"), StrEq("layer1"), StrEq("0"), 256)).WillOnce(Return(0));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetString(StrEq("monitor"), StrEq("layer2"), StrEq("1"), 256)).WillOnce(WriteText("Sea"));
+    }
+    EXPECT_EQ(ChangeReportText(monitor), "Layer Name : Sea -> Sky\r\n");
+}
+
+// A host that loaded the plug-in releases the report with HeapFree, across the module boundary.
+TEST(ChangeReportReleaseTest, TheHostReleasesTheReportWithHeapFree) {
+    PluginLibrary plugin;
+    ASSERT_TRUE(plugin.Loaded());
+    MemoryConfig config;
+    FakeOwner owner(&config);
+    IMonitorObject* monitor = plugin.Create();
+    ASSERT_NE(monitor, nullptr);
+    monitor->SetOwner(&owner);
+    monitor->Load(0);
+    EXPECT_EQ(monitor->GetChangeReport(), nullptr);
+    monitor->AddScene("Night");
+    char* report = monitor->GetChangeReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_STREQ(report, "Scenes Altered\r\n");
+    EXPECT_NE(HeapFree(GetProcessHeap(), 0, report), 0);
+    EXPECT_TRUE(plugin.Kill(monitor));
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config_mocks.h"
+#include "host_mocks.h"
+#include "monitor_fixture.h"
+
+namespace {
+
+using ::testing::_;
+using ::testing::InSequence;
+using ::testing::Invoke;
+using ::testing::IsNull;
+using ::testing::NotNull;
+using ::testing::Return;
+using ::testing::StrEq;
+using ::testing::StrictMock;
+
+using Names = std::vector<std::string>;
+using Scenes = std::vector<std::pair<std::string, std::string>>;
+
+struct Key {
+    const char* key;
+    const char* value;
+};
+
+// Layers from the numbered keys, and the default scene "All" that lists them.
+struct LayerCase {
+    const char* label;
+    std::vector<Key> monitorKeys;
+    Names layers;
+};
+
+void PrintTo(const LayerCase& layerCase, std::ostream* out) { *out << layerCase.label; }
+
+class LoadLayersTest : public MonitorTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(LoadLayersTest, SplitsEachValueIntoLayers) {
+    for (const Key& key : GetParam().monitorKeys) SetMonitorKey(key.key, key.value);
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(LayerNames(*monitor), GetParam().layers);
+    std::string all;
+    for (size_t i = 0; i < GetParam().layers.size(); ++i) all += (i ? "," : "") + GetParam().layers[i];
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"All", all}}));
+    EXPECT_EQ(monitor->GetSceneCount(), 1);
+}
+
+const LayerCase kLayerCases[] = {
+    {"NothingConfigured", {}, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+    {"TwoKeysFirstHoldsTwo", {{"layers", "2"}, {"layer1", "North,South"}}, {"North", "South", "1"}},
+    {"QuotedComma", {{"layers", "1"}, {"layer1", "\"Red,Blue\",Green"}}, {"\"Red,Blue\"", "Green"}},
+    {"EmptyBetween", {{"layers", "1"}, {"layer1", "Red,,Blue"}}, {"Red", "", "Blue"}},
+    {"LeadingSeparator", {{"layers", "1"}, {"layer1", ",Red"}}, {"", "Red"}},
+    {"TrailingSeparator", {{"layers", "1"}, {"layer1", "Red,"}}, {"Red"}},
+    {"EmptyValue", {{"layers", "2"}, {"layer1", ""}}, {"1"}},
+    {"SpacesKept", {{"layers", "1"}, {"layer1", "Red, Blue "}}, {"Red", " Blue "}},
+    {"LayersZero", {{"layers", "0"}, {"layer1", "Red"}}, {}},
+    {"LayersNegative", {{"layers", "-3"}}, {}},
+    {"KeysPastLayersIgnored", {{"layers", "1"}, {"layer1", "Red"}, {"layer2", "Blue"}}, {"Red"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadLayersTest, ::testing::ValuesIn(kLayerCases),
+                         [](const ::testing::TestParamInfo<LayerCase>& info) { return info.param.label; });
+
+struct TitleCase {
+    const char* label;
+    std::string title;
+    const char* company;  // null: no "CompanyName" key
+    std::string expected;
+};
+
+void PrintTo(const TitleCase& titleCase, std::ostream* out) { *out << titleCase.label; }
+
+class LoadTitleTest : public MonitorTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(LoadTitleTest, ReplacesThePlaceholderByTheCompanyName) {
+    SetMonitorKey("title", GetParam().title);
+    if (GetParam().company != nullptr) config.File().Set("constants", "CompanyName", GetParam().company);
+    Load();
+    EXPECT_EQ(std::string(monitor->GetTitle()), GetParam().expected);
+}
+
+const std::string k240(240, 't');
+const std::string k255(255, 'c');
+
+const TitleCase kTitleCases[] = {
+    {"Replaced", "Welcome to %casname%", "Acme", "Welcome to Acme"},
+    {"NoCompany", "Welcome to %casname%", nullptr, "Welcome to "},
+    {"EmptyCompany", "%casname% Ltd", "", " Ltd"},
+    {"CapitalsKept", "Welcome to %CASNAME%", "Acme", "Welcome to %CASNAME%"},
+    {"TwoPlaceholders", "%casname% and %casname%", "Acme", "Acme and Acme"},
+    {"CompanyHoldsPlaceholder", "%casname%!", "X%casname%Y", "X%casname%Y!"},
+    {"NoPlaceholder", "Plain", "Acme", "Plain"},
+    {"ResultCutAt255", k240 + "%casname%", k255.c_str(), k240 + std::string(15, 'c')},
+    {"TailCutAt255", "%casname%tail", k255.c_str(), k255},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadTitleTest, ::testing::ValuesIn(kTitleCases),
+                         [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.label; });
+
+class LoadTest : public MonitorTest {};
+
+TEST_F(LoadTest, NothingConfigured) {
+    EXPECT_EQ(Load(), 1);
+    EXPECT_STREQ(monitor->GetTitle(), "");
+    EXPECT_STREQ(monitor->GetTable(), "");
+    EXPECT_EQ(monitor->GetLayerCount(), 8);
+    EXPECT_EQ(monitor->GetSceneCount(), 1);
+    EXPECT_STREQ(monitor->GetSceneName(0), "All");
+    // No scene edit: the change report against the same configuration is empty.
+    EXPECT_EQ(ChangeReportText(*monitor), "<null>");
+}
+
+TEST_F(LoadTest, ReadsTitleAndTable) {
+    SetMonitorKey("title", "Plant");
+    SetMonitorKey("table", "plant.bmp");
+    Load();
+    EXPECT_STREQ(monitor->GetTitle(), "Plant");
+    EXPECT_STREQ(monitor->GetTable(), "plant.bmp");
+}
+
+TEST_F(LoadTest, SetsTheDefaultSizeThenTheImageSize) {
+    probe.DefineImage("plant.bmp", 320, 240, RECT{0, 0, 0, 0});
+    SetMonitorKey("table", "plant.bmp");
+    Load();
+    EXPECT_EQ(owner.extents, (std::vector<std::pair<int32_t, int32_t>>{{800, 600}, {320, 240}}));
+    EXPECT_EQ(monitor->GetWidth(), 320);
+    EXPECT_EQ(monitor->GetHeight(), 240);
+}
+
+TEST_F(LoadTest, AnUnknownImageGivesItsOwnSize) {
+    Load();
+    EXPECT_EQ(owner.extents, (std::vector<std::pair<int32_t, int32_t>>{{800, 600}, {0, 0}}));
+    EXPECT_EQ(monitor->GetWidth(), 0);
+}
+
+TEST_F(LoadTest, SameSceneInTwoFilesGivesTwoScenes) {
+    config.File(0).SetList("scenes", "Day", {"0"});
+    config.AddFile().SetList("scenes", "Day", {"1", "2"});
+    Load();
+    EXPECT_EQ(monitor->GetSceneCount(), 2);
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "0"}, {"Day", "1,2"}}));
+}
+
+TEST_F(LoadTest, ScenesComeInFileThenKeyOrder) {
+    config.File(0).SetList("scenes", "Day", {"a"});
+    config.File(0).SetList("scenes", "Night", {"b"});
+    MemoryConfigFile& second = config.AddFile();
+    second.SetList("scenes", "Dawn", {"c"});
+    second.SetList("scenes", "Dusk", {});
+    Load();
+    EXPECT_EQ(monitor->GetSceneCount(), 4);
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "a"}, {"Night", "b"}, {"Dawn", "c"}, {"Dusk", ""}}));
+}
+
+TEST_F(LoadTest, AnEmptySceneKeyIsSkipped) {
+    config.File().SetList("scenes", "Day", {"a"});
+    config.File().SetList("scenes", "", {"b"});
+    config.File().SetList("scenes", "Night", {"c"});
+    Load();
+    EXPECT_EQ(monitor->GetSceneCount(), 2);
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "a"}, {"Night", "c"}}));
+}
+
+TEST_F(LoadTest, FirstSceneNotAllGetsNoLayers) {
+    config.File().SetList("scenes", "Main", {"Red"});
+    config.File().SetList("scenes", "All", {});
+    SetMonitorKey("layers", "2");
+    Load();
+    EXPECT_EQ(monitor->GetLayerCount(), 2);
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Main", "Red"}, {"All", ""}}));
+}
+
+TEST_F(LoadTest, ASceneWithAnEmptyListHasNoLayers) {
+    config.File().Set("scenes", "Empty", "");
+    Load();
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Empty", ""}}));
+}
+
+TEST_F(LoadTest, ConfiguredAllGetsOnlyTheLayersItLacks) {
+    config.File().SetList("scenes", "all", {"2", "0"});
+    SetMonitorKey("layers", "4");
+    Load();
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"all", "2,0,1,3"}}));
+}
+
+TEST_F(LoadTest, SceneLayerNamesAreKeptWhole) {
+    const std::string longName(200, 'n');
+    config.File().SetList("scenes", "Day", {longName, "b"});
+    Load();
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", longName + ",b"}}));
+}
+
+TEST_F(LoadTest, ASceneTakesAtMost256Names) {
+    std::vector<std::string> items;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        items.push_back("n" + std::to_string(i));
+        if (i < 256) expected += (i ? "," : "") + items.back();
+    }
+    config.File().SetList("scenes", "Day", items);
+    Load();
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", expected}}));
+}
+
+TEST_F(LoadTest, StopsAddingLayersAt256) {
+    SetMonitorKey("layers", "300");
+    SetMonitorKey("layer2", "a,b,c");
+    Load();
+    ASSERT_EQ(monitor->GetLayerCount(), 256);
+    EXPECT_STREQ(monitor->GetLayerName(1), "a");
+    EXPECT_STREQ(monitor->GetLayerName(3), "c");
+    EXPECT_STREQ(monitor->GetLayerName(255), "253");
+    EXPECT_STREQ(monitor->GetLayerName(256), "");
+    const Scenes scenes = SavedScenes(*monitor);
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0].second.substr(scenes[0].second.size() - 8), ",252,253");
+}
+
+TEST_F(LoadTest, ASecondLoadRebuildsTheScenes) {
+    config.File().SetList("scenes", "Day", {"0"});
+    config.File().SetList("scenes", "Night", {"1"});
+    Load();
+    monitor->AddScene("Extra");
+    Load();
+    EXPECT_EQ(monitor->GetSceneCount(), 2);
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "0"}, {"Night", "1"}}));
+}
+
+TEST_F(LoadTest, ASecondLoadOfNothingKeepsOneAllScene) {
+    Load();
+    SetMonitorKey("layers", "2");
+    Load();
+    EXPECT_EQ(monitor->GetSceneCount(), 1);
+    EXPECT_EQ(LayerNames(*monitor), (Names{"0", "1"}));
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"All", "0,1"}}));
+}
+
+TEST_F(LoadTest, ASecondLoadRewritesLayersFromIndexZero) {
+    SetMonitorKey("layers", "3");
+    Load();
+    SetMonitorKey("layers", "1");
+    SetMonitorKey("layer1", "Sea");
+    Load();
+    EXPECT_EQ(monitor->GetLayerCount(), 1);
+    EXPECT_STREQ(monitor->GetLayerName(0), "Sea");
+    // Names past the count stay where they were, as after RemoveLastLayer.
+    EXPECT_STREQ(monitor->GetLayerName(2), "2");
+}
+
+// The whole sequence of host calls for one file with one scene and one layer key.
+TEST(LoadSequenceTest, AsksTheStoreAfreshForEveryCallInOrder) {
+    ControllerProbe probe;
+    probe.DefineImage("", 640, 480, RECT{0, 0, 0, 0});
+    StrictMock<MockObjectOwner> owner;
+    StrictMock<MockCanvas> canvas;
+    StrictMock<MockConfigStore> store;
+    StrictMock<MockConfigFile> file;
+    CMonitorObject monitor;
+    monitor.SetOwner(&owner);
+    monitor.SetCanvas(&canvas);
+    {
+        InSequence sequence;
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, LookupString(StrEq("monitor"), StrEq("table"), StrEq(""), 256)).WillOnce(Return(0));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetString(StrEq("monitor"), StrEq("title"), StrEq(""), 256))
+            .WillOnce(WriteText("Hi %casname%"));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, LookupString(StrEq("constants"), StrEq("CompanyName"), StrEq(""), 256))
+            .WillOnce(WriteText("Acme"));
+        EXPECT_CALL(canvas, InvalidateRect(RectIs(0, 0, 800, 600)));
+        EXPECT_CALL(owner, SetExtent(800, 600));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetFileCount()).WillOnce(Return(1));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetFile(0)).WillOnce(Return(&file));
+        EXPECT_CALL(file, EnumKey(StrEq("scenes"), 0, NotNull(), 256, IsNull(), 0))
+            .WillOnce(Invoke([](const char*, int32_t, char* buffer, int32_t, void*, int32_t) {
+                strcpy(buffer, "Day");
+                return VBOOL{1};
+            }));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetFile(0)).WillOnce(Return(&file));
+        EXPECT_CALL(file, ReadList(IsNull(), StrEq("scenes"), StrEq("Day"), NotNull(), NotNull()))
+            .WillOnce(Invoke([](char**, const char*, const char*, int32_t* count, int32_t* size) {
+                EXPECT_EQ(*count, 0);
+                EXPECT_EQ(*size, 0);
+                *count = 2;
+                *size = 5;
+                return VBOOL{1};
+            }));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetFile(0)).WillOnce(Return(&file));
+        EXPECT_CALL(file, ReadList(NotNull(), StrEq("scenes"), StrEq("Day"), NotNull(), NotNull()))
+            .WillOnce(Invoke([](char** items, const char*, const char*, int32_t* count, int32_t* size) {
+                EXPECT_EQ(*count, 2);
+                EXPECT_EQ(*size, 5);
+                strcpy(items[0], "Land");
+                strcpy(items[1], "Sea");
+                return VBOOL{1};
+            }));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetFile(0)).WillOnce(Return(&file));
+        EXPECT_CALL(file, EnumKey(StrEq("scenes"), 1, NotNull(), 256, IsNull(), 0)).WillOnce(Return(0));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, GetFileCount()).WillOnce(Return(1));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, LookupInt(StrEq("monitor"), StrEq("layers"), 8)).WillOnce(Return(2));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, LookupString(StrEq("monitor"), StrEq("layer1"), StrEq("0"), 256))
+            .WillOnce(WriteText("Land,Sea"));
+        EXPECT_CALL(owner, GetConfigStore()).WillOnce(Return(&store));
+        EXPECT_CALL(store, LookupString(StrEq("monitor"), StrEq("layer2"), StrEq("1"), 256)).WillOnce(Return(0));
+        EXPECT_CALL(canvas, InvalidateRect(RectIs(0, 0, 640, 480)));
+        EXPECT_CALL(owner, SetExtent(640, 480));
+    }
+    EXPECT_EQ(monitor.Load(0), 1);
+    EXPECT_STREQ(monitor.GetTitle(), "Hi Acme");
+    EXPECT_EQ(LayerNames(monitor), (Names{"Land", "Sea", "1"}));
+    EXPECT_EQ(monitor.GetSceneCount(), 1);
+    EXPECT_STREQ(monitor.GetSceneName(0), "Day");
+    EXPECT_TRUE(monitor.SceneHasLayer(0, 0));
+    EXPECT_TRUE(monitor.SceneHasLayer(0, 1));
+    EXPECT_FALSE(monitor.SceneHasLayer(0, 2));
+    probe.ClearImages();
+}
+
+}  // namespace

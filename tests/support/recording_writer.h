@@ -1,0 +1,40 @@
+// A host writer for tests that records every call in order. The record can be read as it is
+// (what Save wrote, and how) or applied to an in-memory configuration file as a host would
+// keep it: the calls up to the last Flush take effect, later ones are lost.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host_interfaces.h"
+#include "memory_config.h"
+
+class RecordingWriter : public IConfigWriter {
+   public:
+    enum class Kind { kWriteString, kWriteInt, kClearSection, kFlush };
+
+    struct Call {
+        Kind kind;
+        std::string section;
+        std::string key;
+        std::string value;  // the text written, or the integer in decimal
+    };
+
+    VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
+    VBOOL VORN_CALL WriteInt(const char* section, const char* key, int32_t value) override;
+    VBOOL VORN_CALL ClearSection(const char* section) override;
+    VBOOL VORN_CALL Flush() override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    // The (key, value) pairs written to `section`, in the order they were written.
+    std::vector<std::pair<std::string, std::string>> Written(const std::string& section) const;
+    // Applies the recorded calls up to the last Flush, in order, to `file`.
+    void ApplyTo(MemoryConfigFile& file) const;
+    void Clear() { calls_.clear(); }
+
+   private:
+    std::vector<Call> calls_;
+};
