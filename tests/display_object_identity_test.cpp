@@ -1,0 +1,216 @@
+// Identity, geometry, flags and hit tests of a display object, on the monitor the plug-in hands
+// out: the redraw requests its canvas receives, the names it builds, the bytes it keeps.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host_mocks.h"
+#include "plugin_library.h"
+
+using ::testing::_;
+using ::testing::InSequence;
+using ::testing::StrictMock;
+
+namespace {
+
+class IdentityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(plugin.Loaded());
+        monitor = plugin.Create();
+        ASSERT_NE(monitor, nullptr);
+    }
+    void TearDown() override { plugin.Kill(monitor); }
+    // Places the object at 10, 20 with size 30 x 40 before the canvas is attached.
+    void PlaceAndAttach() {
+        monitor->SetPosition(10, 20);
+        monitor->SetSize(30, 40);
+        monitor->SetCanvas(&canvas);
+    }
+
+    PluginLibrary plugin;
+    IMonitorObject* monitor = nullptr;
+    StrictMock<MockCanvas> canvas;
+};
+
+}  // namespace
+
+TEST_F(IdentityTest, InvalidateSendsTheObjectRectangle) {
+    PlaceAndAttach();
+    EXPECT_CALL(canvas, InvalidateRect(RectIs(10, 20, 40, 60)));
+    monitor->Invalidate();
+}
+
+TEST_F(IdentityTest, SetPositionRedrawsOldThenNewRectangleOnlyWhenItMoves) {
+    PlaceAndAttach();
+    monitor->SetPosition(10, 20);  // the stored place: no call (the strict mock fails on one)
+    struct Move {
+        int32_t x, y;
+    };
+    const Move moves[] = {{15, 20}, {15, 25}, {0, 0}};
+    int32_t oldX = 10, oldY = 20;
+    for (const Move& move : moves) {
+        SCOPED_TRACE(std::to_string(move.x) + "," + std::to_string(move.y));
+        InSequence order;
+        EXPECT_CALL(canvas, InvalidateRect(RectIs(oldX, oldY, oldX + 30, oldY + 40)));
+        EXPECT_CALL(canvas, InvalidateRect(RectIs(move.x, move.y, move.x + 30, move.y + 40)));
+        monitor->SetPosition(move.x, move.y);
+        ::testing::Mock::VerifyAndClearExpectations(&canvas);
+        oldX = move.x;
+        oldY = move.y;
+    }
+}
+
+TEST_F(IdentityTest, WithoutCanvasTheObjectStillMoves) {
+    monitor->SetPosition(7, 8);
+    monitor->SetSize(9, 10);
+    monitor->SetFirstFlag(0);
+    EXPECT_EQ(monitor->GetX(), 7);
+    EXPECT_EQ(monitor->GetY(), 8);
+    EXPECT_EQ(monitor->GetWidth(), 9);
+    EXPECT_EQ(monitor->GetFirstFlag(), 0);
+}
+
+TEST_F(IdentityTest, SetSizeAlwaysRedrawsTheNewRectangleOnce) {
+    PlaceAndAttach();
+    EXPECT_CALL(canvas, InvalidateRect(RectIs(10, 20, 40, 60)));
+    monitor->SetSize(30, 40);
+    ::testing::Mock::VerifyAndClearExpectations(&canvas);
+    EXPECT_CALL(canvas, InvalidateRect(RectIs(10, 20, 15, 25)));
+    monitor->SetSize(5, 5);
+}
+
+TEST_F(IdentityTest, FirstThirdAndFourthFlagsRedrawOnEveryCallAfterStoring) {
+    PlaceAndAttach();
+    // The canvas reads the object back while it handles the request: it sees the new value.
+    VBOOL seen = 0xff;
+    EXPECT_CALL(canvas, InvalidateRect(_)).Times(2).WillRepeatedly([&](const RECT*) { seen = monitor->GetFirstFlag(); });
+    monitor->SetFirstFlag(1);
+    EXPECT_EQ(seen, 1);
+    monitor->SetFirstFlag(1);
+    ::testing::Mock::VerifyAndClearExpectations(&canvas);
+    EXPECT_CALL(canvas, InvalidateRect(_)).Times(2).WillRepeatedly([&](const RECT*) { seen = monitor->GetThirdFlag(); });
+    monitor->SetThirdFlag(6);
+    EXPECT_EQ(seen, 6);
+    monitor->SetThirdFlag(6);
+    ::testing::Mock::VerifyAndClearExpectations(&canvas);
+    EXPECT_CALL(canvas, InvalidateRect(_)).Times(2);
+    monitor->SetFourthFlag(0);
+    monitor->SetFourthFlag(0);
+}
+
+TEST_F(IdentityTest, SecondFlagRedrawsOnlyOnAChangeWhileTheOldValueIsStored) {
+    PlaceAndAttach();
+    monitor->SetSecondFlag(0);  // unchanged: no call
+    VBOOL seen = 0xff;
+    EXPECT_CALL(canvas, InvalidateRect(RectIs(10, 20, 40, 60))).WillOnce([&](const RECT*) {
+        seen = monitor->GetSecondFlag();
+    });
+    monitor->SetSecondFlag(1);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(monitor->GetSecondFlag(), 1);
+}
+
+TEST_F(IdentityTest, HostValuesAreKeptWithoutRedraw) {
+    PlaceAndAttach();
+    monitor->SetAuxPair(-3, 4);
+    monitor->SetTag(99);
+    monitor->SetTagText("kept");
+    EXPECT_EQ(monitor->GetAuxFirst(), -3);
+    EXPECT_EQ(monitor->GetAuxSecond(), 4);
+    EXPECT_EQ(monitor->GetTag(), 99);
+    EXPECT_STREQ(monitor->GetTagText(), "kept");
+}
+
+TEST_F(IdentityTest, FlagsKeepTheByteTheyWereGiven) {
+    const VBOOL bytes[] = {0, 1, 2, 0x7f, 0xff};
+    for (VBOOL value : bytes) {
+        SCOPED_TRACE(static_cast<int>(value));
+        monitor->SetFirstFlag(value);
+        monitor->SetSecondFlag(value);
+        monitor->SetThirdFlag(value);
+        EXPECT_EQ(monitor->GetFirstFlag(), value);
+        EXPECT_EQ(monitor->GetSecondFlag(), value);
+        EXPECT_EQ(monitor->GetThirdFlag(), value);
+    }
+}
+
+TEST_F(IdentityTest, ContainsPointIsStrictOnEveryEdge) {
+    monitor->SetPosition(10, 20);
+    monitor->SetSize(30, 40);
+    struct Case {
+        int32_t x, y;
+        VBOOL inside;
+    };
+    const Case cases[] = {{10, 30, 0}, {40, 30, 0}, {11, 21, 1}, {39, 59, 1}, {25, 60, 0},
+                          {25, 20, 0}, {9, 30, 0},  {25, 61, 0}, {25, 40, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(monitor->ContainsPoint(c.x, c.y), c.inside);
+    }
+}
+
+TEST_F(IdentityTest, AnObjectWithoutAreaContainsNoPoint) {
+    monitor->SetPosition(0, 0);
+    for (int32_t size : {0, -5}) {
+        monitor->SetSize(size, 10);
+        EXPECT_EQ(monitor->ContainsPoint(0, 5), 0);
+        EXPECT_EQ(monitor->ContainsPoint(-1, 5), 0);
+    }
+}
+
+TEST_F(IdentityTest, FullNameIsTypeDotName) {
+    EXPECT_STREQ(monitor->GetFullName(), "monitor.monitor");
+    monitor->SetType("monitor", 5);
+    monitor->SetName("a");
+    EXPECT_STREQ(monitor->GetFullName(), "monitor.a");
+    monitor->SetName("");
+    EXPECT_STREQ(monitor->GetFullName(), "monitor.");
+    monitor->SetType("screen", 12);
+    EXPECT_STREQ(monitor->GetFullName(), "screen.");
+    EXPECT_EQ(monitor->GetTypeId(), 12);
+}
+
+TEST_F(IdentityTest, TextGettersReturnTheObjectsOwnFields) {
+    const char* name = monitor->GetName();
+    const char* full = monitor->GetFullName();
+    monitor->SetName("later");
+    EXPECT_EQ(monitor->GetName(), name);
+    EXPECT_STREQ(name, "later");
+    EXPECT_STREQ(full, "monitor.later");
+}
+
+TEST_F(IdentityTest, LongTextsAreCutToTheirFields) {
+    const std::string longName(600, 'n');
+    const std::string longType(600, 't');
+    monitor->SetName(longName.c_str());
+    EXPECT_EQ(std::string(monitor->GetName()), std::string(511, 'n'));
+    monitor->SetType(longType.c_str(), 5);
+    EXPECT_EQ(std::string(monitor->GetTypeName()), std::string(511, 't'));
+    EXPECT_EQ(std::string(monitor->GetFullName()).size(), 511u);
+    // Names that fit together keep the whole full name.
+    const std::string type(300, 't'), name(210, 'n');
+    monitor->SetType(type.c_str(), 5);
+    monitor->SetName(name.c_str());
+    EXPECT_EQ(std::string(monitor->GetFullName()), type + "." + name);
+    monitor->SetTagText(std::string(100, 'g').c_str());
+    EXPECT_EQ(std::string(monitor->GetTagText()), std::string(63, 'g'));
+}
+
+TEST_F(IdentityTest, IntersectsRegionAnswersOneOrZero) {
+    monitor->SetPosition(10, 20);
+    monitor->SetSize(30, 40);
+    struct Case {
+        RECT region;
+        int32_t expected;
+    };
+    const Case cases[] = {{{0, 0, 100, 100}, 1}, {{39, 59, 41, 61}, 1}, {{40, 20, 50, 60}, 0},
+                          {{10, 60, 40, 70}, 0}, {{200, 200, 300, 300}, 0}};
+    for (const Case& c : cases) {
+        HRGN region = CreateRectRgn(c.region.left, c.region.top, c.region.right, c.region.bottom);
+        ASSERT_NE(region, nullptr);
+        EXPECT_EQ(monitor->IntersectsRegion(region), c.expected);
+        DeleteObject(region);
+    }
+}

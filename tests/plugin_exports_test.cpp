@@ -1,0 +1,92 @@
+// The three exported entry points, called through the loaded library as a host calls them.
+#include <gtest/gtest.h>
+
+#include "plugin_library.h"
+
+namespace {
+
+class PluginExportsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(plugin.Loaded());
+        ASSERT_NE(plugin.getSupportedObjects, nullptr);
+        ASSERT_NE(plugin.queryVornInterface, nullptr);
+        ASSERT_NE(plugin.killInterface, nullptr);
+    }
+    PluginLibrary plugin;
+};
+
+const int32_t kUntouched = 0x5a5a5a5a;
+
+}  // namespace
+
+TEST_F(PluginExportsTest, IndexMinusOneGivesTheTypeCountAndAcceptsNullOutputs) {
+    int32_t index = -1;
+    EXPECT_EQ(plugin.getSupportedObjects(&index, nullptr, nullptr), 1);
+    EXPECT_EQ(index, 1);
+}
+
+TEST_F(PluginExportsTest, IndexZeroGivesTheMonitorType) {
+    int32_t index = 0, typeId = kUntouched, value = kUntouched;
+    EXPECT_EQ(plugin.getSupportedObjects(&index, &typeId, &value), 1);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(typeId, 5);
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(PluginExportsTest, OtherIndexesWriteNothing) {
+    for (int32_t start : {1, -2, 2, 100, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(start);
+        int32_t index = start, typeId = kUntouched, value = kUntouched;
+        EXPECT_EQ(plugin.getSupportedObjects(&index, &typeId, &value), 0);
+        EXPECT_EQ(index, start);
+        EXPECT_EQ(typeId, kUntouched);
+        EXPECT_EQ(value, kUntouched);
+    }
+}
+
+TEST_F(PluginExportsTest, QueryForAnotherTypeLeavesThePointerAlone) {
+    for (int32_t typeId : {4, 0, 6, -5}) {
+        SCOPED_TRACE(typeId);
+        void* object = &object;
+        EXPECT_EQ(plugin.queryVornInterface(typeId, &object), 0);
+        EXPECT_EQ(object, static_cast<void*>(&object));
+    }
+}
+
+TEST_F(PluginExportsTest, EachQueryMakesAnIndependentMonitor) {
+    IMonitorObject* first = plugin.Create();
+    IMonitorObject* second = plugin.Create();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    first->SetName("left");
+    first->SetPosition(3, 4);
+    first->SetTitle("Left title");
+    EXPECT_STREQ(second->GetName(), "monitor");
+    EXPECT_EQ(second->GetX(), 0);
+    EXPECT_STREQ(second->GetTitle(), "");
+    EXPECT_NE(first->GetImageObject(), second->GetImageObject());
+    EXPECT_TRUE(plugin.Kill(first));
+    EXPECT_TRUE(plugin.Kill(second));
+}
+
+TEST_F(PluginExportsTest, KillAcceptsNullAndRefusesAnotherType) {
+    EXPECT_EQ(plugin.killInterface(5, nullptr), 1);
+    IMonitorObject* monitor = plugin.Create();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(plugin.killInterface(4, monitor), 0);
+    // Still alive and usable after the refused kill.
+    monitor->SetName("alive");
+    EXPECT_STREQ(monitor->GetFullName(), "monitor.alive");
+    EXPECT_EQ(plugin.killInterface(5, monitor), 1);
+}
+
+TEST_F(PluginExportsTest, TheObjectPointerIsBothInterfaces) {
+    IMonitorObject* monitor = plugin.Create();
+    ASSERT_NE(monitor, nullptr);
+    IDisplayObject* display = monitor;
+    EXPECT_EQ(static_cast<void*>(display), static_cast<void*>(monitor));
+    EXPECT_STREQ(display->GetFullName(), "monitor.monitor");
+    plugin.Kill(monitor);
+}
