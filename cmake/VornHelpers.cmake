@@ -11,6 +11,11 @@ function(vorn_target_defaults target)
                                                  -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # g++ marks some inline variables (e.g. std::piecewise_construct, emitted at -O0) as GNU
+        # unique symbols, which stop glibc from ever unloading the module; a DLL always unloads.
+        target_compile_options(${target} PRIVATE -fno-gnu-unique)
+    endif()
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
                                                POSITION_INDEPENDENT_CODE ON)
 endfunction()

@@ -121,7 +121,7 @@ bool ModeIncludes(int mode, bool inFirst, bool inSecond) {
 
 // Owns a region for the length of a test.
 class Region {
-   public:
+public:
     explicit Region(HRGN handle) : handle_(handle) {}
     explicit Region(const Rects& rects) : handle_(MakeRegion(rects)) {}
     ~Region() {
@@ -131,7 +131,7 @@ class Region {
     Region& operator=(const Region&) = delete;
     HRGN get() const { return handle_; }
 
-   private:
+private:
     HRGN handle_;
 };
 

@@ -37,7 +37,7 @@ bool HasArea(const RECT& rect) { return rect.left < rect.right && rect.top < rec
 // Collects the bands of a result from top to bottom and merges each band into the one above it
 // when they touch and hold the same intervals.
 class BandRegion::Builder {
-   public:
+public:
     void AddInterval(LONG left, LONG right) { region_.intervals_.push_back({left, right}); }
     size_t IntervalCount() const { return region_.intervals_.size(); }
 
@@ -66,7 +66,7 @@ class BandRegion::Builder {
         return std::move(region_);
     }
 
-   private:
+private:
     bool SameAsLast(LONG top, size_t first, size_t count) const {
         const Band& last = region_.bands_.back();
         if (last.bottom != top || last.count != count) return false;

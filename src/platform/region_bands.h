@@ -15,7 +15,7 @@
 enum class RegionOperation { kIntersect, kUnion, kExclusiveOr, kDifference };
 
 class BandRegion {
-   public:
+public:
     // The empty region.
     BandRegion() = default;
     // The area of `rect`, which must be ordered (left <= right, top <= bottom); a rectangle
@@ -41,7 +41,7 @@ class BandRegion {
     // Writes RectCount() rectangles to `out`, band by band, each band from left to right.
     void CopyRects(RECT* out) const;
 
-   private:
+private:
     struct Interval {
         LONG left;
         LONG right;

@@ -25,7 +25,7 @@ const unsigned kGenerationShift = kSlotBits + kTagBits;
 const uintptr_t kGenerationMask = ~uintptr_t(0) >> kGenerationShift;
 
 class RegionTable {
-   public:
+public:
     // Takes `region` into a free slot; null when the table is full.
     HRGN Add(BandRegion region) {
         size_t slot = 0;
@@ -66,7 +66,7 @@ class RegionTable {
     int LiveCount() const { return live_; }
     std::mutex& Mutex() { return mutex_; }
 
-   private:
+private:
     struct Slot {
         BandRegion region;
         uintptr_t generation = 0;
