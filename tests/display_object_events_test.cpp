@@ -82,7 +82,7 @@ const Forwarder kForwarders[] = {
 void Nothing() {}
 
 class ForwarderTest : public testing::TestWithParam<std::tuple<Forwarder, VBOOL>> {
-   protected:
+protected:
     const Forwarder& Row() const { return std::get<0>(GetParam()); }
     VBOOL Answer() const { return std::get<1>(GetParam()); }
 
@@ -141,7 +141,7 @@ TEST(DisplayObjectEvents, TheMonitorForwardsEveryEventToItsHandler) {
 
 // A writer that counts every call made on it.
 class CountingWriter : public IConfigWriter {
-   public:
+public:
     VBOOL VORN_CALL WriteString(const char*, const char*, const char*) override { return Count(); }
     VBOOL VORN_CALL WriteInt(const char*, const char*, int32_t) override { return Count(); }
     VBOOL VORN_CALL ClearSection(const char*) override { return Count(); }
@@ -149,7 +149,7 @@ class CountingWriter : public IConfigWriter {
 
     int calls = 0;
 
-   private:
+private:
     VBOOL Count() {
         ++calls;
         return 1;
@@ -176,7 +176,7 @@ TEST(DisplayObjectDefaults, GetChangeReportIsNull) {
 
 // A display object with both link lists loaded and a few fields set, for the disposal cases.
 class DisposalTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         config.File().SetList("sprite.ship", "_linktopath", {"route", "other"});
         config.File().SetList("sprite.ship", "_linktopoint", {"dock", "gate", "pier"});

@@ -51,7 +51,7 @@ void ExpectDebugOutput(const char* expected) {
 // The configuration, recording every ReadList call with what the object passed and how often
 // the owner had been asked for the store by then.
 class RecordingConfig : public MemoryConfig {
-   public:
+public:
     struct ReadListCall {
         bool itemsNull;
         std::string section;
@@ -92,7 +92,7 @@ void ExpectTwoPassRead(const RecordingConfig& config, const char* section, const
 }
 
 class DisplayObjectLinksTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         ClearDebugOutput();
         config.owner = &owner;
@@ -172,7 +172,7 @@ TEST_F(DisplayObjectLinksTest, LoadPointLinksStandsAtPointZeroReadingYThenX) {
 
 // A display object type that names its links' section through its own GetFullName.
 class RenamedDisplayObject : public TestDisplayObject {
-   public:
+public:
     const char* VORN_CALL GetFullName() override { return "renamed.section"; }
 };
 
@@ -262,7 +262,7 @@ struct MisreportCase {
 };
 
 class MisreportingConfig : public RecordingConfig {
-   public:
+public:
     VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
                              int32_t* itemSize) override {
         VBOOL found = RecordingConfig::ReadList(items, section, key, count, itemSize);
@@ -473,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(Indexes, OutOfRangeIndexTest, testing::Values(-1, 3, 4,
 
 // Motion on a path that is set directly as the current path.
 class DisplayObjectMotionTest : public DisplayObjectLinksTest {
-   protected:
+protected:
     void Follow(FakePath& path) {
         display.SetCurrentPath(&path);
         path.ClearCalls();
@@ -736,7 +736,7 @@ INSTANTIATE_TEST_SUITE_P(Still, StillTickTest, testing::ValuesIn(kStillTickCases
 // The monitor keeps every link and motion operation but its tick, and the display-object code
 // reaches the monitor's own operations.
 class MonitorLinksTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override { ClearDebugOutput(); }
     void TearDown() override { delete monitor; }
 

@@ -22,7 +22,7 @@ struct PathPlace {
 };
 
 class FakePath : public IPathObject {
-   public:
+public:
     explicit FakePath(int32_t duration = 0) : duration_(duration) {}
 
     // Later GetDuration calls answer the new duration.
@@ -46,13 +46,13 @@ class FakePath : public IPathObject {
     // Whether every GetPositionAt so far had 0 for both of its last two arguments.
     bool reservedArgumentsZero = true;
 
-   private:
+private:
     int32_t duration_;
     std::map<int32_t, PathPlace> places_;
 };
 
 class FakePoint : public TestDisplayObject {
-   public:
+public:
     FakePoint(int32_t x, int32_t y) { SetPosition(x, y); }
 
     int32_t VORN_CALL GetX() override;

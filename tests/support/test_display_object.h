@@ -6,7 +6,7 @@
 #include "cdisplay_object.h"
 
 class TestDisplayObject : public CDisplayObject {
-   public:
+public:
     TestDisplayObject();
     ~TestDisplayObject() override;
 
