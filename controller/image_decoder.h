@@ -1,0 +1,39 @@
+// Table images from files: PNG and BMP decoded with stb_image into their size and the
+// rectangles of their opaque pixels, and the one GDI region that those rectangles make.
+#pragma once
+
+#include <stdint.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// A pixel whose alpha is at or above this is opaque; an image without alpha is wholly opaque.
+const int kOpaqueAlpha = 128;
+// Larger images are refused: width and height each, and the number of pixels.
+const int32_t kMaxImageSide = 8192;
+const int64_t kMaxImagePixels = 4096 * 4096;
+// More rectangles than this make no region (the image still loads with its size).
+const size_t kMaxRegionRectangles = 262144;
+
+struct DecodedImage {
+    int32_t width = 0;
+    int32_t height = 0;
+    // The opaque pixels as rectangles, in bands from top to bottom and left to right in a band.
+    std::vector<RECT> opaque;
+    // True when the opaque pixels needed more than kMaxRegionRectangles rectangles.
+    bool regionTooComplex = false;
+};
+
+// Decodes the image file at `path` into /*out*/ image. False, with an empty image, when the file
+// cannot be opened, is not a PNG or BMP image, or exceeds the size limits.
+bool DecodeImageFile(const std::string& path, DecodedImage* image);
+
+// The opaque pixels of an image of 4-byte RGBA pixels, rows from the top, as rectangles built from
+// each row's runs; consecutive rows with the same runs share their rectangles. Without alpha the
+// whole image is one rectangle. False when more than kMaxRegionRectangles would be needed.
+bool FindOpaqueRectangles(const uint8_t* rgba, int32_t width, int32_t height, bool hasAlpha,
+                          std::vector<RECT>* rectangles);
+
+// A new region of the rectangles, made with one ExtCreateRegion call; null for none.
+HRGN CreateRegionFromRectangles(const std::vector<RECT>& rectangles);

@@ -1,0 +1,92 @@
+#include "config_values.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace hostkit {
+
+namespace {
+
+const char kSeparator = ',';
+const char kQuote = '"';
+const int kRectFields = 4;
+
+std::string Trimmed(const std::string& text) {
+    const char* spaces = " \t";
+    size_t first = text.find_first_not_of(spaces);
+    if (first == std::string::npos) return std::string();
+    size_t last = text.find_last_not_of(spaces);
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitList(const std::string& value) {
+    std::vector<std::string> items;
+    std::string item;
+    bool quoted = false;
+    for (char c : value) {
+        if (c == kQuote) quoted = !quoted;
+        if (c == kSeparator && !quoted) {
+            items.push_back(item);
+            item.clear();
+            continue;
+        }
+        item += c;
+    }
+    if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+bool ParseInt(const std::string& text, int32_t* value) {
+    const std::string number = Trimmed(text);
+    if (number.empty()) return false;
+    const char* start = number.c_str();
+    const char* digits = (*start == '+' || *start == '-') ? start + 1 : start;
+    if (*digits < '0' || *digits > '9') return false;
+    char* end = nullptr;
+    errno = 0;
+    long long parsed = strtoll(start, &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < INT32_MIN || parsed > INT32_MAX) return false;
+    *value = static_cast<int32_t>(parsed);
+    return true;
+}
+
+bool ParseRect(const std::string& text, RECT* rect) {
+    int32_t fields[kRectFields];
+    size_t start = 0;
+    for (int i = 0; i < kRectFields; ++i) {
+        size_t comma = text.find(kSeparator, start);
+        bool last = i == kRectFields - 1;
+        if (last != (comma == std::string::npos)) return false;
+        if (!ParseInt(text.substr(start, last ? std::string::npos : comma - start), &fields[i])) return false;
+        start = comma + 1;
+    }
+    *rect = RECT{fields[0], fields[1], fields[2], fields[3]};
+    return true;
+}
+
+void CopyToBuffer(const std::string& value, char* buffer, int32_t size) {
+    if (buffer == nullptr || size <= 0) return;
+    size_t length = value.size() < static_cast<size_t>(size) ? value.size() : static_cast<size_t>(size) - 1;
+    memcpy(buffer, value.data(), length);
+    buffer[length] = '\0';
+}
+
+void ReadListInTwoPasses(const std::vector<std::string>& items, char** buffers, int32_t* count, int32_t* itemSize) {
+    if (buffers == nullptr) {
+        size_t longest = 0;
+        for (const std::string& item : items) longest = item.size() > longest ? item.size() : longest;
+        *count = static_cast<int32_t>(items.size());
+        *itemSize = static_cast<int32_t>(longest + 1);
+        return;
+    }
+    int32_t available = static_cast<int32_t>(items.size());
+    int32_t filled = *count < available ? *count : available;
+    if (filled < 0) filled = 0;
+    for (int32_t i = 0; i < filled; ++i) CopyToBuffer(items[static_cast<size_t>(i)], buffers[i], *itemSize);
+    *count = filled;
+}
+
+}  // namespace hostkit

@@ -1,0 +1,32 @@
+// How the reference host spells values in its configuration files, and the buffer conventions
+// of the configuration interfaces.
+//
+//   list       items joined by ","; a comma between double quotes does not separate, and the
+//              quotes stay part of the item; nothing is trimmed; an empty value has no item and a
+//              trailing comma adds none ("Red,,Blue" is three items, "Red," one)
+//   integer    decimal with an optional sign, spaces around it allowed, within 32 bits
+//   rectangle  four integers separated by commas: left, top, right, bottom
+#pragma once
+
+#include <stdint.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace hostkit {
+
+std::vector<std::string> SplitList(const std::string& value);
+bool ParseInt(const std::string& text, int32_t* value);
+bool ParseRect(const std::string& text, RECT* rect);
+
+// Copies `value` into `buffer` as the interfaces want it: at most size - 1 characters and a NUL;
+// nothing when size is not positive.
+void CopyToBuffer(const std::string& value, char* buffer, int32_t size);
+
+// The two-pass list read: with null `buffers`, /*out*/ *count items and /*out*/ *itemSize bytes,
+// enough for the longest item and its NUL; with `buffers`, the first *count items (no more than
+// there are) copied into buffers of *itemSize bytes, and *count set to the number filled.
+void ReadListInTwoPasses(const std::vector<std::string>& items, char** buffers, int32_t* count, int32_t* itemSize);
+
+}  // namespace hostkit

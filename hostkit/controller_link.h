@@ -1,0 +1,30 @@
+// How the reference host tells the reference controller where table images are: the controller
+// library (control/Kestrane.dll beside the executable, the one the plug-in loads) exports
+// KestraneSetImageFolder, and the host calls it with the folder of its first configuration file
+// before the monitor loads, so that a relative table name such as "table.png" is found beside
+// that file. The link keeps one reference on the library, so the folder stays set while the
+// plug-in loads and releases the library.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace hostkit {
+
+class ControllerLink {
+public:
+    ControllerLink() = default;
+    ~ControllerLink();
+    ControllerLink(const ControllerLink&) = delete;
+    ControllerLink& operator=(const ControllerLink&) = delete;
+
+    // Loads the controller at `path` and sets its image folder. False, with a message, when the
+    // library does not load or lacks the export.
+    bool SetImageFolder(const std::string& path, const std::string& folder, std::string* error);
+
+private:
+    HMODULE module_ = nullptr;
+};
+
+}  // namespace hostkit

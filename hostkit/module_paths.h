@@ -1,0 +1,23 @@
+// Where the reference host finds its parts: everything is placed relative to the executable.
+#pragma once
+
+#include <string>
+
+namespace hostkit {
+
+// The folder of the running executable, with a trailing separator, in the platform's own form.
+std::string ExecutableFolder();
+// The plug-in beside the executable: monitor.dll on Windows, monitor.so elsewhere.
+std::string DefaultPluginPath();
+// The controller library that the plug-in loads: control/Kestrane.dll beside the executable.
+std::string ControllerPath();
+// The folder of the shipped example, share/vorn/examples beside the executable's bin folder
+// (the same layout in the build tree and in an installation).
+std::string ExampleFolder();
+// The folder that holds `file`, made absolute, without a trailing separator.
+std::string FolderOf(const std::string& file);
+// The file that a name given in the configuration means, by the controller's rule: an absolute
+// name ("/x", "\\x", "C:x") as it is, a relative one inside `folder`; either separator is accepted.
+std::string ResolveAgainst(const std::string& folder, const std::string& name);
+
+}  // namespace hostkit

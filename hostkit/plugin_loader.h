@@ -1,0 +1,36 @@
+// Loads the monitor plug-in as any host does: LoadLibraryA, then only its three exports
+// (GetSupportedObjects, QueryVornInterface, KillInterface) and the objects' interfaces.
+#pragma once
+
+#include <string>
+
+#include "monitor_object.h"
+#include "plugin_exports.h"
+
+namespace hostkit {
+
+class PluginLoader {
+public:
+    PluginLoader() = default;
+    ~PluginLoader();
+    PluginLoader(const PluginLoader&) = delete;
+    PluginLoader& operator=(const PluginLoader&) = delete;
+
+    // Loads the library at `path` and checks that it makes monitors (type 5). False, with a
+    // message, when it does not load, lacks an export or offers no monitor.
+    bool Load(const std::string& path, std::string* error);
+    // A new monitor (QueryVornInterface with type 5), or null.
+    IMonitorObject* CreateMonitor();
+    // Ends a monitor made by CreateMonitor (KillInterface with type 5).
+    bool DestroyMonitor(IMonitorObject* monitor);
+
+private:
+    bool OffersMonitors();
+
+    HMODULE module_ = nullptr;
+    GetSupportedObjectsFn getSupportedObjects_ = nullptr;
+    QueryVornInterfaceFn queryVornInterface_ = nullptr;
+    KillInterfaceFn killInterface_ = nullptr;
+};
+
+}  // namespace hostkit

@@ -1,0 +1,45 @@
+#include <stdio.h>
+
+#include "change_lines.h"
+#include "commands.h"
+#include "json_writer.h"
+
+namespace {
+
+const char kLineEnd[] = "\r\n";
+
+}  // namespace
+
+std::vector<std::string> ChangeReportLines(IMonitorObject& monitor) {
+    char* report = monitor.GetChangeReport();
+    std::vector<std::string> lines;
+    if (report == nullptr) return lines;
+    std::string text = report;
+    HeapFree(GetProcessHeap(), 0, report);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(kLineEnd, start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + sizeof kLineEnd - 1;
+    }
+    return lines;
+}
+
+void PrintChangeLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) puts("No changes.");
+    for (const std::string& line : lines) puts(line.c_str());
+}
+
+bool ReportCommand(MonitorSession& session, bool json, std::string* error) {
+    if (!session.CheckTableImage(error)) return false;
+    const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
+    if (json) {
+        JsonWriter writer;
+        writer.BeginObject().Key("changes").StringArray(lines).EndObject();
+        fputs(writer.Text().c_str(), stdout);
+    } else {
+        PrintChangeLines(lines);
+    }
+    return true;
+}

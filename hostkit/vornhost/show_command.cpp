@@ -1,0 +1,179 @@
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "json_writer.h"
+
+namespace {
+
+const char kMonitorSection[] = "monitor";
+const char kPresent[] = "x";
+const char kAbsent[] = ".";
+// Spaces between the columns of the layer list and the scene table, and before each row.
+const size_t kColumnGap = 2;
+const char kRowIndent[] = "  ";
+
+struct Snapshot {
+    std::string title;
+    std::string table;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool hasRegion = false;
+    RegionSummary region;
+    bool hasBounds = false;
+    RECT bounds = {0, 0, 0, 0};
+    int32_t pathLinks = 0;
+    int32_t pointLinks = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    std::vector<std::string> layers;
+    std::vector<std::string> scenes;
+    // membership[scene][layer]: whether the scene shows the layer.
+    std::vector<std::vector<bool>> membership;
+};
+
+// The monitor's links, loaded as a host loads them: the path links select path 0 and the point
+// links point 0, which places the monitor.
+void TakeLinks(IMonitorObject& monitor, Snapshot* s) {
+    monitor.LoadPathLinks();
+    monitor.LoadPointLinks();
+    s->pathLinks = monitor.GetPathCount();
+    s->pointLinks = monitor.GetPointCount();
+    s->x = monitor.GetX();
+    s->y = monitor.GetY();
+}
+
+Snapshot TakeSnapshot(MonitorSession& session) {
+    IMonitorObject& monitor = session.Monitor();
+    Snapshot s;
+    TakeLinks(monitor, &s);
+    s.title = monitor.GetTitle();
+    s.table = monitor.GetTable();
+    s.width = monitor.GetWidth();
+    s.height = monitor.GetHeight();
+    s.hasRegion = session.Region(&s.region);
+    monitor.LoadBounds(kBoundsKey);
+    s.hasBounds = session.Store().GetRect(kMonitorSection, kBoundsKey, &s.bounds) != 0;
+    for (int32_t i = 0; i < monitor.GetLayerCount(); ++i) s.layers.push_back(monitor.GetLayerName(i));
+    for (int32_t scene = 0; scene < monitor.GetSceneCount(); ++scene) {
+        s.scenes.push_back(monitor.GetSceneName(scene));
+        std::vector<bool> shows;
+        for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
+            shows.push_back(monitor.SceneHasLayer(scene, layer) != 0);
+        }
+        s.membership.push_back(shows);
+    }
+    return s;
+}
+
+std::string RectText(const RECT& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") - (" + std::to_string(r.right) + ", " +
+           std::to_string(r.bottom) + ")";
+}
+
+std::string Counted(size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string RegionText(const Snapshot& s) {
+    if (!s.hasRegion) return "none";
+    return RectText(s.region.box) + ", " + Counted(s.region.rectangles.size(), "rectangle", "rectangles");
+}
+
+std::string Padded(const std::string& text, size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+std::string WithoutTrailingSpaces(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+std::string SceneTable(const Snapshot& s) {
+    size_t nameWidth = 0;
+    for (const std::string& scene : s.scenes) nameWidth = scene.size() > nameWidth ? scene.size() : nameWidth;
+    const size_t columnWidth = std::to_string(s.layers.size()).size() + kColumnGap;
+    std::string text = "Scenes (" + std::to_string(s.scenes.size()) + "):\n";
+    std::string header(sizeof kRowIndent - 1 + nameWidth + kColumnGap, ' ');
+    for (size_t layer = 0; layer < s.layers.size(); ++layer) header += Padded(std::to_string(layer), columnWidth);
+    text += WithoutTrailingSpaces(header) + "\n";
+    for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
+        std::string row = kRowIndent + Padded(s.scenes[scene], nameWidth + kColumnGap);
+        for (size_t layer = 0; layer < s.layers.size(); ++layer) {
+            row += Padded(s.membership[scene][layer] ? kPresent : kAbsent, columnWidth);
+        }
+        text += WithoutTrailingSpaces(row) + "\n";
+    }
+    return text;
+}
+
+std::string AsText(const Snapshot& s) {
+    std::string text;
+    text += "Title:     " + s.title + "\n";
+    text += "Table:     " + s.table + "\n";
+    text += "Size:      " + std::to_string(s.width) + " x " + std::to_string(s.height) + "\n";
+    text += "Region:    " + RegionText(s) + "\n";
+    text += "Bounds:    " + (s.hasBounds ? RectText(s.bounds) : std::string("none")) + "\n";
+    text += "Links:     " + Counted(static_cast<size_t>(s.pathLinks), "path", "paths") + ", " +
+            Counted(static_cast<size_t>(s.pointLinks), "point", "points") + "; position " + std::to_string(s.x) + ", " +
+            std::to_string(s.y) + "\n";
+    text += "\nLayers (" + std::to_string(s.layers.size()) + "):\n";
+    const size_t indexWidth = std::to_string(s.layers.size()).size() + kColumnGap;
+    for (size_t i = 0; i < s.layers.size(); ++i) {
+        text += kRowIndent + Padded(std::to_string(i), indexWidth) + s.layers[i] + "\n";
+    }
+    text += "\n" + SceneTable(s);
+    return text;
+}
+
+void RectJson(JsonWriter& json, const RECT& r) { json.IntArray({r.left, r.top, r.right, r.bottom}); }
+
+std::string AsJson(const Snapshot& s) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("title").String(s.title);
+    json.Key("table").String(s.table);
+    json.Key("width").Int(s.width);
+    json.Key("height").Int(s.height);
+    json.Key("region");
+    if (s.hasRegion) {
+        json.BeginObject().Key("box");
+        RectJson(json, s.region.box);
+        json.Key("rectangles").Int(static_cast<int64_t>(s.region.rectangles.size())).EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("bounds");
+    if (s.hasBounds) {
+        RectJson(json, s.bounds);
+    } else {
+        json.Null();
+    }
+    json.Key("links").BeginObject().Key("paths").Int(s.pathLinks).Key("points").Int(s.pointLinks).EndObject();
+    json.Key("position").BeginObject().Key("x").Int(s.x).Key("y").Int(s.y).EndObject();
+    json.Key("layers").StringArray(s.layers);
+    json.Key("scenes").BeginArray();
+    for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
+        std::vector<std::string> shown;
+        for (size_t layer = 0; layer < s.layers.size(); ++layer) {
+            if (s.membership[scene][layer]) shown.push_back(s.layers[layer]);
+        }
+        json.BeginObject().Key("name").String(s.scenes[scene]).Key("layers").StringArray(shown).EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Text();
+}
+
+}  // namespace
+
+const char kBoundsKey[] = "bounds";
+
+bool ShowCommand(MonitorSession& session, bool json, std::string* error) {
+    if (!session.CheckTableImage(error)) return false;
+    const Snapshot snapshot = TakeSnapshot(session);
+    fputs((json ? AsJson(snapshot) : AsText(snapshot)).c_str(), stdout);
+    return true;
+}

@@ -1,0 +1,236 @@
+// The reference controller's image object on real files: sizes and regions of PNG and BMP
+// images with known opaque areas, reached through the controller library's export as the
+// plug-in reaches it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "image_fixtures.h"
+#include "kestrane_testing.h"
+#include "module_paths.h"
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int32_t kWidth = 24;
+const int32_t kHeight = 16;
+
+// Opaque (alpha 255) A, opaque at the threshold (alpha 128) B, just too transparent C (alpha 127)
+// and one lone pixel (alpha 200); the rest is transparent.
+Picture KnownPicture() {
+    Picture picture(kWidth, kHeight);
+    picture.Fill(RECT{2, 3, 10, 9}, 255);
+    picture.Fill(RECT{14, 3, 20, 9}, 128);
+    picture.Fill(RECT{2, 11, 20, 14}, 127);
+    picture.Fill(RECT{22, 0, 23, 1}, 200);
+    return picture;
+}
+
+class ImageObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library = LoadLibraryA(hostkit::ControllerPath().c_str());
+        ASSERT_NE(library, nullptr);
+        auto getController = reinterpret_cast<GetObjectControllerFn>(
+            reinterpret_cast<void*>(GetProcAddress(library, "GetObjectController")));
+        setFolder = reinterpret_cast<KestraneSetImageFolderFn>(
+            reinterpret_cast<void*>(GetProcAddress(library, "KestraneSetImageFolder")));
+        defineImage = reinterpret_cast<KestraneDefineImageFn>(
+            reinterpret_cast<void*>(GetProcAddress(library, "KestraneDefineImage")));
+        clearImages = reinterpret_cast<KestraneClearImagesFn>(
+            reinterpret_cast<void*>(GetProcAddress(library, "KestraneClearImages")));
+        ASSERT_NE(getController, nullptr);
+        ASSERT_NE(setFolder, nullptr);
+        ASSERT_NE(defineImage, nullptr);
+        ASSERT_NE(clearImages, nullptr);
+        controller = getController();
+        ASSERT_NE(controller, nullptr);
+        image = controller->CreateObject(VORN_TYPE_IMAGE, 1);
+        ASSERT_NE(image, nullptr);
+    }
+
+    void TearDown() override {
+        if (image != nullptr) controller->DestroyObject(image, VORN_TYPE_IMAGE);
+        if (setFolder != nullptr) setFolder(nullptr);
+        if (clearImages != nullptr) clearImages();
+        if (library != nullptr) FreeLibrary(library);
+    }
+
+    // Loads the file and returns its region (owned by the caller), checking the size on the way.
+    HRGN LoadAndRegion(const std::string& path, int32_t width, int32_t height) {
+        EXPECT_TRUE(image->Load(nullptr, nullptr, path.c_str())) << path;
+        EXPECT_EQ(image->GetWidth(), width) << path;
+        EXPECT_EQ(image->GetHeight(), height) << path;
+        return image->CreateRegion(nullptr, path.c_str());
+    }
+
+    TempFolder folder;
+    HMODULE library = nullptr;
+    IObjectController* controller = nullptr;
+    IImageObject* image = nullptr;
+    KestraneSetImageFolderFn setFolder = nullptr;
+    KestraneDefineImageFn defineImage = nullptr;
+    KestraneClearImagesFn clearImages = nullptr;
+};
+
+void ExpectRegionIsOpaquePixels(HRGN region, const Picture& picture, const std::string& what) {
+    ASSERT_NE(region, nullptr) << what;
+    int wrong = 0;
+    for (int32_t y = 0; y < picture.height; ++y) {
+        for (int32_t x = 0; x < picture.width; ++x) {
+            const bool opaque = picture.AlphaAt(x, y) >= 128;
+            if ((PtInRegion(region, x, y) != 0) != opaque) ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << what << ": pixels whose membership is wrong";
+    RECT box;
+    EXPECT_EQ(GetRgnBox(region, &box), COMPLEXREGION) << what;
+    EXPECT_EQ(box.left, 2) << what;
+    EXPECT_EQ(box.top, 0) << what;
+    EXPECT_EQ(box.right, 23) << what;
+    EXPECT_EQ(box.bottom, 9) << what;
+}
+
+struct AlphaFormat {
+    const char* name;
+    const char* file;
+    bool png;
+    int channels;
+};
+
+// Printed by name: GoogleTest would otherwise dump the struct's bytes, padding included.
+void PrintTo(const AlphaFormat& format, std::ostream* out) { *out << format.name; }
+
+class ImageWithAlpha : public ImageObjectTest, public ::testing::WithParamInterface<AlphaFormat> {};
+
+TEST_P(ImageWithAlpha, RegionHoldsThePixelsWithAlphaOfAtLeastHalf) {
+    const AlphaFormat& format = GetParam();
+    const std::string path = folder.File(format.file);
+    const Picture picture = KnownPicture();
+    ASSERT_TRUE(format.png ? WritePng(path, picture, format.channels) : WriteBmp(path, picture, format.channels));
+    HRGN region = LoadAndRegion(path, kWidth, kHeight);
+    ExpectRegionIsOpaquePixels(region, picture, format.name);
+    // Row runs, rows with the same runs sharing rectangles: the lone pixel's band and one band of
+    // A and B side by side.
+    if (region != nullptr) {
+        DWORD size = GetRegionData(region, 0, nullptr);
+        std::vector<RECT> block(size / sizeof(RECT) + 1);
+        ASSERT_NE(GetRegionData(region, size, reinterpret_cast<RGNDATA*>(block.data())), 0u);
+        EXPECT_EQ(reinterpret_cast<RGNDATA*>(block.data())->rdh.nCount, 3u) << format.name;
+        DeleteObject(region);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImageWithAlpha,
+                         ::testing::Values(AlphaFormat{"PngRgba", "known.png", true, 4},
+                                           AlphaFormat{"PngGreyAlpha", "grey.png", true, 2},
+                                           AlphaFormat{"Bmp32WithAlpha", "known.bmp", false, 4}),
+                         [](const ::testing::TestParamInfo<AlphaFormat>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct OpaqueFormat {
+    const char* name;
+    const char* file;
+    bool png;
+};
+
+void PrintTo(const OpaqueFormat& format, std::ostream* out) { *out << format.name; }
+
+class ImageWithoutAlpha : public ImageObjectTest, public ::testing::WithParamInterface<OpaqueFormat> {};
+
+TEST_P(ImageWithoutAlpha, IsWhollyOpaque) {
+    const std::string path = folder.File(GetParam().file);
+    const Picture picture = KnownPicture();
+    ASSERT_TRUE(GetParam().png ? WritePng(path, picture, 3) : WriteBmp(path, picture, 3));
+    HRGN region = LoadAndRegion(path, kWidth, kHeight);
+    ASSERT_NE(region, nullptr);
+    RECT box;
+    EXPECT_EQ(GetRgnBox(region, &box), SIMPLEREGION);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.top, 0);
+    EXPECT_EQ(box.right, kWidth);
+    EXPECT_EQ(box.bottom, kHeight);
+    DeleteObject(region);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImageWithoutAlpha,
+                         ::testing::Values(OpaqueFormat{"PngRgb", "rgb.png", true},
+                                           OpaqueFormat{"Bmp24", "rgb.bmp", false}),
+                         [](const ::testing::TestParamInfo<OpaqueFormat>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ImageObjectTest, AWhollyTransparentImageHasItsSizeButNoRegion) {
+    const std::string path = folder.File("clear.png");
+    ASSERT_TRUE(WritePng(path, Picture(5, 7), 4));
+    EXPECT_EQ(LoadAndRegion(path, 5, 7), nullptr);
+}
+
+TEST_F(ImageObjectTest, ANameThatCannotBeDecodedGivesNoSizeAndNoRegion) {
+    WriteTextFile(folder.File("text.png"), "[monitor]\ntitle = not a picture\n");
+    WriteTextFile(folder.File("cut.png"), "\x89PNG\r\n\x1a\n");
+    ASSERT_TRUE(WritePng(folder.File("good.png"), KnownPicture(), 4));
+    for (const std::string& name :
+         {folder.File("absent.png"), folder.File("text.png"), folder.File("cut.png"), folder.Path(), std::string()}) {
+        // A good image first, so that a failed load is seen to reset the size.
+        ASSERT_TRUE(image->Load(nullptr, nullptr, folder.File("good.png").c_str()));
+        EXPECT_FALSE(image->Load(nullptr, nullptr, name.c_str())) << name;
+        EXPECT_EQ(image->GetWidth(), 0) << name;
+        EXPECT_EQ(image->GetHeight(), 0) << name;
+        EXPECT_EQ(image->CreateRegion(nullptr, name.c_str()), nullptr) << name;
+    }
+}
+
+TEST_F(ImageObjectTest, RelativeNamesResolveAgainstTheFolderTheHostSets) {
+    fs::create_directory(folder.File("images"));
+    ASSERT_TRUE(WritePng(folder.File("table.png"), Picture(3, 4), 3));
+    ASSERT_TRUE(WritePng((fs::path(folder.File("images")) / "wide.png").string(), Picture(9, 2), 3));
+    EXPECT_FALSE(image->Load(nullptr, nullptr, "table.png"));  // no folder set: the current one
+    setFolder(folder.Path().c_str());
+    for (const char* name : {"table.png", "images/wide.png", "images\\wide.png"}) {
+        EXPECT_TRUE(image->Load(nullptr, nullptr, name)) << name;
+        HRGN region = image->CreateRegion(nullptr, name);
+        EXPECT_NE(region, nullptr) << name;
+        if (region != nullptr) DeleteObject(region);
+    }
+    EXPECT_EQ(image->GetWidth(), 9);
+    // An absolute name does not depend on the folder.
+    setFolder(folder.File("images").c_str());
+    EXPECT_TRUE(image->Load(nullptr, nullptr, folder.File("table.png").c_str()));
+    EXPECT_EQ(image->GetWidth(), 3);
+}
+
+TEST_F(ImageObjectTest, ADefinedImageTakesPrecedenceOverAFile) {
+    const std::string path = folder.File("known.png");
+    ASSERT_TRUE(WritePng(path, KnownPicture(), 4));
+    const RECT defined = {1, 1, 4, 5};
+    defineImage(path.c_str(), 50, 60, &defined);
+    HRGN region = LoadAndRegion(path, 50, 60);
+    ASSERT_NE(region, nullptr);
+    RECT box;
+    GetRgnBox(region, &box);
+    EXPECT_EQ(box.right, 4);
+    EXPECT_EQ(box.bottom, 5);
+    DeleteObject(region);
+    clearImages();
+    region = LoadAndRegion(path, kWidth, kHeight);
+    ExpectRegionIsOpaquePixels(region, KnownPicture(), "after the definitions are cleared");
+    if (region != nullptr) DeleteObject(region);
+}
+
+TEST_F(ImageObjectTest, CreateRegionOfAnotherNameDecodesThatFile) {
+    ASSERT_TRUE(WritePng(folder.File("small.png"), Picture(2, 2), 3));
+    ASSERT_TRUE(WritePng(folder.File("known.png"), KnownPicture(), 4));
+    ASSERT_TRUE(image->Load(nullptr, nullptr, folder.File("small.png").c_str()));
+    HRGN region = image->CreateRegion(nullptr, folder.File("known.png").c_str());
+    ExpectRegionIsOpaquePixels(region, KnownPicture(), "region of the other file");
+    if (region != nullptr) DeleteObject(region);
+    EXPECT_EQ(image->GetWidth(), 2);  // the size stays the loaded image's
+}
+
+}  // namespace

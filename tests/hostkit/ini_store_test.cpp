@@ -1,0 +1,172 @@
+#include "ini_store.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+using hostkit::IniStore;
+
+namespace {
+
+const int32_t kValueSize = 256;
+
+// The first file holds what a save would write; the second supplies the rest.
+const char kFirst[] =
+    "[monitor]\n"
+    "title = First title\n"
+    "layers = 2\n"
+    "layer1 = North,South\n"
+    "count = twelve\n"
+    "[scenes]\n"
+    "Day = North\n";
+const char kSecond[] =
+    "[monitor]\n"
+    "title = Second title\n"
+    "table = table.png\n"
+    "layers = 5\n"
+    "layer2 = East\n"
+    "bounds = 10, 20, 110, 220\n"
+    "broken = 1,2,3\n"
+    "[constants]\n"
+    "CompanyName = Acme\n"
+    "[scenes]\n"
+    "Day = South\n"
+    "Night = North,South\n";
+
+class IniStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteTextFile(folder.File("first.ini"), kFirst);
+        WriteTextFile(folder.File("second.ini"), kSecond);
+        std::string error;
+        ASSERT_TRUE(store.AddFile(folder.File("first.ini"), &error)) << error;
+        ASSERT_TRUE(store.AddFile(folder.File("second.ini"), &error)) << error;
+    }
+
+    // What a text read gives: the value, or "<absent>" with the buffer untouched.
+    enum Read { kGet, kLookup };
+    std::string Text(Read read, const char* section, const char* key) {
+        char buffer[kValueSize];
+        strcpy(buffer, "<untouched>");
+        IConfigStore& s = store;
+        VBOOL found = read == kGet ? s.GetString(section, key, buffer, kValueSize)
+                                   : s.LookupString(section, key, buffer, kValueSize);
+        if (!found) {
+            EXPECT_STREQ(buffer, "<untouched>") << section << "/" << key;
+            return "<absent>";
+        }
+        return buffer;
+    }
+
+    TempFolder folder;
+    IniStore store;
+};
+
+TEST_F(IniStoreTest, GetStringReadsTheFirstFileOnly) {
+    EXPECT_EQ(Text(kGet, "monitor", "title"), "First title");
+    EXPECT_EQ(Text(kGet, "monitor", "table"), "<absent>");
+    EXPECT_EQ(Text(kGet, "constants", "CompanyName"), "<absent>");
+}
+
+TEST_F(IniStoreTest, LookupStringSearchesTheFilesInOrder) {
+    EXPECT_EQ(Text(kLookup, "monitor", "title"), "First title");
+    EXPECT_EQ(Text(kLookup, "monitor", "table"), "table.png");
+    EXPECT_EQ(Text(kLookup, "CONSTANTS", "companyname"), "Acme");
+    EXPECT_EQ(Text(kLookup, "monitor", "layer9"), "<absent>");
+}
+
+TEST_F(IniStoreTest, IntegerReadsDifferLikeTheTextReads) {
+    IConfigStore& s = store;
+    EXPECT_EQ(s.GetInt("monitor", "layers", 8), 2);
+    EXPECT_EQ(s.LookupInt("monitor", "layers", 8), 2);
+    EXPECT_EQ(s.GetInt("monitor", "table", 8), 8);     // not in the first file
+    EXPECT_EQ(s.GetInt("monitor", "count", 8), 8);     // not an integer
+    EXPECT_EQ(s.LookupInt("monitor", "count", 8), 8);  // the first file's value wins, and it is no integer
+    EXPECT_EQ(s.LookupInt("monitor", "absent", -3), -3);
+}
+
+TEST_F(IniStoreTest, TextReadsCutValuesToTheBuffer) {
+    char buffer[6];
+    memset(buffer, 'z', sizeof buffer);
+    IConfigStore& s = store;
+    ASSERT_TRUE(s.LookupString("monitor", "table", buffer, 4));
+    EXPECT_STREQ(buffer, "tab");
+    EXPECT_EQ(buffer[4], 'z');
+}
+
+TEST_F(IniStoreTest, ReadListTakesTheFirstFileThatHoldsTheKey) {
+    IConfigStore& s = store;
+    int32_t count = 0;
+    int32_t itemSize = 0;
+    ASSERT_TRUE(s.ReadList(nullptr, "scenes", "Night", &count, &itemSize));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(itemSize, 6);
+    std::vector<std::vector<char>> storage(2, std::vector<char>(6));
+    char* buffers[] = {storage[0].data(), storage[1].data()};
+    ASSERT_TRUE(s.ReadList(buffers, "scenes", "Night", &count, &itemSize));
+    EXPECT_STREQ(buffers[0], "North");
+    EXPECT_STREQ(buffers[1], "South");
+    ASSERT_TRUE(s.ReadList(nullptr, "scenes", "Day", &count, &itemSize));
+    EXPECT_EQ(count, 1);
+    ASSERT_TRUE(s.ReadList(buffers, "scenes", "Day", &count, &itemSize));
+    EXPECT_STREQ(buffers[0], "North");  // the first file's Day
+    EXPECT_FALSE(s.ReadList(nullptr, "scenes", "Dusk", &count, &itemSize));
+}
+
+TEST_F(IniStoreTest, GetRectReadsFourIntegersOrLeavesTheRectangle) {
+    IConfigStore& s = store;
+    RECT rect = {1, 2, 3, 4};
+    ASSERT_TRUE(s.GetRect("monitor", "bounds", &rect));
+    EXPECT_EQ(rect.left, 10);
+    EXPECT_EQ(rect.top, 20);
+    EXPECT_EQ(rect.right, 110);
+    EXPECT_EQ(rect.bottom, 220);
+    for (const char* key : {"broken", "absent", "title"}) {
+        RECT untouched = {1, 2, 3, 4};
+        EXPECT_FALSE(s.GetRect("monitor", key, &untouched)) << key;
+        EXPECT_EQ(untouched.left, 1) << key;
+        EXPECT_EQ(untouched.bottom, 4) << key;
+    }
+}
+
+TEST_F(IniStoreTest, HandsOutItsFilesInOrder) {
+    IConfigStore& s = store;
+    ASSERT_EQ(s.GetFileCount(), 2);
+    ASSERT_NE(s.GetFile(0), nullptr);
+    ASSERT_NE(s.GetFile(1), nullptr);
+    EXPECT_EQ(s.GetFile(0), static_cast<IConfigFile*>(&store.File(0)));
+    EXPECT_EQ(store.File(1).Path(), folder.File("second.ini"));
+    EXPECT_EQ(s.GetFile(2), nullptr);
+    EXPECT_EQ(s.GetFile(-1), nullptr);
+    char key[kValueSize];
+    ASSERT_TRUE(s.GetFile(1)->EnumKey("scenes", 1, key, kValueSize, nullptr, 0));
+    EXPECT_STREQ(key, "Night");
+}
+
+TEST_F(IniStoreTest, AFileThatFailsToLoadLeavesTheStoreAsItWas) {
+    WriteTextFile(folder.File("junk.ini"), "not a configuration\n");
+    std::string error;
+    EXPECT_FALSE(store.AddFile(folder.File("junk.ini"), &error));
+    EXPECT_NE(error.find("is not an INI file"), std::string::npos) << error;
+    EXPECT_FALSE(store.AddFile(folder.File("absent.ini"), &error));
+    EXPECT_EQ(store.FileCount(), 2);
+}
+
+TEST(IniStoreEmpty, AnswersEveryReadWithItsDefault) {
+    IniStore store;
+    IConfigStore& s = store;
+    char buffer[kValueSize] = "kept";
+    EXPECT_FALSE(s.GetString("monitor", "title", buffer, kValueSize));
+    EXPECT_FALSE(s.LookupString("monitor", "title", buffer, kValueSize));
+    EXPECT_STREQ(buffer, "kept");
+    EXPECT_EQ(s.GetInt("monitor", "layers", 8), 8);
+    EXPECT_EQ(s.LookupInt("monitor", "layers", 8), 8);
+    EXPECT_EQ(s.GetFileCount(), 0);
+    EXPECT_EQ(s.GetFile(0), nullptr);
+}
+
+}  // namespace

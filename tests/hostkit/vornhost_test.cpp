@@ -1,0 +1,358 @@
+// vornhost end to end: the real program, plug-in and controller on temporary copies of the
+// shipped example, as a person or a script runs it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "image_fixtures.h"
+#include "json_reader.h"
+#include "program_runner.h"
+#include "temp_folder.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini", "table.png"};
+const char kErrorPrefix[] = "vornhost: error: ";
+
+const std::vector<std::string> kExampleLayers = {"Track", "Signals", "\"Platforms,North\"", "Platforms South",
+                                                 "Labels"};
+const std::vector<std::string> kExampleScenes = {"Day", "Night", "Maintenance", "Evening", "Inspection"};
+
+// The lines of the change report of the unedited example: the title's placeholder was replaced,
+// and the layers were grouped differently on three keys.
+const std::vector<std::string> kExampleReport = {
+    "Title : %casname% Control Room -> Acme Rail Control Room",
+    "Number of Layers : 3 -> 5",
+    "Layer Name : Track,Signals -> Track",
+    "Layer Name : \"Platforms,North\",Platforms South -> Signals",
+    "Layer Name : Labels -> \"Platforms,North\"",
+    "Layer Name : 3 -> Platforms South",
+    "Layer Name : 4 -> Labels",
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+class VornhostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(Config(""));
+        for (const char* file : kExampleFiles) CopyFileTo((fs::path(ExampleFolder()) / file).string(), Config(file));
+    }
+
+    // A file of the copied example.
+    std::string Config(const std::string& name) const { return (fs::path(folder.Path()) / "example" / name).string(); }
+    std::vector<std::string> WithConfigs(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"--config", Config("monitor.ini"), "--config", Config("more_scenes.ini")});
+        return arguments;
+    }
+    ProgramResult Run(const std::vector<std::string>& arguments) { return RunVornhost(arguments, folder.Path()); }
+    ProgramResult RunOnExample(const std::vector<std::string>& arguments) { return Run(WithConfigs(arguments)); }
+    std::map<std::string, std::string> ExampleFiles() const { return FolderSnapshot(Config("")); }
+
+    JsonValue ShowJson(const std::vector<std::string>& configArguments) {
+        std::vector<std::string> arguments = configArguments;
+        arguments.push_back("show");
+        arguments.push_back("--json");
+        ProgramResult shown = Run(arguments);
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        return ParseJson(shown.out);
+    }
+
+    // The command fails with exactly one line on stderr that holds `message`, prints nothing on
+    // stdout, and leaves every file of the example as it was.
+    void ExpectFailure(const std::vector<std::string>& arguments, const std::string& message) {
+        const auto before = ExampleFiles();
+        ProgramResult result = Run(arguments);
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_EQ(result.out, "");
+        const std::vector<std::string> lines = Lines(result.err);
+        ASSERT_EQ(lines.size(), 1u) << result.err;
+        EXPECT_EQ(lines[0].rfind(kErrorPrefix, 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(message), std::string::npos) << lines[0];
+        EXPECT_EQ(ExampleFiles(), before);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(VornhostTest, ShowPrintsTheMonitorAsText) {
+    const auto before = ExampleFiles();
+    ProgramResult shown = RunOnExample({"show"});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(shown.err, "");
+    const std::vector<std::string> expected = {
+        "Title:     Acme Rail Control Room",
+        "Table:     table.png",
+        "Size:      320 x 240",
+        "Region:    (16, 8) - (304, 224), 73 rectangles",
+        "Bounds:    (40, 30) - (280, 210)",
+        "Links:     1 path, 1 point; position 280, 210",
+        "",
+        "Layers (5):",
+        "  0  Track",
+        "  1  Signals",
+        "  2  \"Platforms,North\"",
+        "  3  Platforms South",
+        "  4  Labels",
+        "",
+        "Scenes (5):",
+        "               0  1  2  3  4",
+        "  Day          x  x  x  x  x",
+        "  Night        x  x  .  .  .",
+        "  Maintenance  x  .  .  .  .",
+        "  Evening      x  .  .  .  x",
+        "  Inspection   .  x  x  .  .",
+    };
+    EXPECT_EQ(Lines(shown.out), expected);
+    EXPECT_EQ(ExampleFiles(), before);
+}
+
+TEST_F(VornhostTest, ShowPrintsTheMonitorAsJson) {
+    const JsonValue shown = ShowJson(WithConfigs({}));
+    EXPECT_EQ(shown["title"].text, "Acme Rail Control Room");
+    EXPECT_EQ(shown["table"].text, "table.png");
+    EXPECT_EQ(shown["width"].number, 320);
+    EXPECT_EQ(shown["height"].number, 240);
+    EXPECT_EQ(shown["region"]["box"].Numbers(), (std::vector<int64_t>{16, 8, 304, 224}));
+    EXPECT_GT(shown["region"]["rectangles"].number, 0);
+    EXPECT_EQ(shown["bounds"].Numbers(), (std::vector<int64_t>{40, 30, 280, 210}));
+    EXPECT_EQ(shown["links"]["paths"].number, 1);
+    EXPECT_EQ(shown["links"]["points"].number, 1);
+    EXPECT_EQ(shown["position"]["x"].number, 280);
+    EXPECT_EQ(shown["position"]["y"].number, 210);
+    EXPECT_EQ(shown["layers"].Strings(), kExampleLayers);
+    ASSERT_EQ(shown["scenes"].items.size(), kExampleScenes.size());
+    const std::vector<std::vector<std::string>> sceneLayers = {
+        kExampleLayers, {"Track", "Signals"}, {"Track"}, {"Track", "Labels"}, {"Signals", "\"Platforms,North\""}};
+    for (size_t i = 0; i < kExampleScenes.size(); ++i) {
+        EXPECT_EQ(shown["scenes"][i]["name"].text, kExampleScenes[i]);
+        EXPECT_EQ(shown["scenes"][i]["layers"].Strings(), sceneLayers[i]) << kExampleScenes[i];
+    }
+}
+
+TEST_F(VornhostTest, WithoutConfigTheShippedExampleIsShown) {
+    const JsonValue shown = ShowJson({});
+    EXPECT_EQ(shown["title"].text, "Acme Rail Control Room");
+    EXPECT_EQ(shown["scenes"].items.size(), kExampleScenes.size());
+}
+
+TEST_F(VornhostTest, ReportPrintsTheChangesOfTheLoadedConfiguration) {
+    ProgramResult text = RunOnExample({"report"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(Lines(text.out), kExampleReport);
+    ProgramResult json = RunOnExample({"report", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(ParseJson(json.out)["changes"].Strings(), kExampleReport);
+}
+
+TEST_F(VornhostTest, EditPrintsTheReportAndSavesNothingWithoutSave) {
+    const auto before = ExampleFiles();
+    ProgramResult edited = RunOnExample({"edit", "--add-scene", "Late", "--add-scene-layer", "Late=Track"});
+    ASSERT_EQ(edited.exitCode, 0) << edited.err;
+    std::vector<std::string> expected = kExampleReport;
+    expected.push_back("Scenes Altered");
+    EXPECT_EQ(Lines(edited.out), expected);
+    EXPECT_EQ(ExampleFiles(), before);
+}
+
+TEST_F(VornhostTest, EditThenSaveThenShowAgain) {
+    const std::string secondBefore = ReadTextFile(Config("more_scenes.ini"));
+    const std::vector<std::string> onlyFirst = {"--config", Config("monitor.ini")};
+    std::vector<std::string> edit = onlyFirst;
+    for (const char* argument :
+         {"edit",         "--title",        "Acme Yard",  "--add-layer",       "Sidings",     "--rename-layer",
+          "Labels=Names", "--add-scene",    "Late",       "--add-scene-layer", "Late=Track",  "--add-scene-layer",
+          "Late=Sidings", "--rename-scene", "Night=Dark", "--clear-scene",     "Maintenance", "--remove-scene",
+          "Day",          "--save",         "--json"}) {
+        edit.push_back(argument);
+    }
+    ProgramResult edited = Run(edit);
+    ASSERT_EQ(edited.exitCode, 0) << edited.err;
+    const JsonValue result = ParseJson(edited.out);
+    EXPECT_EQ(result["saved"].text, Config("monitor.ini"));
+    const std::vector<std::string> changes = result["changes"].Strings();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.front(), "Title : %casname% Control Room -> Acme Yard");
+    EXPECT_EQ(changes.back(), "Scenes Altered");
+
+    const JsonValue shown = ShowJson(onlyFirst);
+    EXPECT_EQ(shown["title"].text, "Acme Yard");
+    EXPECT_EQ(shown["layers"].Strings(), (std::vector<std::string>{"Track", "Signals", "\"Platforms,North\"",
+                                                                   "Platforms South", "Names", "Sidings"}));
+    ASSERT_EQ(shown["scenes"].items.size(), 3u);
+    EXPECT_EQ(shown["scenes"][0]["name"].text, "Dark");
+    EXPECT_EQ(shown["scenes"][0]["layers"].Strings(), (std::vector<std::string>{"Track", "Signals"}));
+    EXPECT_EQ(shown["scenes"][1]["name"].text, "Maintenance");
+    EXPECT_EQ(shown["scenes"][1]["layers"].Strings(), std::vector<std::string>{});
+    EXPECT_EQ(shown["scenes"][2]["name"].text, "Late");
+    EXPECT_EQ(shown["scenes"][2]["layers"].Strings(), (std::vector<std::string>{"Track", "Sidings"}));
+
+    // The file now holds what the monitor holds: nothing to report.
+    std::vector<std::string> report = onlyFirst;
+    report.push_back("report");
+    ProgramResult reported = Run(report);
+    ASSERT_EQ(reported.exitCode, 0) << reported.err;
+    EXPECT_EQ(Lines(reported.out), std::vector<std::string>{"No changes."});
+
+    // Comments and the sections the monitor does not own are as they were; the second file is untouched.
+    const std::string saved = ReadTextFile(Config("monitor.ini"));
+    for (const char* kept : {"; The example configuration of the monitor plug-in", "CompanyName = Acme Rail",
+                             "; Scenes: each names the layers it shows.", "[monitor.monitor]", "_linktopath = Entrance",
+                             "[path:Entrance]", "[point:Corner]", "bounds = 40,30,280,210"}) {
+        EXPECT_NE(saved.find(kept), std::string::npos) << "'" << kept << "' missing from:\n" << saved;
+    }
+    EXPECT_EQ(ReadTextFile(Config("more_scenes.ini")), secondBefore);
+    EXPECT_EQ(ExampleFiles().size(), 3u);  // no temporary file left
+}
+
+TEST_F(VornhostTest, RenderDrawsOverTheTableImage) {
+    const std::string output = (fs::path(folder.Path()) / "render.png").string();
+    ProgramResult rendered = RunOnExample({"render", "--out", output});
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+    EXPECT_NE(rendered.out.find(output), std::string::npos) << rendered.out;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(output.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << "the output is no image";
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 240);
+    auto pixel = [&](int x, int y) {
+        const stbi_uc* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(pixel(150, 8), (std::vector<int>{255, 0, 0, 255}));    // outline: top of the alpha-128 strip
+    EXPECT_EQ(pixel(16, 120), (std::vector<int>{255, 0, 0, 255}));   // outline: left edge of the table
+    EXPECT_EQ(pixel(40, 100), (std::vector<int>{0, 200, 0, 255}));   // bounds, left side
+    EXPECT_EQ(pixel(60, 60), (std::vector<int>{34, 120, 60, 255}));  // felt, untouched
+    EXPECT_EQ(pixel(5, 5), (std::vector<int>{0, 0, 0, 0}));          // transparent, outside everything
+    stbi_image_free(pixels);
+}
+
+TEST_F(VornhostTest, EveryCommandHasHelp) {
+    for (const char* command : {"show", "edit", "report", "render"}) {
+        ProgramResult help = Run({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_NE(help.out.find("Usage:"), std::string::npos) << command << ": " << help.out;
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    }
+    ProgramResult help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--config"), std::string::npos);
+}
+
+TEST_F(VornhostTest, AMissingConfigurationFileIsAnError) {
+    ExpectFailure({"--config", Config("absent.ini"), "show"},
+                  "cannot read configuration file '" + Config("absent.ini"));
+}
+
+TEST_F(VornhostTest, AnUnreadableConfigurationFileIsAnError) {
+    // A folder cannot be read as a file, whatever the permissions and whoever runs the test.
+    fs::create_directory(Config("folder.ini"));
+    ExpectFailure({"--config", Config("folder.ini"), "show"},
+                  "cannot read configuration file '" + Config("folder.ini"));
+}
+
+TEST_F(VornhostTest, AConfigurationThatIsNotIniIsAnError) {
+    ExpectFailure({"--config", Config("table.png"), "show"}, "'" + Config("table.png") + "' is not an INI file");
+    WriteTextFile(Config("notes.txt"), "These are notes, not settings.\n");
+    ExpectFailure({"--config", Config("notes.txt"), "report"}, "is not an INI file: line 1");
+}
+
+TEST_F(VornhostTest, AMissingTableImageIsAnError) {
+    WriteTextFile(Config("other.ini"), "[monitor]\ntable = missing.png\n");
+    ExpectFailure({"--config", Config("other.ini"), "show"}, "table image 'missing.png' not found");
+}
+
+TEST_F(VornhostTest, ATableThatIsNotAnImageIsAnError) {
+    WriteTextFile(Config("other.ini"), "[monitor]\ntable = monitor.ini\n");
+    ExpectFailure({"--config", Config("other.ini"), "render", "--out", Config("out.png")}, "is not a PNG or BMP image");
+}
+
+TEST_F(VornhostTest, UnknownScenesAndLayersOnTheCommandLineAreErrors) {
+    struct Case {
+        std::vector<std::string> edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--remove-scene", "Noon"}, "no scene named 'Noon'"},
+        {{"--clear-scene", "Noon"}, "no scene named 'Noon'"},
+        {{"--rename-scene", "Noon=Midday"}, "no scene named 'Noon'"},
+        {{"--add-scene-layer", "Noon=Track"}, "no scene named 'Noon'"},
+        {{"--add-scene-layer", "Day=Tunnels"}, "no layer named 'Tunnels'"},
+        {{"--rename-layer", "Tunnels=Bridges"}, "no layer named 'Tunnels'"},
+        // The change before the bad one is not saved either.
+        {{"--add-scene", "Late", "--remove-scene", "Noon"}, "no scene named 'Noon'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"edit"};
+        arguments.insert(arguments.end(), c.edit.begin(), c.edit.end());
+        arguments.push_back("--save");
+        SCOPED_TRACE(c.message);
+        ExpectFailure(WithConfigs(arguments), c.message);
+    }
+}
+
+TEST_F(VornhostTest, ASaveIntoAFolderThatCannotBeWrittenIsAnError) {
+    // Permission bits do not stop root, who runs these tests; a folder below a regular file
+    // cannot be written by anyone.
+    WriteTextFile(Config("blocker"), "a file where a folder should be");
+    const std::string target = (fs::path(Config("blocker")) / "monitor.ini").string();
+    ExpectFailure(WithConfigs({"edit", "--add-scene", "Late", "--save-as", target}), "cannot save '" + target + "'");
+}
+
+TEST_F(VornhostTest, EachEditOptionTakesOneValue) {
+    // A second word would otherwise be dropped unseen; it is refused instead, and nothing saved.
+    const auto before = ExampleFiles();
+    ProgramResult edited = RunOnExample({"edit", "--add-scene", "Late", "Early", "--save"});
+    EXPECT_NE(edited.exitCode, 0);
+    EXPECT_NE(edited.err.find("Early"), std::string::npos) << edited.err;
+    EXPECT_EQ(ExampleFiles(), before);
+}
+
+TEST_F(VornhostTest, ATableImageInASubfolderIsFoundWithEitherSeparator) {
+    fs::create_directory(Config("images"));
+    CopyFileTo(Config("table.png"), (fs::path(Config("images")) / "table.png").string());
+    for (const char* table : {"images/table.png", "images\\table.png"}) {
+        WriteTextFile(Config("sub.ini"), std::string("[monitor]\ntable = ") + table + "\n");
+        const std::string output = Config("sub.png");
+        ProgramResult rendered = Run({"--config", Config("sub.ini"), "render", "--out", output});
+        EXPECT_EQ(rendered.exitCode, 0) << table << ": " << rendered.err;
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        EXPECT_NE(stbi_info(output.c_str(), &width, &height, &channels), 0) << table;
+        EXPECT_EQ(width, 320) << table;
+    }
+}
+
+TEST_F(VornhostTest, TheShippedExampleIsNeverSaved) {
+    const auto before = FolderSnapshot(ExampleFolder());
+    ProgramResult saved = Run({"edit", "--add-scene", "Late", "--save"});
+    EXPECT_NE(saved.exitCode, 0);
+    EXPECT_NE(saved.err.find("the shipped example is never changed"), std::string::npos) << saved.err;
+    EXPECT_EQ(FolderSnapshot(ExampleFolder()), before);
+}
+
+}  // namespace
