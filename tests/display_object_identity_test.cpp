@@ -160,6 +160,25 @@ TEST_F(IdentityTest, AnObjectWithoutAreaContainsNoPoint) {
     }
 }
 
+// Far edges past the end of the int32 range are the 32-bit sums wrapped round, as the host
+// computes them; the sanitizer build shows that no signed addition overflows on the way.
+TEST_F(IdentityTest, FarEdgesPastTheCoordinateRangeWrapRound) {
+    const int32_t nearEnd = INT32_MAX - 5;
+    monitor->SetPosition(nearEnd, INT32_MIN);
+    monitor->SetSize(10, -1);
+    monitor->SetCanvas(&canvas);
+    EXPECT_CALL(canvas, InvalidateRect(RectIs(nearEnd, INT32_MIN, INT32_MIN + 4, INT32_MAX)));
+    monitor->Invalidate();
+    // The wrapped right edge lies left of the object: no point is inside.
+    EXPECT_EQ(monitor->ContainsPoint(INT32_MAX, 0), 0);
+    monitor->SetCanvas(nullptr);
+    monitor->SetPosition(INT32_MIN + 2, INT32_MAX - 1);
+    monitor->SetSize(4, 4);
+    EXPECT_EQ(monitor->ContainsPoint(INT32_MIN + 3, INT32_MAX), 0);
+    monitor->SetPosition(INT32_MIN + 2, 0);
+    EXPECT_EQ(monitor->ContainsPoint(INT32_MIN + 3, 1), 1);
+}
+
 TEST_F(IdentityTest, FullNameIsTypeDotName) {
     EXPECT_STREQ(monitor->GetFullName(), "monitor.monitor");
     monitor->SetType("monitor", 5);

@@ -161,6 +161,17 @@ TEST_F(LayersScenesTest, RemoveLastLayerKeepsTheDroppedName) {
     EXPECT_EQ(SavedScenes(), (Scenes{{"All", "Red,Blue,Green,Green"}}));
 }
 
+// A host may hand back the text that GetLayerName gave it: the name left behind at the count,
+// added again, is the text that the new entry replaces.
+TEST_F(LayersScenesTest, FindOrAddLayerOfTheNameLeftBehindByRemoveLastLayer) {
+    LoadLayers({"Red", "Blue", "Green"});
+    monitor->RemoveLastLayer();
+    EXPECT_EQ(monitor->FindOrAddLayer(monitor->GetLayerName(2)), 2);
+    EXPECT_EQ(monitor->GetLayerCount(), 3);
+    EXPECT_STREQ(monitor->GetLayerName(2), "Green");
+    EXPECT_EQ(SavedScenes(), (Scenes{{"All", "Red,Blue,Green,Green"}}));
+}
+
 TEST_F(LayersScenesTest, RemoveLastLayerStopsAtZero) {
     monitor->RemoveLastLayer();
     EXPECT_EQ(monitor->GetLayerCount(), 0);

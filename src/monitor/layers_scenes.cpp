@@ -108,10 +108,13 @@ int32_t VORN_CALL CMonitorObject::FindOrAddLayer(const char* name) {
         if (lstrcmpiA(GetLayerName(i), name) == 0) return i;
     }
     if (layerCount_ >= kMaxLayers) return -1;
-    SetLayerName(layerCount_, name);
+    // `name` may be the monitor's own text at the new index (the name that RemoveLastLayer left
+    // there), which SetLayerName frees: the first scene copies the stored name instead.
+    const int32_t added = layerCount_;
+    SetLayerName(added, name);
     ++layerCount_;
-    AddLayerToFirstAllScene(name);
-    return layerCount_ - 1;
+    AddLayerToFirstAllScene(GetLayerName(added));
+    return added;
 }
 
 VBOOL VORN_CALL CMonitorObject::SceneHasLayer(int32_t scene, int32_t layer) {

@@ -10,6 +10,12 @@ namespace {
 // fit, and the result is then cut to the full name's field.
 const size_t kFormatCapacity = 1025;
 
+// The far edge of the object, origin + extent, as the 32-bit sum that wraps round at the end of
+// the coordinate range (the host's own arithmetic), never as an overflowing signed addition.
+int32_t FarEdge(int32_t origin, int32_t extent) {
+    return static_cast<int32_t>(static_cast<uint32_t>(origin) + static_cast<uint32_t>(extent));
+}
+
 }  // namespace
 
 CDisplayObject::CDisplayObject() = default;
@@ -28,8 +34,8 @@ void CDisplayObject::RebuildFullName() {
 void CDisplayObject::FillRect(RECT* rect) const {
     rect->left = x_;
     rect->top = y_;
-    rect->right = x_ + width_;
-    rect->bottom = y_ + height_;
+    rect->right = FarEdge(x_, width_);
+    rect->bottom = FarEdge(y_, height_);
 }
 
 void VORN_CALL CDisplayObject::SetOwner(IObjectOwner* owner) { owner_ = owner; }
@@ -120,10 +126,13 @@ int32_t VORN_CALL CDisplayObject::IntersectsRegion(HRGN region) {
 }
 
 VBOOL VORN_CALL CDisplayObject::ContainsPoint(int32_t x, int32_t y) {
-    // Strict on every edge, each bound asked through the object's own getters.
+    // Strict on every edge, each bound asked through the object's own getters: the extent
+    // first, then the origin again.
     if (!(x > GetX())) return 0;
-    if (!(x < GetWidth() + GetX())) return 0;
+    const int32_t width = GetWidth();
+    if (!(x < FarEdge(GetX(), width))) return 0;
     if (!(y > GetY())) return 0;
-    if (!(y < GetHeight() + GetY())) return 0;
+    const int32_t height = GetHeight();
+    if (!(y < FarEdge(GetY(), height))) return 0;
     return 1;
 }

@@ -14,7 +14,7 @@
 
 #include "host_interfaces.h"
 
-class MemoryConfigFile : public IConfigFile {
+class MemoryConfigFile final : public IConfigFile {
 public:
     void Set(const std::string& section, const std::string& key, const std::string& value);
     void SetList(const std::string& section, const std::string& key, const std::vector<std::string>& items);

@@ -1,0 +1,87 @@
+// Loads a monitor from an arbitrary configuration: the input becomes the files, sections, keys,
+// values and lists of the in-memory store, of any content and length, which hands them out as a
+// host does (a value and its NUL within the bytes asked for, list items of any length and
+// number). After Load (sometimes twice) the monitor's text fields end inside their fields, its
+// counts are in range, and it holds what the model of Load (load_model.h) expects.
+//
+// Input: one byte of flags (bit 0: Load twice, bit 1: attach a canvas), the table image's width
+// and height (two 16-bit values) and region (four signed bytes: left, top, right, bottom), then
+// configuration edits until the input ends (see ReadConfigEdit).
+#include <stdint.h>
+#include <string.h>
+
+#include "fake_owner.h"
+#include "load_model.h"
+#include "monitor_harness.h"
+#include "monitor_snapshot.h"
+#include "vorn_platform_test.h"
+
+namespace {
+
+const uint8_t kLoadTwiceFlag = 1;
+const uint8_t kCanvasFlag = 2;
+// The link-list section of a new monitor, offered to the edits by name.
+const char kObjectSection[] = "monitor.monitor";
+
+void ReadImageShape(FuzzInput& input, TableImages& images) {
+    const int32_t width = input.Int16();
+    const int32_t height = input.Int16();
+    RECT region;
+    region.left = static_cast<int8_t>(input.Byte());
+    region.top = static_cast<int8_t>(input.Byte());
+    region.right = static_cast<int8_t>(input.Byte());
+    region.bottom = static_cast<int8_t>(input.Byte());
+    images.SetShape(width, height, region);
+}
+
+void CheckChangeReport(IMonitorObject& monitor) {
+    char* report = monitor.GetChangeReport();
+    if (report == nullptr) return;
+    Check(strlen(report) > 0, "an empty change report instead of null");
+    HeapFree(GetProcessHeap(), 0, report);
+}
+
+void LoadAndCheck(MemoryConfig& config, const LoadModel& model, uint8_t flags, TableImages& images) {
+    FakeOwner owner(&config);
+    ReadingCanvas canvas;
+    CMonitorObject* monitor = new CMonitorObject;
+    monitor->SetOwner(&owner);
+    if (flags & kCanvasFlag) monitor->SetCanvas(&canvas);
+    images.DefineForLoad(config);
+    Check(monitor->Load(0) == 1, "Load did not return true");
+    CheckMatchesLoad(*monitor, model, images);
+    if (flags & kLoadTwiceFlag) {
+        // Load rebuilds the scene list and the layers, so a second one changes nothing.
+        const MonitorSnapshot first = TakeSnapshot(*monitor);
+        Check(monitor->Load(0) == 1, "the second Load did not return true");
+        CheckMatchesLoad(*monitor, model, images);
+        Check(TakeSnapshot(*monitor) == first, "a second Load changed what the first loaded");
+    }
+    CheckChangeReport(*monitor);
+    delete monitor;
+}
+
+TableImages& Images() {
+    static TableImages images;
+    return images;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TableImages& images = Images();
+    Check(images.Ready(), "the reference controller is not beside the harness (bin/control/)");
+    FuzzInput input(data, size);
+    const uint8_t flags = input.Byte();
+    ReadImageShape(input, images);
+    MemoryConfig config;
+    while (!input.Empty()) ApplyConfigEdit(config, ReadConfigEdit(input, kObjectSection));
+    const LoadModel model = ModelOfLoad(config);
+
+    const ResourceBaseline baseline(images);
+    LoadAndCheck(config, model, flags, images);
+    images.Clear();
+    VornClearDebugOutput();
+    baseline.CheckReleased();
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "load_model.h"
+
+#include <string.h>
+#include <windows.h>
+
+#include "cmonitor_object.h"
+#include "monitor_section.h"
+
+namespace {
+
+const size_t kLastTextIndex = kTextCapacity - 1;
+const size_t kLayerLimit = static_cast<size_t>(kMaxLayers);
+const size_t kSceneLayerLimit = static_cast<size_t>(kMaxSceneLayers);
+
+// A store read into the monitor's 256-byte buffer: the default when the key is absent, the
+// text up to its first NUL otherwise.
+std::string StoredText(MemoryConfig& config, const char* section, const char* key, const std::string& fallback) {
+    char buffer[kTextCapacity] = {};
+    memcpy(buffer, fallback.c_str(), fallback.size() + 1);
+    config.LookupString(section, key, buffer, static_cast<int32_t>(sizeof buffer));
+    buffer[kLastTextIndex] = '\0';
+    return buffer;
+}
+
+std::string WithPlaceholderReplaced(const std::string& title, const std::string& company) {
+    const std::string placeholder = kCompanyPlaceholder;
+    std::string result;
+    size_t scan = 0;
+    for (size_t found = title.find(placeholder); found != std::string::npos; found = title.find(placeholder, scan)) {
+        result += title.substr(scan, found - scan) + company;
+        scan = found + placeholder.size();
+    }
+    result += title.substr(scan);
+    return result.substr(0, kLastTextIndex);
+}
+
+// A layer line split at every comma outside double quotes; no empty section after a last comma.
+std::vector<std::string> LayerSections(const std::string& value) {
+    std::vector<std::string> sections;
+    std::string section;
+    bool inQuotes = false;
+    for (char c : value) {
+        if (c == '"') inQuotes = !inQuotes;
+        if (c == kLayerSeparator && !inQuotes) {
+            sections.push_back(section);
+            section.clear();
+            continue;
+        }
+        section += c;
+    }
+    if (!section.empty()) sections.push_back(section);
+    return sections;
+}
+
+std::vector<std::string> ModelLayers(MemoryConfig& config) {
+    std::vector<std::string> layers;
+    const int32_t keys = config.LookupInt(kMonitorSection, kLayersKey, kDefaultLayerKeys);
+    for (int32_t i = 0; i < keys && layers.size() < kLayerLimit; ++i) {
+        const std::string key = "layer" + std::to_string(i + 1);
+        const std::string value = StoredText(config, kMonitorSection, key.c_str(), std::to_string(i));
+        for (const std::string& name : LayerSections(value)) {
+            if (layers.size() == kLayerLimit) break;
+            layers.push_back(name);
+        }
+    }
+    return layers;
+}
+
+std::string UpToNul(const std::string& text) { return std::string(text.c_str()); }
+
+// The scenes of every file in order, each with the items of the list that its (possibly cut)
+// name finds in that file; then the layers that a first scene "All" receives. A configured
+// "All" takes only the layers it does not list yet.
+std::vector<SceneModel> ModelScenes(MemoryConfig& config, const std::vector<std::string>& layers) {
+    std::vector<SceneModel> scenes;
+    for (int file = 0; file < config.FileCount(); ++file) {
+        MemoryConfigFile& source = config.File(file);
+        for (const std::string& key : source.Keys(kScenesSection)) {
+            SceneModel scene{UpToNul(key.substr(0, kLastTextIndex)), {}};
+            if (scene.name.empty()) continue;
+            if (source.Has(kScenesSection, scene.name)) {
+                for (const std::string& item : source.Items(kScenesSection, scene.name)) {
+                    if (scene.layers.size() < kSceneLayerLimit) scene.layers.push_back(UpToNul(item));
+                }
+            }
+            scenes.push_back(scene);
+        }
+    }
+    const bool configuredAll = !scenes.empty() && IsAllScene(scenes.front().name);
+    if (scenes.empty()) scenes.push_back(SceneModel{kAllSceneName, {}});
+    if (!IsAllScene(scenes.front().name)) return scenes;
+    std::vector<std::string>& all = scenes.front().layers;
+    for (const std::string& layer : layers) {
+        const bool listed = configuredAll && ListsName(all, layer);
+        if (!listed && all.size() < kSceneLayerLimit) all.push_back(layer);
+    }
+    return scenes;
+}
+
+}  // namespace
+
+bool IsAllScene(const std::string& name) {
+    const std::string all = kAllSceneName;
+    if (name.size() != all.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char a = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+        const char b = all[i] >= 'A' && all[i] <= 'Z' ? static_cast<char>(all[i] - 'A' + 'a') : all[i];
+        if (a != b) return false;
+    }
+    return true;
+}
+
+bool ListsName(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& listed : names) {
+        if (lstrcmpiA(listed.c_str(), name.c_str()) == 0) return true;
+    }
+    return false;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i) joined += (i ? "," : "") + names[i];
+    return joined;
+}
+
+std::vector<std::pair<std::string, std::string>> SavedForm(const std::vector<SceneModel>& scenes) {
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const SceneModel& scene : scenes) saved.emplace_back(scene.name, Joined(scene.layers));
+    return saved;
+}
+
+LoadModel ModelOfLoad(MemoryConfig& config) {
+    LoadModel model;
+    model.table = StoredText(config, kMonitorSection, kTableKey, "");
+    char title[kTextCapacity] = {};
+    config.GetString(kMonitorSection, kTitleKey, title, static_cast<int32_t>(sizeof title));
+    title[kLastTextIndex] = '\0';
+    model.title = WithPlaceholderReplaced(title, StoredText(config, kConstantsSection, kCompanyNameKey, ""));
+    model.layers = ModelLayers(config);
+    model.scenes = ModelScenes(config, model.layers);
+    return model;
+}

@@ -1,0 +1,205 @@
+#include "monitor_harness.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "monitor_section.h"
+#include "monitor_snapshot.h"
+#include "vorn_platform_test.h"
+
+namespace {
+
+const uint8_t kLongTextMarker = 0xFF;
+const size_t kLongTextStep = 4;
+const uint8_t kWideIndexMarker = 0xFF;
+const uint8_t kFirstNegativeIndex = 0xF0;
+
+// The keys the monitor reads, offered by name; a layer key takes its number from the input.
+const char* const kKnownSections[] = {kMonitorSection, kConstantsSection, kScenesSection};
+const char* const kKnownKeys[] = {kTitleKey,     kTableKey,      kLayersKey,   kCompanyNameKey,
+                                  "_linktopath", "_linktopoint", kAllSceneName};
+const size_t kKnownSectionCount = sizeof kKnownSections / sizeof kKnownSections[0];
+const size_t kKnownKeyCount = sizeof kKnownKeys / sizeof kKnownKeys[0];
+// After the known sections: the object's own section, then a free text.
+const size_t kSectionChoices = kKnownSectionCount + 2;
+// After the known keys: a numbered layer key, then a free text.
+const size_t kKeyChoices = kKnownKeyCount + 2;
+const size_t kEditKinds = 3;
+
+std::string ReadSection(FuzzInput& input, const std::string& objectSection) {
+    const size_t choice = input.Byte() % kSectionChoices;
+    if (choice < kKnownSectionCount) return kKnownSections[choice];
+    if (choice == kKnownSectionCount) return objectSection;
+    return input.Text();
+}
+
+std::string ReadKey(FuzzInput& input) {
+    const size_t choice = input.Byte() % kKeyChoices;
+    if (choice < kKnownKeyCount) return kKnownKeys[choice];
+    if (choice == kKnownKeyCount) return "layer" + std::to_string(input.Byte());
+    return input.Text();
+}
+
+bool HasNulWithin(const char* text, size_t field) { return memchr(text, '\0', field) != nullptr; }
+
+}  // namespace
+
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    fprintf(stderr, "monitor harness: %s\n", what);
+    abort();
+}
+
+uint8_t FuzzInput::Byte() { return Empty() ? 0 : data_[offset_++]; }
+
+int16_t FuzzInput::Int16() {
+    const uint16_t low = Byte();
+    const uint16_t high = Byte();
+    return static_cast<int16_t>(low | (high << 8));
+}
+
+int32_t FuzzInput::Int32() {
+    uint32_t value = 0;
+    for (int shift = 0; shift < 32; shift += 8) value |= static_cast<uint32_t>(Byte()) << shift;
+    return static_cast<int32_t>(value);
+}
+
+int32_t FuzzInput::Index() {
+    const uint8_t first = Byte();
+    if (first == kWideIndexMarker) return Int32();
+    if (first >= kFirstNegativeIndex) return kFirstNegativeIndex - 1 - first;
+    return first;
+}
+
+std::string FuzzInput::Text() {
+    size_t length = Byte();
+    if (length == kLongTextMarker) length += kLongTextStep * Byte();
+    const size_t available = Empty() ? 0 : size_ - offset_;
+    if (length > available) length = available;
+    std::string text(reinterpret_cast<const char*>(data_ + offset_), length);
+    offset_ += length;
+    return text;
+}
+
+TextArgument::TextArgument(const std::string& text) : text_(text.begin(), text.end()) {
+    const auto nul = std::find(text_.begin(), text_.end(), '\0');
+    text_.erase(nul, text_.end());
+    text_.push_back('\0');
+    text_.shrink_to_fit();
+}
+
+ConfigEdit ReadConfigEdit(FuzzInput& input, const std::string& objectSection) {
+    ConfigEdit edit;
+    edit.kind = static_cast<ConfigEdit::Kind>(input.Byte() % kEditKinds);
+    if (edit.kind == ConfigEdit::kAddFile) return edit;
+    edit.section = ReadSection(input, objectSection);
+    edit.key = ReadKey(input);
+    if (edit.kind == ConfigEdit::kSetValue) {
+        edit.value = input.Text();
+        return edit;
+    }
+    const uint8_t count = input.Byte();
+    for (uint8_t i = 0; i < count && !input.Empty(); ++i) edit.items.push_back(input.Text());
+    return edit;
+}
+
+void ApplyConfigEdit(MemoryConfig& config, const ConfigEdit& edit) {
+    switch (edit.kind) {
+        case ConfigEdit::kAddFile:
+            if (config.FileCount() < kMaxConfigFiles) config.AddFile();
+            return;
+        case ConfigEdit::kSetValue:
+            config.File(config.FileCount() - 1).Set(edit.section, edit.key, edit.value);
+            return;
+        case ConfigEdit::kSetList:
+            config.File(config.FileCount() - 1).SetList(edit.section, edit.key, edit.items);
+            return;
+    }
+}
+
+TableImages::TableImages() {
+    // Resolving the hooks proves that the controller beside the harness is the reference one.
+    ready_ = probe_.LiveImages() >= 0;
+}
+
+void TableImages::SetShape(int32_t width, int32_t height, const RECT& region) {
+    width_ = width;
+    height_ = height;
+    region_ = region;
+}
+
+void TableImages::Define(const char* name) { probe_.DefineImage(name, width_, height_, region_); }
+
+void TableImages::DefineForLoad(MemoryConfig& config) {
+    char table[kTextCapacity] = {};
+    config.LookupString(kMonitorSection, kTableKey, table, static_cast<int32_t>(sizeof table));
+    table[sizeof table - 1] = '\0';
+    Define(table);
+}
+
+void TableImages::Clear() { probe_.ClearImages(); }
+
+void ReadToEnd(const char* text) {
+    volatile size_t length = strlen(text);
+    (void)length;
+}
+
+void CheckTextFields(IMonitorObject& monitor) {
+    Check(HasNulWithin(monitor.GetName(), kNameField), "name not terminated inside its field");
+    Check(HasNulWithin(monitor.GetTypeName(), kNameField), "type name not terminated inside its field");
+    Check(HasNulWithin(monitor.GetFullName(), kNameField), "full name not terminated inside its field");
+    Check(HasNulWithin(monitor.GetTagText(), kTagTextField), "tag text not terminated inside its field");
+    Check(HasNulWithin(monitor.GetTitle(), kTextField), "title not terminated inside its field");
+    Check(HasNulWithin(monitor.GetTable(), kTextField), "table name not terminated inside its field");
+    // Layer names and scene names are heap copies of their own length: reading each to its end
+    // is what the sanitizer watches. Indexes outside the table give the empty text.
+    for (int32_t layer = -1; layer <= kMaxLayers; ++layer) {
+        const char* name = monitor.GetLayerName(layer);
+        Check(name != nullptr, "GetLayerName returned null");
+        if (layer < 0 || layer >= kMaxLayers) Check(name[0] == '\0', "a layer outside the table has a name");
+        ReadToEnd(name);
+    }
+    const int32_t scenes = monitor.GetSceneCount();
+    Check(scenes >= 0, "negative scene count");
+    for (int32_t scene = -1; scene <= scenes; ++scene) {
+        const char* name = monitor.GetSceneName(scene);
+        Check(name != nullptr, "GetSceneName returned null");
+        if (scene < 0 || scene == scenes) Check(name[0] == '\0', "a scene outside the list has a name");
+        ReadToEnd(name);
+    }
+    const int32_t layers = monitor.GetLayerCount();
+    Check(layers >= 0 && layers <= kMaxLayers, "layer count outside 0..256");
+}
+
+ResourceBaseline::ResourceBaseline(const TableImages& images)
+    : images_(images), regions_(VornLiveRegionCount()), liveImages_(images.LiveImages()) {}
+
+void ResourceBaseline::CheckReleased() const {
+    Check(VornLiveRegionCount() == regions_, "a region outlived the input's objects");
+    Check(images_.LiveImages() == liveImages_, "an image object outlived the input's monitors");
+}
+
+void VORN_CALL ReadingCanvas::InvalidateRect(const RECT* rect) {
+    Check(rect != nullptr, "redraw request without a rectangle");
+    volatile LONG sum = rect->left ^ rect->top ^ rect->right ^ rect->bottom;
+    (void)sum;
+}
+
+void CheckMatchesLoad(IMonitorObject& monitor, const LoadModel& model, const TableImages& images) {
+    CheckTextFields(monitor);
+    Check(monitor.GetTitle() == model.title, "title differs from the configured one");
+    Check(monitor.GetTable() == model.table, "table name differs from the configured one");
+    Check(LayerNames(monitor) == model.layers, "layers differ from the numbered layer keys");
+    const int32_t scenes = monitor.GetSceneCount();
+    Check(scenes >= 1, "Load left no scene");
+    Check(static_cast<size_t>(scenes) == model.scenes.size(), "scene count differs from the configured scenes");
+    for (int32_t i = 0; i < scenes; ++i) Check(monitor.GetSceneName(i)[0] != '\0', "a loaded scene has no name");
+    Check(SavedScenes(monitor) == SavedForm(model.scenes), "scenes differ from the configured ones");
+    Check(monitor.GetImageObject() != nullptr, "the monitor has no image object");
+    Check(monitor.GetWidth() == images.Width() && monitor.GetHeight() == images.Height(),
+          "the monitor's size is not the table image's");
+    Check((monitor.GetRegion() == nullptr) == images.RegionEmpty(), "the region does not follow the table image");
+}

@@ -1,0 +1,134 @@
+// What the monitor's two harnesses (load_fuzzer, call_sequence_fuzzer) share: a reader that
+// turns the fuzzer's bytes into values, texts and configuration entries; the table images the
+// reference controller answers with; the checks on a monitor's text fields; and the count of
+// process resources (regions, image objects) that must come back to where an input started.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "cmonitor_object.h"
+#include "load_model.h"
+#include "memory_config.h"
+#include "plugin_library.h"
+
+// Aborts with `what` (so that libFuzzer reports the input) unless `condition` holds.
+void Check(bool condition, const char* what);
+
+// The fuzzer's bytes, read front to back. Once they run out every read gives zeros and empty
+// texts, so a harness never reads past its input.
+class FuzzInput {
+public:
+    FuzzInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    bool Empty() const { return offset_ >= size_; }
+    // The next byte without reading it (0 at the end).
+    uint8_t Peek() const { return Empty() ? 0 : data_[offset_]; }
+    uint8_t Byte();
+    // A little-endian 16-bit value, sign extended.
+    int16_t Int16();
+    // A little-endian 32-bit value.
+    int32_t Int32();
+    // An index: 0..239 from one byte, -1..-15 from the bytes 0xF0..0xFE, and after the byte
+    // 0xFF any 32-bit value.
+    int32_t Index();
+    // A text of any bytes, NUL included: a length byte (0xFF: 255 plus 4 times the next byte),
+    // then that many bytes, fewer when the input ends first.
+    std::string Text();
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t offset_ = 0;
+};
+
+// A text argument as a host passes it: an exact heap block of the text and its NUL, so that a
+// read past the NUL is caught. Bytes after an embedded NUL are not part of the argument.
+class TextArgument {
+public:
+    TextArgument() : TextArgument(std::string()) {}
+    explicit TextArgument(const std::string& text);
+    const char* Get() const { return text_.data(); }
+
+private:
+    std::vector<char> text_;
+};
+
+// The configuration entries a harness can write, with the sections and keys that the monitor
+// reads offered by name so that the fuzzer finds them without guessing. `objectSection` is the
+// section of the object's link lists (its full name).
+struct ConfigEdit {
+    enum Kind { kSetValue, kSetList, kAddFile };
+    Kind kind;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::vector<std::string> items;
+};
+ConfigEdit ReadConfigEdit(FuzzInput& input, const std::string& objectSection);
+// Applies the edit to the last file of `config`; a store holds at most kMaxConfigFiles files.
+void ApplyConfigEdit(MemoryConfig& config, const ConfigEdit& edit);
+const int kMaxConfigFiles = 8;
+
+// The table images the monitor loads: before every Load or ReloadGraphics the harness defines
+// the image under the exact name that the monitor will ask for, so that the reference
+// controller never turns a fuzzed name into a file to open.
+class TableImages {
+public:
+    TableImages();
+    bool Ready() const { return ready_; }
+    // The size and region every image gets from now on.
+    void SetShape(int32_t width, int32_t height, const RECT& region);
+    void Define(const char* name);
+    // The name that Load passes to the image: what the store gives for "monitor"/"table".
+    void DefineForLoad(MemoryConfig& config);
+    void Clear();
+    int32_t LiveImages() const { return probe_.LiveImages(); }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    bool RegionEmpty() const { return region_.left >= region_.right || region_.top >= region_.bottom; }
+
+private:
+    ControllerProbe probe_;
+    bool ready_ = false;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    RECT region_ = {0, 0, 0, 0};
+};
+
+// Reads `text` to its NUL (a read the sanitizer watches, which the compiler keeps).
+void ReadToEnd(const char* text);
+
+// The sizes of the object's text fields as the interface documents them.
+const size_t kNameField = 512;
+const size_t kTextField = 256;
+const size_t kTagTextField = 64;
+
+// The monitor's text fields and names are NUL-terminated inside their fields; every layer
+// name and every scene name is a text that can be read to its end.
+void CheckTextFields(IMonitorObject& monitor);
+
+// Regions and image objects alive in the process, taken when an input starts and compared
+// when it ends: every one that the input's objects made must be gone again.
+class ResourceBaseline {
+public:
+    explicit ResourceBaseline(const TableImages& images);
+    void CheckReleased() const;
+
+private:
+    const TableImages& images_;
+    int regions_;
+    int32_t liveImages_;
+};
+
+// A canvas that reads every rectangle it is asked to redraw, so that a bad pointer is caught.
+class ReadingCanvas : public ICanvas {
+public:
+    void VORN_CALL InvalidateRect(const RECT* rect) override;
+};
+
+// The monitor holds what the model of Load expects, and the size and region of its table image.
+void CheckMatchesLoad(IMonitorObject& monitor, const LoadModel& model, const TableImages& images);
