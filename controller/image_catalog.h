@@ -2,7 +2,6 @@
 #pragma once
 
 #include <stdint.h>
-
 #include <windows.h>
 
 struct ImageDefinition {

@@ -360,15 +360,33 @@ TEST_F(AbiTest, EverySlotReachesItsOperation) {
         SCOPED_TRACE(std::string("slot ") + std::to_string(f.slot) + " " + f.name);
         covered.insert(f.slot);
         switch (f.slot) {
-            case 56: EXPECT_CALL(handler, OnEventB(56, 2)).WillOnce(Return(0)); break;
-            case 57: EXPECT_CALL(handler, OnEventC(57)).WillOnce(Return(0)); break;
-            case 58: EXPECT_CALL(handler, OnEventD(58, 2)).WillOnce(Return(0)); break;
-            case 59: EXPECT_CALL(handler, OnEventE(59, 2)).WillOnce(Return(0)); break;
-            case 60: EXPECT_CALL(handler, OnEventF(60, 2)).WillOnce(Return(0)); break;
-            case 61: EXPECT_CALL(handler, OnEventG(61, 2)).WillOnce(Return(0)); break;
-            case 62: EXPECT_CALL(handler, OnEventH(62, 2)).WillOnce(Return(0)); break;
-            case 63: EXPECT_CALL(handler, OnEventI(63, 2)).WillOnce(Return(0)); break;
-            case 64: EXPECT_CALL(handler, OnEventJ(64)).WillOnce(Return(0)); break;
+            case 56:
+                EXPECT_CALL(handler, OnEventB(56, 2)).WillOnce(Return(0));
+                break;
+            case 57:
+                EXPECT_CALL(handler, OnEventC(57)).WillOnce(Return(0));
+                break;
+            case 58:
+                EXPECT_CALL(handler, OnEventD(58, 2)).WillOnce(Return(0));
+                break;
+            case 59:
+                EXPECT_CALL(handler, OnEventE(59, 2)).WillOnce(Return(0));
+                break;
+            case 60:
+                EXPECT_CALL(handler, OnEventF(60, 2)).WillOnce(Return(0));
+                break;
+            case 61:
+                EXPECT_CALL(handler, OnEventG(61, 2)).WillOnce(Return(0));
+                break;
+            case 62:
+                EXPECT_CALL(handler, OnEventH(62, 2)).WillOnce(Return(0));
+                break;
+            case 63:
+                EXPECT_CALL(handler, OnEventI(63, 2)).WillOnce(Return(0));
+                break;
+            case 64:
+                EXPECT_CALL(handler, OnEventJ(64)).WillOnce(Return(0));
+                break;
         }
         VBOOL answer = f.arguments == 1 ? CallSlot<VBOOL>(o, f.slot, f.slot) : CallSlot<VBOOL>(o, f.slot, f.slot, 2);
         EXPECT_EQ(answer, 0);
@@ -394,10 +412,8 @@ TEST_F(AbiTest, EverySlotReachesItsOperation) {
              ASSERT_NE(image, nullptr);
              EXPECT_EQ(image, t.monitor->GetImageObject());
          }},
-        {71, "GetLayerCount",
-         [o](AbiTest& t) { EXPECT_EQ(CallSlot<int32_t>(o, 71), t.monitor->GetLayerCount()); }},
-        {72, "GetSceneCount",
-         [o](AbiTest& t) { EXPECT_EQ(CallSlot<int32_t>(o, 72), t.monitor->GetSceneCount()); }},
+        {71, "GetLayerCount", [o](AbiTest& t) { EXPECT_EQ(CallSlot<int32_t>(o, 71), t.monitor->GetLayerCount()); }},
+        {72, "GetSceneCount", [o](AbiTest& t) { EXPECT_EQ(CallSlot<int32_t>(o, 72), t.monitor->GetSceneCount()); }},
         {73, "GetLayerName",
          [o](AbiTest& t) {
              t.monitor->SetLayerName(200, "Deep");

@@ -14,7 +14,7 @@ using ::testing::StrEq;
 using ::testing::StrictMock;
 
 class ChangeReportTest : public MonitorTest {
-   protected:
+protected:
     std::string Report() { return ChangeReportText(*monitor); }
 };
 

@@ -85,12 +85,16 @@ TEST_F(IdentityTest, FirstThirdAndFourthFlagsRedrawOnEveryCallAfterStoring) {
     PlaceAndAttach();
     // The canvas reads the object back while it handles the request: it sees the new value.
     VBOOL seen = 0xff;
-    EXPECT_CALL(canvas, InvalidateRect(_)).Times(2).WillRepeatedly([&](const RECT*) { seen = monitor->GetFirstFlag(); });
+    EXPECT_CALL(canvas, InvalidateRect(_)).Times(2).WillRepeatedly([&](const RECT*) {
+        seen = monitor->GetFirstFlag();
+    });
     monitor->SetFirstFlag(1);
     EXPECT_EQ(seen, 1);
     monitor->SetFirstFlag(1);
     ::testing::Mock::VerifyAndClearExpectations(&canvas);
-    EXPECT_CALL(canvas, InvalidateRect(_)).Times(2).WillRepeatedly([&](const RECT*) { seen = monitor->GetThirdFlag(); });
+    EXPECT_CALL(canvas, InvalidateRect(_)).Times(2).WillRepeatedly([&](const RECT*) {
+        seen = monitor->GetThirdFlag();
+    });
     monitor->SetThirdFlag(6);
     EXPECT_EQ(seen, 6);
     monitor->SetThirdFlag(6);
@@ -224,8 +228,11 @@ TEST_F(IdentityTest, IntersectsRegionAnswersOneOrZero) {
         RECT region;
         int32_t expected;
     };
-    const Case cases[] = {{{0, 0, 100, 100}, 1}, {{39, 59, 41, 61}, 1}, {{40, 20, 50, 60}, 0},
-                          {{10, 60, 40, 70}, 0}, {{200, 200, 300, 300}, 0}};
+    const Case cases[] = {{{0, 0, 100, 100}, 1},
+                          {{39, 59, 41, 61}, 1},
+                          {{40, 20, 50, 60}, 0},
+                          {{10, 60, 40, 70}, 0},
+                          {{200, 200, 300, 300}, 0}};
     for (const Case& c : cases) {
         HRGN region = CreateRectRgn(c.region.left, c.region.top, c.region.right, c.region.bottom);
         ASSERT_NE(region, nullptr);

@@ -16,7 +16,7 @@ using Names = std::vector<std::string>;
 const char kScenesAlteredLine[] = "Scenes Altered\r\n";
 
 class LayersScenesTest : public MonitorTest {
-   protected:
+protected:
     // Whether the change report ends with its scenes line, the one view of the flag.
     bool ScenesAltered() {
         const std::string report = ChangeReportText(*monitor);

@@ -20,7 +20,7 @@ using Written = std::vector<std::pair<std::string, std::string>>;
 using Kind = RecordingWriter::Kind;
 
 class SaveTest : public MonitorTest {
-   protected:
+protected:
     // Saves and returns what was written, section by section.
     void Save() { ASSERT_EQ(monitor->Save(&writer), 1); }
     Written MonitorKeys() const { return writer.Written("monitor"); }

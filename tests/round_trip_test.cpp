@@ -74,7 +74,7 @@ const RoundTrip kRoundTrips[] = {
 };
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
-   protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(plugin.Loaded());
         first = plugin.Create();

@@ -147,7 +147,8 @@ struct IConfigStore {
     // Slot 14: two-pass list read. With null items it writes /*out*/ *count and /*out*/ *itemSize
     // (bytes that hold the longest item and its NUL); with an array of *count buffers of
     // *itemSize bytes it fills each with one item. True when the key exists.
-    virtual VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count, int32_t* itemSize) = 0;
+    virtual VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
+                                     int32_t* itemSize) = 0;
     virtual void VORN_CALL Reserved15() {}
     virtual void VORN_CALL Reserved16() {}
     // Slot 17: as GetInt.
@@ -186,7 +187,8 @@ struct IConfigFile {
     virtual void VORN_CALL Reserved9() {}
     virtual void VORN_CALL Reserved10() {}
     // Slot 11: two-pass list read of this file alone, as IConfigStore::ReadList.
-    virtual VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count, int32_t* itemSize) = 0;
+    virtual VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
+                                     int32_t* itemSize) = 0;
     virtual void VORN_CALL Reserved12() {}
     virtual void VORN_CALL Reserved13() {}
     virtual void VORN_CALL Reserved14() {}
@@ -199,7 +201,8 @@ struct IConfigFile {
     virtual void VORN_CALL Reserved21() {}
     // Slot 22: writes the name of key `index` of `section` into /*out*/ buffer; true while that
     // key exists. The plug-in passes null and 0 for the last two arguments.
-    virtual VBOOL VORN_CALL EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void* reserved, int32_t reservedValue) = 0;
+    virtual VBOOL VORN_CALL EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void* reserved,
+                                    int32_t reservedValue) = 0;
 };
 
 // Writes configuration changes; the host decides where they go and when Flush makes them durable.
@@ -326,5 +329,6 @@ struct IPathObject {
     virtual int32_t VORN_CALL GetDuration() = 0;
     // Slot 73: the place at `progress` (0-999 thousandths of the duration, or -1 for the end):
     // writes /*out*/ position (x, y) and /*out*/ *value. The last two arguments are always 0.
-    virtual void VORN_CALL GetPositionAt(int32_t progress, POINT* position, int32_t* value, int32_t reserved1, int32_t reserved2) = 0;
+    virtual void VORN_CALL GetPositionAt(int32_t progress, POINT* position, int32_t* value, int32_t reserved1,
+                                         int32_t reserved2) = 0;
 };

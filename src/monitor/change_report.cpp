@@ -19,18 +19,18 @@ const char kScenesAlteredLine[] = "Scenes Altered\r\n";
 
 // A number as the text that wsprintfA's "%d" makes of it.
 class DecimalText {
-   public:
+public:
     explicit DecimalText(int32_t value) { wsprintfA(text_, kDecimalFormat, value); }
     const char* Get() const { return text_; }
 
-   private:
+private:
     char text_[kDecimalCapacity];
 };
 
 // The report text in a process-heap block, which passes to the caller through Take. Lines are
 // composed piece by piece, so no line and no report is cut, however long the names.
 class ChangeReport {
-   public:
+public:
     ChangeReport() : text_(static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, kReportCapacity))) {
         if (text_ != nullptr) text_[0] = '\0';
     }
@@ -70,7 +70,7 @@ class ChangeReport {
         return text;
     }
 
-   private:
+private:
     // Makes room for `extra` more characters and the NUL, moving the text to a larger block
     // when needed.
     bool Reserve(size_t extra) {

@@ -21,7 +21,7 @@ void Terminate(char* buffer) { buffer[kTextCapacity - 1] = '\0'; }
 // The items of one "scenes" key for the second pass of a list read: `count` buffers of
 // `itemSize` bytes, released with the reader.
 class SceneListBuffers {
-   public:
+public:
     SceneListBuffers(int32_t count, int32_t itemSize)
         : count_(count > 0 ? count : 0), itemSize_(itemSize > 0 ? itemSize : 1) {
         items_ = new (std::nothrow) char*[static_cast<size_t>(count_)]();
@@ -46,7 +46,7 @@ class SceneListBuffers {
         return items_[index];
     }
 
-   private:
+private:
     void Release() {
         if (items_ == nullptr) return;
         for (int32_t i = 0; i < count_; ++i) delete[] items_[i];

@@ -57,7 +57,9 @@ void VORN_CALL CMonitorObject::SetHandler(IObjectHandler* handler) { CDisplayObj
 VBOOL VORN_CALL CMonitorObject::LoadPathLinks() { return CDisplayObject::LoadPathLinks(); }
 VBOOL VORN_CALL CMonitorObject::LoadPointLinks() { return CDisplayObject::LoadPointLinks(); }
 void VORN_CALL CMonitorObject::SetName(const char* name) { CDisplayObject::SetName(name); }
-void VORN_CALL CMonitorObject::SetType(const char* typeName, int32_t typeId) { CDisplayObject::SetType(typeName, typeId); }
+void VORN_CALL CMonitorObject::SetType(const char* typeName, int32_t typeId) {
+    CDisplayObject::SetType(typeName, typeId);
+}
 void VORN_CALL CMonitorObject::SetSize(int32_t width, int32_t height) { CDisplayObject::SetSize(width, height); }
 void VORN_CALL CMonitorObject::SetAuxPair(int32_t first, int32_t second) { CDisplayObject::SetAuxPair(first, second); }
 void VORN_CALL CMonitorObject::SetFourthFlag(VBOOL value) { CDisplayObject::SetFourthFlag(value); }
@@ -98,7 +100,9 @@ int32_t VORN_CALL CMonitorObject::GetPathCount() { return CDisplayObject::GetPat
 int32_t VORN_CALL CMonitorObject::GetPointCount() { return CDisplayObject::GetPointCount(); }
 IPathObject* VORN_CALL CMonitorObject::GetPath(int32_t index) { return CDisplayObject::GetPath(index); }
 IDisplayObject* VORN_CALL CMonitorObject::GetPoint(int32_t index) { return CDisplayObject::GetPoint(index); }
-VBOOL VORN_CALL CMonitorObject::HandleEventA(int32_t a, int32_t b, int32_t c) { return CDisplayObject::HandleEventA(a, b, c); }
+VBOOL VORN_CALL CMonitorObject::HandleEventA(int32_t a, int32_t b, int32_t c) {
+    return CDisplayObject::HandleEventA(a, b, c);
+}
 VBOOL VORN_CALL CMonitorObject::HandleEventB(int32_t a, int32_t b) { return CDisplayObject::HandleEventB(a, b); }
 VBOOL VORN_CALL CMonitorObject::HandleEventC(int32_t a) { return CDisplayObject::HandleEventC(a); }
 VBOOL VORN_CALL CMonitorObject::HandleEventD(int32_t a, int32_t b) { return CDisplayObject::HandleEventD(a, b); }

@@ -2,7 +2,6 @@
 #include <ctype.h>
 #include <stdarg.h>
 #include <stdio.h>
-
 #include <windows.h>
 
 namespace {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <stddef.h>
-
 #include <windows.h>
 
 // Capacity of a library path buffer (MAX_PATH).

@@ -9,7 +9,7 @@
 #include "host_interfaces.h"
 
 class MockObjectOwner : public IObjectOwner {
-   public:
+public:
     MOCK_METHOD(void, SetExtent, (int32_t width, int32_t height), (override, Calltype(VORN_CALL)));
     MOCK_METHOD(IConfigStore*, GetConfigStore, (), (override, Calltype(VORN_CALL)));
     MOCK_METHOD(IPathObject*, FindPath, (const void* linkEntry), (override, Calltype(VORN_CALL)));
@@ -17,7 +17,7 @@ class MockObjectOwner : public IObjectOwner {
 };
 
 class MockConfigStore : public IConfigStore {
-   public:
+public:
     MOCK_METHOD(IConfigFile*, GetFile, (int32_t index), (override, Calltype(VORN_CALL)));
     MOCK_METHOD(VBOOL, GetString, (const char* section, const char* key, char* buffer, int32_t size),
                 (override, Calltype(VORN_CALL)));
@@ -35,7 +35,7 @@ class MockConfigStore : public IConfigStore {
 };
 
 class MockConfigFile : public IConfigFile {
-   public:
+public:
     MOCK_METHOD(VBOOL, ReadList,
                 (char** items, const char* section, const char* key, int32_t* count, int32_t* itemSize),
                 (override, Calltype(VORN_CALL)));
@@ -45,7 +45,7 @@ class MockConfigFile : public IConfigFile {
 };
 
 class MockConfigWriter : public IConfigWriter {
-   public:
+public:
     MOCK_METHOD(VBOOL, WriteString, (const char* section, const char* key, const char* value),
                 (override, Calltype(VORN_CALL)));
     MOCK_METHOD(VBOOL, WriteInt, (const char* section, const char* key, int32_t value),
@@ -55,7 +55,7 @@ class MockConfigWriter : public IConfigWriter {
 };
 
 class MockImageObject : public IImageObject {
-   public:
+public:
     MOCK_METHOD(VBOOL, Load, (ICanvas * canvas, IObjectOwner* owner, const char* name),
                 (override, Calltype(VORN_CALL)));
     MOCK_METHOD(int32_t, GetWidth, (), (override, Calltype(VORN_CALL)));

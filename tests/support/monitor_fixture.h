@@ -15,7 +15,7 @@
 #include "plugin_library.h"
 
 class MonitorTest : public ::testing::Test {
-   protected:
+protected:
     MonitorTest() : owner(&config), monitor(new CMonitorObject) { monitor->SetOwner(&owner); }
     ~MonitorTest() override { probe.ClearImages(); }
 

@@ -13,7 +13,7 @@
 #include "memory_config.h"
 
 class RecordingWriter : public IConfigWriter {
-   public:
+public:
     enum class Kind { kWriteString, kWriteInt, kClearSection, kFlush };
 
     struct Call {
@@ -35,6 +35,6 @@ class RecordingWriter : public IConfigWriter {
     void ApplyTo(MemoryConfigFile& file) const;
     void Clear() { calls_.clear(); }
 
-   private:
+private:
     std::vector<Call> calls_;
 };
