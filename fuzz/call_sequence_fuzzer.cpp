@@ -802,17 +802,9 @@ void Sequence::EditHost(int operation) {
         case kSetHandlerAnswer:
             host_.handler.answer = input_.Byte();
             return;
-        case kSetImageShape: {
-            const int32_t width = input_.Int16();
-            const int32_t height = input_.Int16();
-            RECT region;
-            region.left = static_cast<int8_t>(input_.Byte());
-            region.top = static_cast<int8_t>(input_.Byte());
-            region.right = static_cast<int8_t>(input_.Byte());
-            region.bottom = static_cast<int8_t>(input_.Byte());
-            Images().SetShape(width, height, region);
+        case kSetImageShape:
+            Images().ReadShape(input_);
             return;
-        }
         case kMovePoint: {
             FakePoint& point = host_.points[input_.Byte() % kPointCount];
             const int32_t x = input_.Int32();

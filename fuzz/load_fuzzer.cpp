@@ -23,17 +23,6 @@ const uint8_t kCanvasFlag = 2;
 // The link-list section of a new monitor, offered to the edits by name.
 const char kObjectSection[] = "monitor.monitor";
 
-void ReadImageShape(FuzzInput& input, TableImages& images) {
-    const int32_t width = input.Int16();
-    const int32_t height = input.Int16();
-    RECT region;
-    region.left = static_cast<int8_t>(input.Byte());
-    region.top = static_cast<int8_t>(input.Byte());
-    region.right = static_cast<int8_t>(input.Byte());
-    region.bottom = static_cast<int8_t>(input.Byte());
-    images.SetShape(width, height, region);
-}
-
 void CheckChangeReport(IMonitorObject& monitor) {
     char* report = monitor.GetChangeReport();
     if (report == nullptr) return;
@@ -73,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(images.Ready(), "the reference controller is not beside the harness (bin/control/)");
     FuzzInput input(data, size);
     const uint8_t flags = input.Byte();
-    ReadImageShape(input, images);
+    images.ReadShape(input);
     MemoryConfig config;
     while (!input.Empty()) ApplyConfigEdit(config, ReadConfigEdit(input, kObjectSection));
     const LoadModel model = ModelOfLoad(config);

@@ -131,6 +131,17 @@ void TableImages::SetShape(int32_t width, int32_t height, const RECT& region) {
     region_ = region;
 }
 
+void TableImages::ReadShape(FuzzInput& input) {
+    const int32_t width = input.Int16();
+    const int32_t height = input.Int16();
+    RECT region;
+    region.left = static_cast<int8_t>(input.Byte());
+    region.top = static_cast<int8_t>(input.Byte());
+    region.right = static_cast<int8_t>(input.Byte());
+    region.bottom = static_cast<int8_t>(input.Byte());
+    SetShape(width, height, region);
+}
+
 void TableImages::Define(const char* name) { probe_.DefineImage(name, width_, height_, region_); }
 
 void TableImages::DefineForLoad(MemoryConfig& config) {

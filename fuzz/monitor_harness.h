@@ -82,6 +82,8 @@ public:
     bool Ready() const { return ready_; }
     // The size and region every image gets from now on.
     void SetShape(int32_t width, int32_t height, const RECT& region);
+    // SetShape from the next bytes: two 16-bit sizes, then four signed bytes of region.
+    void ReadShape(FuzzInput& input);
     void Define(const char* name);
     // The name that Load passes to the image: what the store gives for "monitor"/"table".
     void DefineForLoad(MemoryConfig& config);

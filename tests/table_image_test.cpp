@@ -21,13 +21,6 @@ using ::testing::StrictMock;
 
 const RECT kNoRegion = {0, 0, 0, 0};
 
-bool RegionsAvailable() {
-    HRGN probe = CreateRectRgn(0, 0, 1, 1);
-    if (probe == nullptr) return false;
-    DeleteObject(probe);
-    return true;
-}
-
 bool BoxIs(HRGN region, const RECT& expected) {
     RECT box = {};
     if (GetRgnBox(region, &box) == ERROR) return false;
@@ -112,7 +105,6 @@ TEST_F(TableImageTest, SetTableAloneDoesNotReload) {
 }
 
 TEST_F(TableImageTest, TheRegionComesFromTheImage) {
-    if (!RegionsAvailable()) GTEST_SKIP() << "this build's platform layer makes no regions yet";
     probe.DefineImage("plant.bmp", 100, 100, RECT{1, 2, 30, 40});
     monitor->SetTable("plant.bmp");
     monitor->ReloadGraphics();
@@ -121,7 +113,6 @@ TEST_F(TableImageTest, TheRegionComesFromTheImage) {
 }
 
 TEST_F(TableImageTest, AReloadReplacesTheRegion) {
-    if (!RegionsAvailable()) GTEST_SKIP() << "this build's platform layer makes no regions yet";
     const int liveBefore = LiveRegions();
     probe.DefineImage("plant.bmp", 100, 100, RECT{0, 0, 10, 10});
     monitor->SetTable("plant.bmp");
@@ -141,7 +132,6 @@ TEST_F(TableImageTest, AReloadReplacesTheRegion) {
 }
 
 TEST_F(TableImageTest, AReloadWithoutRegionReleasesTheHeldOne) {
-    if (!RegionsAvailable()) GTEST_SKIP() << "this build's platform layer makes no regions yet";
     const int liveBefore = LiveRegions();
     probe.DefineImage("plant.bmp", 100, 100, RECT{0, 0, 10, 10});
     monitor->SetTable("plant.bmp");
