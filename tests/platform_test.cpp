@@ -626,6 +626,24 @@ TEST(Text, LstrcmpiIgnoresCaseAndOrdersByLetters) {
     }
 }
 
+// Windows-1252 letters: only equality is pinned, since Windows orders accented letters by
+// language rules that the stand-in does not model.
+TEST(Text, LstrcmpiFoldsWindows1252Letters) {
+    const CompareCase cases[] = {
+        {"\xC9t\xE9", "\xE9T\xC9", 0},  // Été / éTÉ
+        {"\xC4rger", "\xE4RGER", 0},    // Ärger / äRGER
+        {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF", 0},
+        {"\xD8\xDE", "\xF8\xFE", 0},
+        {"e", "\xE9", 1},
+        {"\xC9", "E", 1},
+        {"\xD7", "\xF7", 1},  // multiplication and division signs are no pair
+    };
+    for (const CompareCase& c : cases) {
+        bool equal = lstrcmpiA(c.first, c.second) == 0;
+        EXPECT_EQ(equal, c.sign == 0) << c.first << " / " << c.second;
+    }
+}
+
 struct FormatCase {
     const char* expected;
     std::function<int(char*)> format;

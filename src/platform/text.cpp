@@ -1,5 +1,4 @@
 // Text and rectangle functions of user32.
-#include <ctype.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <windows.h>
@@ -9,13 +8,33 @@ namespace {
 // wsprintfA never writes more than this, NUL included.
 const size_t kWsprintfCapacity = 1024;
 
+// Windows-1252 lower case of one byte: ASCII letters, the accented letters 0xC0-0xDE (less the
+// multiplication sign 0xD7), and the four pairs outside that block (Š, Œ, Ž, Ÿ). lstrcmpiA on
+// Windows treats each of these pairs as equal, so the stand-in must too.
+unsigned char FoldCase(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + ('a' - 'A'));
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+        case 0x8A:
+            return 0x9A;
+        case 0x8C:
+            return 0x9C;
+        case 0x8E:
+            return 0x9E;
+        case 0x9F:
+            return 0xFF;
+        default:
+            return c;
+    }
+}
+
 }  // namespace
 
 VORN_PLATFORM_API int lstrcmpiA(LPCSTR first, LPCSTR second) {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
     const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
     for (;; ++a, ++b) {
-        int difference = tolower(*a) - tolower(*b);
+        int difference = FoldCase(*a) - FoldCase(*b);
         if (difference != 0) return difference < 0 ? -1 : 1;
         if (*a == '\0') return 0;
     }
