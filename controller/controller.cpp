@@ -3,6 +3,7 @@
 
 #include "controller/image_object.h"
 #include "controller/kestrane_testing.h"
+#include "vorn/type_sizes.h"
 
 namespace {
 
