@@ -31,12 +31,6 @@ const char kSample[] =
     "kept = yes\n"
     "; The very last comment.\n";
 
-// The text with Windows line ends made plain, so that one expectation serves both builds.
-std::string Unix(std::string text) {
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
-    return text;
-}
-
 std::vector<std::string> EnumeratedKeys(IniFile& file, const char* section) {
     std::vector<std::string> keys;
     char buffer[256];
@@ -108,60 +102,10 @@ TEST_F(IniFileTest, AMissingListLeavesCountAndSizeAlone) {
     EXPECT_EQ(itemSize, 9);
 }
 
-TEST_F(IniFileTest, SerializesCommentsSectionsAndValuesBack) {
-    const std::string text = Unix(file.Serialize());
-    for (const char* kept : {"; The file's own comment.", "; Before monitor.", "; Before the first layer.",
-                             "layer1 = \"North,East\",South", "[other]", "kept = yes", "; The very last comment.",
-                             "Day = North,South\nDay = Other\nNight = \nDawn = North"}) {
-        EXPECT_NE(text.find(kept), std::string::npos) << kept << " missing from:\n" << text;
-    }
-    IniFile again;
-    std::string error;
-    ASSERT_TRUE(again.Parse(text, "again.ini", &error)) << error;
-    // A repeated key is written at the place of its first occurrence.
-    EXPECT_EQ(again.Keys("scenes"), (std::vector<std::string>{"Day", "Day", "Night", "Dawn"}));
-    EXPECT_EQ(again.Sections(), file.Sections());
-    EXPECT_EQ(Unix(again.Serialize()), text);
-    EXPECT_EQ(text.find("\n\n\n"), std::string::npos) << text;
-}
-
-TEST_F(IniFileTest, SetReplacesEveryOccurrenceInPlace) {
-    file.Set("scenes", "DAY", "Sea");
-    EXPECT_EQ(file.Keys("scenes"), (std::vector<std::string>{"Day", "Night", "Dawn"}));
-    std::string value;
-    ASSERT_TRUE(file.Find("scenes", "day", &value));
-    EXPECT_EQ(value, "Sea");
-    file.Set("scenes", "Dusk", "A,B");
-    file.Set("fresh", "key", "value");
-    EXPECT_EQ(file.Keys("scenes").back(), "Dusk");
-    EXPECT_EQ(file.Sections().back(), "fresh");
-}
-
-TEST_F(IniFileTest, ClearSectionKeepsTheSectionAndGivesCommentsBackToRewrittenKeys) {
-    IniFile commented;
-    std::string error;
-    ASSERT_TRUE(commented.Parse("; The file.\n\n; Scenes.\n[scenes]\n; Daylight.\nDay = A\nNight = B\n[after]\nx = 1\n",
-                                "c.ini", &error))
-        << error;
-    commented.ClearSection("scenes");
-    EXPECT_EQ(commented.Keys("scenes"), std::vector<std::string>{});
-    commented.Set("scenes", "Night", "B");
-    commented.Set("scenes", "Day", "C");
-    const std::string text = Unix(commented.Serialize());
-    EXPECT_NE(text.find("; Scenes.\n[scenes]"), std::string::npos) << text;
-    EXPECT_NE(text.find("; Daylight.\nDay = C"), std::string::npos) << text;
-    EXPECT_LT(text.find("Night = B"), text.find("Day = C")) << text;
-    EXPECT_NE(text.find("[after]\nx = 1"), std::string::npos) << text;
-}
-
-TEST(IniFileText, KeepsEveryCommentOfAFileWithoutEntriesOnce) {
-    for (const std::string& text : {std::string("; only\n"), std::string("; a\n\n; b\n"), std::string("; a\n; b\n"),
-                                    std::string("[s]\nk = v\n\n; end one\n\n; end two\n")}) {
-        IniFile file;
-        std::string error;
-        ASSERT_TRUE(file.Parse(text, "comments.ini", &error)) << error;
-        EXPECT_EQ(Unix(file.Serialize()), text);
-    }
+TEST_F(IniFileTest, PutsTheLayoutBackTogetherByteForByte) {
+    EXPECT_EQ(hostkit::IniText(file.Layout()), kSample);
+    EXPECT_EQ(file.Text(), kSample);
+    EXPECT_EQ(file.Keys("scenes"), (std::vector<std::string>{"Day", "Night", "day", "Dawn"}));
 }
 
 struct BadText {

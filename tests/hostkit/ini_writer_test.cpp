@@ -62,6 +62,8 @@ protected:
         writer.ClearSection("scenes");
         writer.WriteString("scenes", "Night", "Track,\"Platforms,North\"");
         writer.WriteString("scenes", "Day", "");
+        // The later file's scene, which stays there.
+        writer.WriteString("scenes", "Evening", "Track");
         writer.WriteString("brand new", "key", "value");
     }
 
@@ -69,23 +71,26 @@ protected:
     IniStore store;
 };
 
-TEST_F(IniWriterTest, WritesGoToTheFirstFileAndTheStoreSeesThemAtOnce) {
-    IniWriter writer(store.File(0));
+TEST_F(IniWriterTest, WritesWaitForFlushThenTheStoreReadsTheSavedFile) {
+    IniWriter writer(store);
     WriteLikeASave(writer);
     IConfigStore& s = store;
     char value[256] = "";
+    ASSERT_TRUE(s.GetString("monitor", "title", value, sizeof value));
+    EXPECT_STREQ(value, "Old title");
+    EXPECT_FALSE(writer.Flushed());
+    // Nothing reaches the disk before Flush.
+    EXPECT_EQ(ReadTextFile(folder.File("monitor.ini")), kConfig);
+    ASSERT_TRUE(writer.Flush()) << writer.Error();
     ASSERT_TRUE(s.GetString("monitor", "title", value, sizeof value));
     EXPECT_STREQ(value, "New title");
     EXPECT_EQ(s.GetInt("monitor", "layers", 8), 2);
     EXPECT_EQ(store.File(0).Keys("scenes"), (std::vector<std::string>{"Night", "Day"}));
     EXPECT_EQ(store.File(1).Keys("scenes"), std::vector<std::string>{"Evening"});
-    EXPECT_FALSE(writer.Flushed());
-    // Nothing reaches the disk before Flush.
-    EXPECT_EQ(ReadTextFile(folder.File("monitor.ini")), kConfig);
 }
 
 TEST_F(IniWriterTest, FlushReplacesTheFileKeepingCommentsAndOtherSections) {
-    IniWriter writer(store.File(0));
+    IniWriter writer(store);
     WriteLikeASave(writer);
     ASSERT_TRUE(writer.Flush()) << writer.Error();
     EXPECT_TRUE(writer.Flushed());
@@ -95,7 +100,7 @@ TEST_F(IniWriterTest, FlushReplacesTheFileKeepingCommentsAndOtherSections) {
     for (const char* kept :
          {"; Monitor configuration.", "[constants]\nCompanyName = Acme", "; The monitor itself.\n[monitor]",
           "title = New title", "; How many layer keys there are.\nlayers = 2", "layer2 = \"Platforms,North\"",
-          "; Daylight.\nDay = \n", "Night = Track,\"Platforms,North\"", "[unrelated]\nkeep = me", "; Closing remark.",
+          "; Daylight.\nDay =\n", "Night = Track,\"Platforms,North\"", "[unrelated]\nkeep = me", "; Closing remark.",
           "[brand new]\nkey = value"}) {
         EXPECT_NE(text.find(kept), std::string::npos) << "'" << kept << "' missing from:\n" << text;
     }
@@ -115,7 +120,7 @@ TEST_F(IniWriterTest, FlushReplacesTheFileKeepingCommentsAndOtherSections) {
 }
 
 TEST_F(IniWriterTest, FlushToAnotherDestinationLeavesTheOriginalAlone) {
-    IniWriter writer(store.File(0), folder.File("copy.ini"));
+    IniWriter writer(store, folder.File("copy.ini"));
     WriteLikeASave(writer);
     ASSERT_TRUE(writer.Flush()) << writer.Error();
     EXPECT_EQ(writer.Destination(), folder.File("copy.ini"));
@@ -128,7 +133,7 @@ TEST_F(IniWriterTest, AFolderThatCannotBeWrittenFailsTheFlushAndChangesNothing) 
     WriteTextFile(folder.File("blocker"), "a file, not a folder");
     const std::string destination = (fs::path(folder.File("blocker")) / "monitor.ini").string();
     const auto before = FolderSnapshot(folder.Path());
-    IniWriter writer(store.File(0), destination);
+    IniWriter writer(store, destination);
     WriteLikeASave(writer);
     EXPECT_FALSE(writer.Flush());
     EXPECT_TRUE(writer.Flushed());
@@ -142,10 +147,10 @@ TEST_F(IniWriterTest, AFailedReplaceRemovesTheTemporaryFileAndKeepsTheTarget) {
     fs::create_directory(destination);
     WriteTextFile((fs::path(destination) / "inside.txt").string(), "still here");
     const auto before = FolderSnapshot(folder.Path());
-    IniWriter writer(store.File(0), destination);
+    IniWriter writer(store, destination);
     WriteLikeASave(writer);
     EXPECT_FALSE(writer.Flush());
-    EXPECT_NE(writer.Error().find("cannot replace it"), std::string::npos) << writer.Error();
+    EXPECT_NE(writer.Error().find("cannot replace"), std::string::npos) << writer.Error();
     EXPECT_EQ(FolderSnapshot(folder.Path()), before);
 }
 
@@ -155,7 +160,7 @@ TEST_F(IniWriterTest, AReplacedFileKeepsItsPermissions) {
 #endif
     const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(folder.File("monitor.ini"), mode);
-    IniWriter writer(store.File(0));
+    IniWriter writer(store);
     WriteLikeASave(writer);
     ASSERT_TRUE(writer.Flush()) << writer.Error();
     EXPECT_EQ(fs::status(folder.File("monitor.ini")).permissions(), mode);
@@ -163,7 +168,7 @@ TEST_F(IniWriterTest, AReplacedFileKeepsItsPermissions) {
 
 TEST_F(IniWriterTest, AFlushAfterAFailedOneSucceedsAndClearsTheError) {
     const std::string destination = (fs::path(folder.File("later")) / "monitor.ini").string();
-    IniWriter writer(store.File(0), destination);
+    IniWriter writer(store, destination);
     writer.WriteString("monitor", "title", "Again");
     EXPECT_FALSE(writer.Flush());
     EXPECT_NE(writer.Error(), "");
