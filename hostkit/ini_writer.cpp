@@ -107,7 +107,7 @@ private:
         }
         if (written.empty()) return true;
         const auto storedKeys = ReadLayerKeys(StoreLookup());
-        const std::vector<std::string> wanted = AllLayerNames(ReadLayerKeys(Overlay(written)));
+        const std::vector<std::string> wanted = WrittenLayers(written);
         *monitor = others;
         if (wanted == layers_) return true;
         const size_t stored = AllLayerNames(storedKeys).size();
@@ -121,18 +121,46 @@ private:
                         std::to_string(kMonitorMaxLayers) + " the monitor holds");
         }
         Values keys = LayerKeysFor(storedKeys, wanted);
-        if (AllLayerNames(ReadLayerKeys(Overlay(keys))) != wanted) {
-            return Fail("the layers " + JoinedForMessage(wanted) + " cannot be written so that they read back");
+        const std::vector<std::string> readBack = AllLayerNames(ReadLayerKeys(Overlay(keys)));
+        if (readBack != wanted) {
+            size_t differs = 0;
+            while (differs < readBack.size() && differs < wanted.size() && readBack[differs] == wanted[differs])
+                ++differs;
+            const std::string name = differs < wanted.size() ? wanted[differs] : readBack[differs];
+            return Fail("layer " + std::to_string(differs) + " ('" + name +
+                        "') would not read back as written: a comma outside double quotes separates layers, and a "
+                        "layer key without a name holds no layer");
         }
         for (const auto& key : keys) monitor->push_back(key);
         layers_ = wanted;
         return true;
     }
 
-    static std::string JoinedForMessage(const std::vector<std::string>& names) {
-        std::string joined;
-        for (const std::string& name : names) joined += (joined.empty() ? "'" : ", '") + name + "'";
-        return joined;
+    // The layers the writes name. The monitor writes one layer per key, so a written layer value
+    // is one name; a key it does not write reads as the store has it.
+    std::vector<std::string> WrittenLayers(const Values& written) const {
+        std::string countText;
+        int32_t count = kMonitorDefaultLayerKeys;
+        if (Overlay(written)(kMonitorSection, kLayersKey, &countText) && !ParseInt(countText, &count)) {
+            count = kMonitorDefaultLayerKeys;
+        }
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < count && names.size() <= kMonitorMaxLayers; ++i) {
+            const std::string key = LayerKey(static_cast<size_t>(i) + 1);
+            const std::pair<std::string, std::string>* value = nullptr;
+            for (const auto& held : written) {
+                if (IniName(held.first) == key) value = &held;
+            }
+            if (value != nullptr) {
+                names.push_back(value->second);
+                continue;
+            }
+            std::string stored = std::to_string(i);
+            if (store_.Lookup(kMonitorSection, key, &stored)) stored = MonitorText(stored);
+            const std::vector<std::string> split = SplitList(stored);
+            names.insert(names.end(), split.begin(), split.end());
+        }
+        return names;
     }
 
     Values LayerKeysFor(const std::vector<std::vector<std::string>>& storedKeys,
@@ -147,8 +175,10 @@ private:
             }
             next += names.size();
         }
+        const std::vector<std::string> values =
+            OneLayerPerKey(std::vector<std::string>(wanted.begin() + static_cast<std::ptrdiff_t>(next), wanted.end()));
         Values keys;
-        const size_t count = kept + (wanted.size() - next);
+        const size_t count = kept + values.size();
         std::string storedCount;
         int32_t storedNumber = 0;
         const bool counted = store_.Lookup(kMonitorSection, kLayersKey, &storedCount);
@@ -156,12 +186,36 @@ private:
                                    ? ParseInt(storedCount, &storedNumber) && storedNumber == static_cast<int32_t>(count)
                                    : count == kMonitorDefaultLayerKeys;
         if (!sameCount) keys.emplace_back(kLayersKey, std::to_string(count));
-        for (size_t key = kept + 1; next < wanted.size(); ++key, ++next) {
+        for (size_t i = 0; i < values.size(); ++i) {
+            const std::string key = LayerKey(kept + 1 + i);
             std::string current;
-            if (store_.Lookup(kMonitorSection, LayerKey(key), &current) && current == wanted[next]) continue;
-            keys.emplace_back(LayerKey(key), wanted[next]);
+            if (store_.Lookup(kMonitorSection, key, &current) && current == values[i]) continue;
+            keys.emplace_back(key, values[i]);
         }
         return keys;
+    }
+
+    // The values of the layer keys for `names`, one layer per key. An empty name reads back only
+    // beside another one, so it shares the key of the next name (",Next"), or at the end the key
+    // of the last one ("Last,,"), or keys of commas alone ("," is one empty name).
+    static std::vector<std::string> OneLayerPerKey(const std::vector<std::string>& names) {
+        std::vector<std::string> values;
+        std::string empties;
+        for (const std::string& name : names) {
+            if (name.empty()) {
+                empties += ',';
+                continue;
+            }
+            values.push_back(empties + name);
+            empties.clear();
+        }
+        if (empties.empty()) return values;
+        if (values.empty()) {
+            values.push_back(empties);
+        } else {
+            values.back() += empties + ",";
+        }
+        return values;
     }
 
     // The store's lookups as they would answer with `values` written into [monitor] of the first file.
@@ -201,7 +255,8 @@ private:
         // The title is read from the first file only.
         const bool firstOnly = IniName(section) == kMonitorSection && IniName(key) == kTitleKey;
         const bool found = file_.Find(section, key, &current) || (!firstOnly && store_.Lookup(section, key, &current));
-        if (!found) return false;
+        // The monitor reads its title and table as empty when no file holds them.
+        if (!found) return value.empty() && IniName(section) == kMonitorSection;
         return current == value || (IniName(section) == kMonitorSection && MonitorText(current) == value);
     }
 
@@ -260,8 +315,19 @@ private:
             }
         }
         IniSection& target = sections.empty() ? NewSection(section) : layout_.sections[sections.back()];
-        target.entries.push_back(NewEntry(key, value));
+        target.entries.insert(target.entries.begin() + static_cast<std::ptrdiff_t>(InsertionPoint(target, key)),
+                              NewEntry(key, value));
         return true;
+    }
+
+    // A new key goes after the last one of its section; a new layer key after the last layer key.
+    static size_t InsertionPoint(const IniSection& section, const std::string& key) {
+        if (IniName(section.name) != kMonitorSection || !IsLayerKey(IniName(key))) return section.entries.size();
+        for (size_t i = section.entries.size(); i-- > 0;) {
+            const std::string name = IniName(section.entries[i].key);
+            if (IsLayerKey(name) || name == kLayersKey) return i + 1;
+        }
+        return section.entries.size();
     }
 
     // A section the writes cleared and wrote again: a key written as it was stored keeps its line
@@ -283,18 +349,25 @@ private:
             return true;
         }
         std::vector<IniEntry> stored;
+        std::vector<size_t> home;
         for (size_t s : sections) {
-            for (const IniEntry& entry : layout_.sections[s].entries) stored.push_back(entry);
+            for (const IniEntry& entry : layout_.sections[s].entries) {
+                stored.push_back(entry);
+                home.push_back(s);
+            }
         }
         std::unordered_map<std::string, std::vector<size_t>> unused;
         for (size_t i = stored.size(); i-- > 0;) unused[stored[i].key].push_back(i);
         std::vector<bool> taken(stored.size(), false);
-        std::vector<IniEntry> entries;
+        // Each entry goes back into the occurrence of the section it came from; a new one
+        // follows the entry before it.
+        std::vector<std::pair<size_t, IniEntry>> entries;
         for (size_t position = 0; position < values.size(); ++position) {
             const auto& value = values[position];
             auto candidates = unused.find(value.first);
             if (candidates == unused.end() || candidates->second.empty()) {
-                entries.push_back(NewEntry(value.first, value.second));
+                const size_t section = entries.empty() ? sections.front() : entries.back().first;
+                entries.emplace_back(section, NewEntry(value.first, value.second));
                 continue;
             }
             const size_t index = candidates->second.back();
@@ -306,19 +379,20 @@ private:
                 entry.text = IniLineWithValue(entry, value.second);
                 entry.value = value.second;
             }
-            entries.push_back(entry);
+            entries.emplace_back(home[index], entry);
         }
         for (size_t i = 0; i < stored.size(); ++i) {
             if (!taken[i] && !MayLose(writes.name, stored[i], "drops")) return false;
         }
-        return PlaceEntries(writes.name, sections, std::move(entries));
+        return PlaceEntries(writes.name, sections, entries);
     }
 
-    bool PlaceEntries(const std::string& name, const std::vector<size_t>& sections, std::vector<IniEntry> entries) {
+    bool PlaceEntries(const std::string& name, const std::vector<size_t>& sections,
+                      const std::vector<std::pair<size_t, IniEntry>>& entries) {
         std::string before;
         for (size_t s : sections) before += SectionText(layout_.sections[s]);
-        layout_.sections[sections.front()].entries = std::move(entries);
-        for (size_t i = 1; i < sections.size(); ++i) layout_.sections[sections[i]].entries.clear();
+        for (size_t s : sections) layout_.sections[s].entries.clear();
+        for (const auto& entry : entries) layout_.sections[entry.first].entries.push_back(entry.second);
         std::string after;
         for (size_t s : sections) after += SectionText(layout_.sections[s]);
         if (sections.size() > 1 && after != before) {
