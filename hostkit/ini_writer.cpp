@@ -286,7 +286,7 @@ private:
         IniEntry entry;
         entry.key = key;
         entry.value = value;
-        entry.text = key + " = " + value;
+        entry.text = key + (value.empty() ? " =" : " = " + value);
         entry.eol = layout_.newline;
         return entry;
     }
