@@ -34,6 +34,13 @@ bool IniStore::AddFile(const std::string& path, std::string* error) {
     return true;
 }
 
+bool IniStore::AddText(const std::string& text, const std::string& path, std::string* error) {
+    std::unique_ptr<IniFile> file(new IniFile());
+    if (!file->Parse(text, path, error)) return false;
+    files_.push_back(std::move(file));
+    return true;
+}
+
 std::vector<std::string> IniStore::Warnings() const {
     std::vector<std::string> warnings;
     for (const auto& file : files_) {
@@ -68,7 +75,7 @@ std::vector<IniStore::Scene> IniStore::Scenes() const {
         for (size_t k = 0; k < file.KeyCount(kScenesSection); ++k) {
             const IniEntry* entry = file.KeyAt(kScenesSection, k);
             if (entry->key.empty()) continue;
-            scenes.push_back(Scene{entry->key, static_cast<int>(f), entry->line});
+            scenes.push_back(Scene{MonitorText(entry->key), static_cast<int>(f), entry->line});
         }
     }
     return scenes;
