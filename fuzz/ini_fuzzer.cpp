@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "fake_owner.h"
-#include "ini_file.h"
-#include "ini_store.h"
-#include "ini_writer.h"
-#include "monitor_harness.h"
-#include "monitor_snapshot.h"
+#include "fuzz/monitor_harness.h"
+#include "hostkit/ini_file.h"
+#include "hostkit/ini_store.h"
+#include "hostkit/ini_writer.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/monitor_snapshot.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "atomic_file.h"
+#include "hostkit/atomic_file.h"
 
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
-#include "platform_files.h"
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 

@@ -1,4 +1,4 @@
-#include "ini_file.h"
+#include "hostkit/ini_file.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -6,7 +6,7 @@
 
 #include <unordered_map>
 
-#include "config_values.h"
+#include "hostkit/config_values.h"
 
 namespace hostkit {
 

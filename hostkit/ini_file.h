@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 namespace hostkit {
 

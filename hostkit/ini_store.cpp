@@ -1,8 +1,8 @@
-#include "ini_store.h"
+#include "hostkit/ini_store.h"
 
-#include "config_values.h"
-#include "monitor_reading.h"
-#include "platform_files.h"
+#include "hostkit/config_values.h"
+#include "hostkit/monitor_reading.h"
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 

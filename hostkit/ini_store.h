@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ini_file.h"
+#include "hostkit/ini_file.h"
 
 namespace hostkit {
 

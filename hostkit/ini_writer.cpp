@@ -1,13 +1,13 @@
-#include "ini_writer.h"
+#include "hostkit/ini_writer.h"
 
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
 
-#include "atomic_file.h"
-#include "config_values.h"
-#include "monitor_reading.h"
-#include "platform_files.h"
+#include "hostkit/atomic_file.h"
+#include "hostkit/config_values.h"
+#include "hostkit/monitor_reading.h"
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 

@@ -1,8 +1,8 @@
-#include "monitor_reading.h"
+#include "hostkit/monitor_reading.h"
 
 #include <windows.h>
 
-#include "config_values.h"
+#include "hostkit/config_values.h"
 
 namespace hostkit {
 

@@ -2,8 +2,9 @@
 
 #include <new>
 
-#include "cmonitor_object.h"
-#include "text_utils.h"
+#include "monitor/scene_record.h"
+#include "object/cmonitor_object.h"
+#include "text/text_utils.h"
 
 namespace {
 

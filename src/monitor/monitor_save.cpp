@@ -2,8 +2,9 @@
 
 #include <new>
 
-#include "cmonitor_object.h"
-#include "monitor_section.h"
+#include "monitor/monitor_section.h"
+#include "monitor/scene_record.h"
+#include "object/cmonitor_object.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ini_writer.h"
+#include "hostkit/ini_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ini_store.h"
-#include "loaded_monitor.h"
-#include "temp_folder.h"
+#include "hostkit/ini_store.h"
+#include "tests/hostkit/loaded_monitor.h"
+#include "tests/hostkit/temp_folder.h"
 
 using hostkit::IniStore;
 using hostkit::IniWriter;

@@ -1,7 +1,7 @@
-#include "loaded_monitor.h"
+#include "tests/hostkit/loaded_monitor.h"
 
-#include "ini_writer.h"
-#include "module_paths.h"
+#include "hostkit/ini_writer.h"
+#include "hostkit/module_paths.h"
 
 LoadedMonitor::LoadedMonitor(hostkit::IniStore& store) : store_(store), owner_(store) {
     if (!plugin_.Load(hostkit::DefaultPluginPath(), &problem_)) return;

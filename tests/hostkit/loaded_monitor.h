@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "host_handler.h"
-#include "host_owner.h"
-#include "ini_store.h"
-#include "plugin_loader.h"
-#include "recording_canvas.h"
+#include "hostkit/host_handler.h"
+#include "hostkit/host_owner.h"
+#include "hostkit/ini_store.h"
+#include "hostkit/plugin_loader.h"
+#include "hostkit/recording_canvas.h"
 
 class LoadedMonitor {
 public:

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "json_reader.h"
-#include "program_runner.h"
-#include "temp_folder.h"
+#include "tests/hostkit/json_reader.h"
+#include "tests/hostkit/program_runner.h"
+#include "tests/hostkit/temp_folder.h"
 
 namespace fs = std::filesystem;
 
