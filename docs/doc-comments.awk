@@ -40,6 +40,13 @@ END {
         while (i < count && is_comment(i + 1)) {
             ++i
         }
+        # A block may open with a note on inherited slots ("Slots 0-2: IVornIdentity"); only
+        # its last "Slot..." paragraph documents what follows, the note stays a plain comment.
+        for (j = i; j > first && original[j] !~ /^[[:space:]]*\/\/ Slots? [0-9]/; --j) {
+        }
+        if (first > 1 || j > first) {
+            first = j
+        }
         for (j = first; j <= i; ++j) {
             sub(/\/\//, "///", lines[j])
         }
