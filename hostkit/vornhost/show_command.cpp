@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "json_writer.h"
+#include "json_text.h"
 
 namespace {
 
@@ -128,43 +128,30 @@ std::string AsText(const Snapshot& s) {
     return text;
 }
 
-void RectJson(JsonWriter& json, const RECT& r) { json.IntArray({r.left, r.top, r.right, r.bottom}); }
+Json RectJson(const RECT& r) { return Json::array({r.left, r.top, r.right, r.bottom}); }
 
 std::string AsJson(const Snapshot& s) {
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("title").String(s.title);
-    json.Key("table").String(s.table);
-    json.Key("width").Int(s.width);
-    json.Key("height").Int(s.height);
-    json.Key("region");
-    if (s.hasRegion) {
-        json.BeginObject().Key("box");
-        RectJson(json, s.region.box);
-        json.Key("rectangles").Int(static_cast<int64_t>(s.region.rectangles.size())).EndObject();
-    } else {
-        json.Null();
-    }
-    json.Key("bounds");
-    if (s.hasBounds) {
-        RectJson(json, s.bounds);
-    } else {
-        json.Null();
-    }
-    json.Key("links").BeginObject().Key("paths").Int(s.pathLinks).Key("points").Int(s.pointLinks).EndObject();
-    json.Key("position").BeginObject().Key("x").Int(s.x).Key("y").Int(s.y).EndObject();
-    json.Key("layers").StringArray(s.layers);
-    json.Key("scenes").BeginArray();
+    Json json = Json::object();
+    json["title"] = JsonText(s.title);
+    json["table"] = JsonText(s.table);
+    json["width"] = s.width;
+    json["height"] = s.height;
+    json["region"] = nullptr;
+    if (s.hasRegion) json["region"] = {{"box", RectJson(s.region.box)}, {"rectangles", s.region.rectangles.size()}};
+    json["bounds"] = s.hasBounds ? RectJson(s.bounds) : Json(nullptr);
+    json["links"] = {{"paths", s.pathLinks}, {"points", s.pointLinks}};
+    json["position"] = {{"x", s.x}, {"y", s.y}};
+    json["layers"] = JsonTexts(s.layers);
+    Json scenes = Json::array();
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
         std::vector<std::string> shown;
         for (size_t layer = 0; layer < s.layers.size(); ++layer) {
             if (s.membership[scene][layer]) shown.push_back(s.layers[layer]);
         }
-        json.BeginObject().Key("name").String(s.scenes[scene]).Key("layers").StringArray(shown).EndObject();
+        scenes.push_back({{"name", JsonText(s.scenes[scene])}, {"layers", JsonTexts(shown)}});
     }
-    json.EndArray();
-    json.EndObject();
-    return json.Text();
+    json["scenes"] = scenes;
+    return JsonDocument(json);
 }
 
 }  // namespace
