@@ -124,19 +124,36 @@ void AddRenderCommand(CLI::App& app, CommandLine* line) {
 }
 
 // `vornhost help [COMMAND]`: the help of the program or of one command.
-int PrintHelp(const CLI::App& app, const std::string& topic) {
+int PrintHelp(CLI::App& app, const std::string& topic) {
+    // Forget the parsed `help` command, which the program's help would otherwise describe.
+    app.clear();
     if (topic.empty()) {
         fputs(app.help().c_str(), stdout);
         return 0;
     }
     for (const CLI::App* command : app.get_subcommands({})) {
         if (command->get_name() == topic) {
-            fputs(command->help().c_str(), stdout);
+            fputs(command->help(app.get_name()).c_str(), stdout);
             return 0;
         }
     }
     ReportError("help: no command named '" + topic + "'");
     return kExitUsage;
+}
+
+// Without a command CLI11 says only that one is required; name the word that stood in its place.
+std::string MissingCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--config" || word == "--plugin") {
+            ++i;
+        } else if (word.rfind("-", 0) != 0) {
+            return "unknown command '" + word + "' (commands: show, report, edit, render, help)";
+        } else {
+            return "unknown option '" + word + "' before the command";
+        }
+    }
+    return "no command given (commands: show, report, edit, render, help)";
 }
 
 int RunCommands(MonitorSession& session, const CommandLine& line, const CLI::App& app) {
@@ -168,6 +185,7 @@ int Run(int argc, char** argv) {
     app.add_option("--config", line.session.configs,
                    "A configuration file; repeat for more, read in order (a save writes the first)")
         ->type_name("FILE")
+        ->expected(1)
         ->take_all();
     app.add_option("--plugin", line.session.plugin, "The plug-in library (default: the one beside vornhost)")
         ->type_name("PATH");
@@ -193,11 +211,11 @@ int Run(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        ReportError(e.what());
+        ReportError(app.get_subcommands().empty() ? MissingCommand(argc, argv) : std::string(e.what()));
         fputs("Run 'vornhost help' for the commands and their options.\n", stderr);
         return kExitUsage;
     }
-    if (help->parsed()) return PrintHelp(app, line.helpTopic);
+    if (help->parsed()) return PrintHelp(app, std::string(line.helpTopic));
     line.edit.actions = OrderedEditActions(app.get_subcommand("edit"));
 
     const bool usingExample = line.session.configs.empty();

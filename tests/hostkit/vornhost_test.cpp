@@ -11,6 +11,7 @@
 #include "json_reader.h"
 #include "program_runner.h"
 #include "temp_folder.h"
+#include "vornhost_fixture.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -19,9 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini", "table.png"};
-const char kErrorPrefix[] = "vornhost: error: ";
 
 const std::vector<std::string> kExampleLayers = {"Track", "Signals", "\"Platforms,North\"", "Platforms South",
                                                  "Labels"};
@@ -37,63 +35,6 @@ const std::vector<std::string> kExampleReport = {
     "Layer Name : Labels -> \"Platforms,North\"",
     "Layer Name : 3 -> Platforms South",
     "Layer Name : 4 -> Labels",
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-class VornhostTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directory(Config(""));
-        for (const char* file : kExampleFiles) CopyFileTo((fs::path(ExampleFolder()) / file).string(), Config(file));
-    }
-
-    // A file of the copied example.
-    std::string Config(const std::string& name) const { return (fs::path(folder.Path()) / "example" / name).string(); }
-    std::vector<std::string> WithConfigs(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), {"--config", Config("monitor.ini"), "--config", Config("more_scenes.ini")});
-        return arguments;
-    }
-    ProgramResult Run(const std::vector<std::string>& arguments) { return RunVornhost(arguments, folder.Path()); }
-    ProgramResult RunOnExample(const std::vector<std::string>& arguments) { return Run(WithConfigs(arguments)); }
-    std::map<std::string, std::string> ExampleFiles() const { return FolderSnapshot(Config("")); }
-
-    Json ShowJson(const std::vector<std::string>& configArguments) {
-        std::vector<std::string> arguments = configArguments;
-        arguments.push_back("show");
-        arguments.push_back("--json");
-        ProgramResult shown = Run(arguments);
-        EXPECT_EQ(shown.exitCode, 0) << shown.err;
-        return ParseJson(shown.out);
-    }
-
-    // The command fails with exactly one line on stderr that holds `message`, prints nothing on
-    // stdout, and leaves every file of the example as it was.
-    void ExpectFailure(const std::vector<std::string>& arguments, const std::string& message) {
-        const auto before = ExampleFiles();
-        ProgramResult result = Run(arguments);
-        EXPECT_NE(result.exitCode, 0);
-        EXPECT_EQ(result.out, "");
-        const std::vector<std::string> lines = Lines(result.err);
-        ASSERT_EQ(lines.size(), 1u) << result.err;
-        EXPECT_EQ(lines.at(0).rfind(kErrorPrefix, 0), 0u) << lines.at(0);
-        EXPECT_NE(lines.at(0).find(message), std::string::npos) << lines.at(0);
-        EXPECT_EQ(ExampleFiles(), before);
-    }
-
-    TempFolder folder;
 };
 
 TEST_F(VornhostTest, ShowPrintsTheMonitorAsText) {
