@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "json_text.h"
-#include "monitor_object.h"
+#include "hostkit/vornhost/json_text.h"
+#include "vorn/monitor_object.h"
 
 // Asks the monitor for its change report and releases the text; no line when nothing changed.
 std::vector<std::string> ChangeReportLines(IMonitorObject& monitor);

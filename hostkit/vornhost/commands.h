@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "monitor_session.h"
-#include "scene_model.h"
+#include "hostkit/vornhost/monitor_session.h"
+#include "hostkit/vornhost/scene_model.h"
 
 // The section and key of the rectangle that vornhost loads as the monitor's bounds.
 extern const char kBoundsKey[];

@@ -1,12 +1,12 @@
 #include <stdio.h>
 
-#include "change_lines.h"
-#include "commands.h"
-#include "editor.h"
-#include "file_text.h"
-#include "held_writer.h"
-#include "output_files.h"
-#include "unified_diff.h"
+#include "hostkit/vornhost/change_lines.h"
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/editor.h"
+#include "hostkit/vornhost/file_text.h"
+#include "hostkit/vornhost/held_writer.h"
+#include "hostkit/vornhost/output_files.h"
+#include "hostkit/vornhost/unified_diff.h"
 
 namespace {
 

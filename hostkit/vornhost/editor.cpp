@@ -1,8 +1,8 @@
-#include "editor.h"
+#include "hostkit/vornhost/editor.h"
 
 #include <utility>
 
-#include "name_rules.h"
+#include "hostkit/vornhost/name_rules.h"
 
 namespace {
 

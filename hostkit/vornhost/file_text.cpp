@@ -1,4 +1,4 @@
-#include "file_text.h"
+#include "hostkit/vornhost/file_text.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "held_writer.h"
+#include "hostkit/vornhost/held_writer.h"
 
 VBOOL VORN_CALL HeldWriter::WriteString(const char* section, const char* key, const char* value) {
     return writer_.WriteString(section, key, value);

@@ -2,7 +2,7 @@
 // the Flush, so that vornhost can show what a save would write before (or instead of) saving.
 #pragma once
 
-#include "ini_writer.h"
+#include "hostkit/ini_writer.h"
 
 class HeldWriter final : public IConfigWriter {
 public:

@@ -1,4 +1,4 @@
-#include "json_text.h"
+#include "hostkit/vornhost/json_text.h"
 
 #include <stdint.h>
 

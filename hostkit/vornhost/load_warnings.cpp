@@ -1,9 +1,9 @@
-#include "load_warnings.h"
+#include "hostkit/vornhost/load_warnings.h"
 
-#include "config_values.h"
-#include "image_decoder.h"
-#include "name_rules.h"
-#include "raster_image.h"
+#include "controller/image_decoder.h"
+#include "hostkit/config_values.h"
+#include "hostkit/vornhost/name_rules.h"
+#include "hostkit/vornhost/raster_image.h"
 
 namespace {
 

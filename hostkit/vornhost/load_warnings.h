@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "monitor_session.h"
-#include "scene_model.h"
+#include "hostkit/vornhost/monitor_session.h"
+#include "hostkit/vornhost/scene_model.h"
 
 // The warnings, each one line without the "vornhost: warning: " prefix.
 std::vector<std::string> LoadWarnings(MonitorSession& session, const std::vector<SceneEntry>& scenes);

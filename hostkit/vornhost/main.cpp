@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "load_warnings.h"
-#include "module_paths.h"
-#include "monitor_session.h"
+#include "hostkit/module_paths.h"
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/load_warnings.h"
+#include "hostkit/vornhost/monitor_session.h"
+#include "vorn/config.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ int Run(int argc, char** argv) {
         "Without --config it uses the shipped example.",
         "vornhost");
     CommandLine line;
-    app.set_version_flag("--version", std::string("vornhost ") + VORNHOST_VERSION);
+    app.set_version_flag("--version", std::string("vornhost ") + VORN_VERSION_STRING);
     app.add_option("--config", line.session.configs,
                    "A configuration file; repeat for more, read in order (a save writes the first)")
         ->type_name("FILE")

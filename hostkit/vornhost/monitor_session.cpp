@@ -1,10 +1,10 @@
-#include "monitor_session.h"
+#include "hostkit/vornhost/monitor_session.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "module_paths.h"
-#include "raster_image.h"
+#include "hostkit/module_paths.h"
+#include "hostkit/vornhost/raster_image.h"
 
 namespace {
 

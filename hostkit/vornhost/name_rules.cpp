@@ -1,4 +1,4 @@
-#include "name_rules.h"
+#include "hostkit/vornhost/name_rules.h"
 
 #include <windows.h>
 

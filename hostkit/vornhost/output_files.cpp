@@ -1,4 +1,4 @@
-#include "output_files.h"
+#include "hostkit/vornhost/output_files.h"
 
 #include <filesystem>
 #include <system_error>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "image_decoder.h"
+#include "controller/image_decoder.h"
 
 struct Colour {
     uint8_t red;

@@ -1,9 +1,9 @@
 #include <stdio.h>
 
-#include "atomic_file.h"
-#include "commands.h"
-#include "output_files.h"
-#include "raster_image.h"
+#include "hostkit/atomic_file.h"
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/output_files.h"
+#include "hostkit/vornhost/raster_image.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <stdio.h>
 
-#include "change_lines.h"
-#include "commands.h"
+#include "hostkit/vornhost/change_lines.h"
+#include "hostkit/vornhost/commands.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "scene_model.h"
+#include "hostkit/vornhost/scene_model.h"
 
 #include <memory>
 
-#include "name_rules.h"
+#include "hostkit/vornhost/name_rules.h"
 
 namespace {
 

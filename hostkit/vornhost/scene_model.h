@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host_interfaces.h"
-#include "monitor_object.h"
+#include "vorn/host_interfaces.h"
+#include "vorn/monitor_object.h"
 
 struct SceneEntry {
     std::string name;

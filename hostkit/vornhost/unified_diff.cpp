@@ -1,4 +1,4 @@
-#include "unified_diff.h"
+#include "hostkit/vornhost/unified_diff.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,10 +3,10 @@
 // CDisplayObject, whose own table forwards every slot back to the monitor's operation.
 #pragma once
 
-#include "cdisplay_object.h"
-#include "controlled_object.h"
-#include "monitor_object.h"
-#include "scene_record.h"
+#include "monitor/scene_record.h"
+#include "object/cdisplay_object.h"
+#include "object/controlled_object.h"
+#include "vorn/monitor_object.h"
 
 const size_t kTextCapacity = 256;
 const int32_t kMaxLayers = 256;

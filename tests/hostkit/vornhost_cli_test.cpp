@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "image_fixtures.h"
-#include "vornhost_fixture.h"
+#include "tests/hostkit/image_fixtures.h"
+#include "tests/hostkit/vornhost_fixture.h"
+#include "vorn/config.h"
 
 namespace fs = std::filesystem;
 
@@ -85,7 +86,7 @@ TEST_F(VornhostCliTest, UsageErrorsExitWithTwoAndNameTheWord) {
 TEST_F(VornhostCliTest, VersionIsTheProjectVersion) {
     ProgramResult version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(Lines(version.out), Names{std::string("vornhost ") + VORN_PROJECT_VERSION});
+    EXPECT_EQ(Lines(version.out), Names{std::string("vornhost ") + VORN_VERSION_STRING});
     EXPECT_EQ(version.err, "");
 }
 

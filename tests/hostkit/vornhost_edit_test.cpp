@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vornhost_fixture.h"
+#include "tests/hostkit/vornhost_fixture.h"
 
 namespace {
 

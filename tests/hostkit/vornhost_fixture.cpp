@@ -1,4 +1,4 @@
-#include "vornhost_fixture.h"
+#include "tests/hostkit/vornhost_fixture.h"
 
 #include <filesystem>
 

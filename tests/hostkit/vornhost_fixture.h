@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "json_reader.h"
-#include "program_runner.h"
-#include "temp_folder.h"
+#include "tests/hostkit/json_reader.h"
+#include "tests/hostkit/program_runner.h"
+#include "tests/hostkit/temp_folder.h"
 
 extern const char kErrorPrefix[];
 extern const char kWarningPrefix[];
