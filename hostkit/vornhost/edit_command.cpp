@@ -3,7 +3,6 @@
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/editor.h"
-#include "hostkit/vornhost/file_text.h"
 #include "hostkit/vornhost/held_writer.h"
 #include "hostkit/vornhost/output_files.h"
 #include "hostkit/vornhost/unified_diff.h"
@@ -15,24 +14,26 @@ struct SaveResult {
     std::string diff;
 };
 
-// Lets the monitor write its section into the first file in memory, makes the diff of the file
-// as it is on disk and the text a save writes, and, when asked, saves.
+// Lets the monitor write its section through a writer that holds the Flush, makes the diff of the
+// first file as it was read and the text a save writes, and, when asked, saves.
 bool WriteSection(MonitorSession& session, const EditOptions& options, SaveResult* result, std::string* error) {
     const bool saving = options.save || !options.saveAs.empty();
     if (!saving && !options.diff) return true;
-    hostkit::IniFile& file = session.Store().File(0);
-    if (!options.saveAs.empty()) {
-        if (!CheckOutputFile(options.saveAs, session.InputPaths(), options.force, error)) return false;
+    if (!options.saveAs.empty() && !CheckOutputFile(options.saveAs, session.InputPaths(), options.force, error)) {
+        return false;
     }
-    hostkit::IniWriter writer(file, options.saveAs);
+    hostkit::IniWriter writer(session.Store(), options.saveAs);
     HeldWriter held(writer);
-    const std::string before = ReadFileText(file.Path());
     session.Monitor().Save(&held);
     if (!held.FlushAsked()) {
         *error = "the plug-in did not flush its changes; nothing was saved";
         return false;
     }
-    if (options.diff) result->diff = UnifiedDiff(file.Path(), writer.Destination(), before, file.Serialize());
+    if (options.diff) {
+        std::string after;
+        if (!writer.PendingText(&after, error)) return false;
+        result->diff = UnifiedDiff(session.Store().File(0).Path(), writer.Destination(), writer.OriginalText(), after);
+    }
     if (!saving) return true;
     if (!writer.Flush()) {
         *error = writer.Error();

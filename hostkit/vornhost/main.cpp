@@ -228,7 +228,11 @@ int Run(int argc, char** argv) {
 
     MonitorSession session;
     std::string error;
-    if (!session.Open(line.session, &error)) {
+    const bool opened = session.Open(line.session, &error);
+    for (const std::string& warning : session.Store().Warnings()) {
+        fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
+    }
+    if (!opened) {
         ReportError(error);
         return kExitFailure;
     }
