@@ -5,7 +5,7 @@
 #include <random>
 #include <system_error>
 
-#include "platform_files.h"
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 

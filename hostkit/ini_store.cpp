@@ -1,8 +1,8 @@
-#include "ini_store.h"
+#include "hostkit/ini_store.h"
 
-#include "config_values.h"
-#include "monitor_reading.h"
-#include "platform_files.h"
+#include "hostkit/config_values.h"
+#include "hostkit/monitor_reading.h"
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 
@@ -30,6 +30,13 @@ bool IniStore::AddFile(const std::string& path, std::string* error) {
     }
     std::unique_ptr<IniFile> file(new IniFile());
     if (!file->Load(path, error)) return false;
+    files_.push_back(std::move(file));
+    return true;
+}
+
+bool IniStore::AddText(const std::string& text, const std::string& path, std::string* error) {
+    std::unique_ptr<IniFile> file(new IniFile());
+    if (!file->Parse(text, path, error)) return false;
     files_.push_back(std::move(file));
     return true;
 }
@@ -68,7 +75,7 @@ std::vector<IniStore::Scene> IniStore::Scenes() const {
         for (size_t k = 0; k < file.KeyCount(kScenesSection); ++k) {
             const IniEntry* entry = file.KeyAt(kScenesSection, k);
             if (entry->key.empty()) continue;
-            scenes.push_back(Scene{entry->key, static_cast<int>(f), entry->line});
+            scenes.push_back(Scene{MonitorText(entry->key), static_cast<int>(f), entry->line});
         }
     }
     return scenes;

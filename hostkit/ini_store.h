@@ -34,6 +34,9 @@ public:
     // file cannot be read, is not INI, or is a file the store holds already (the same file, not
     // just the same name); the store is unchanged then.
     bool AddFile(const std::string& path, std::string* error);
+    // Appends `text` as the contents of a file at `path`, which is not read (nor checked against
+    // the files held). False, with a message, when it is not INI.
+    bool AddText(const std::string& text, const std::string& path, std::string* error);
     int FileCount() const { return static_cast<int>(files_.size()); }
     // File `index`, 0 to FileCount() - 1.
     IniFile& File(int index) { return *files_.at(static_cast<size_t>(index)); }
@@ -50,9 +53,9 @@ public:
     // One scene as the monitor loads it: every non-empty key of "scenes" of every file, in file
     // order and then key order, a repeated key as often as it occurs.
     struct Scene {
-        std::string name;
-        int file = 0;     // index of the file that holds it
-        size_t line = 0;  // its line in that file
+        std::string name;  // as the monitor reads it: at most 255 characters
+        int file = 0;      // index of the file that holds it
+        size_t line = 0;   // its line in that file
     };
     std::vector<Scene> Scenes() const;
 

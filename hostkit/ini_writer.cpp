@@ -1,13 +1,13 @@
-#include "ini_writer.h"
+#include "hostkit/ini_writer.h"
 
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
 
-#include "atomic_file.h"
-#include "config_values.h"
-#include "monitor_reading.h"
-#include "platform_files.h"
+#include "hostkit/atomic_file.h"
+#include "hostkit/config_values.h"
+#include "hostkit/monitor_reading.h"
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 
@@ -301,9 +301,14 @@ private:
         return layout_.sections.back();
     }
 
+    // Whether a key may be written with its value: refused when it would not read back so.
+    bool Writable(const std::string& section, const std::pair<std::string, std::string>& value) {
+        const std::string problem = UnsavableWrite(section, value.first, value.second);
+        return problem.empty() || Fail(problem);
+    }
+
     bool Set(const std::string& section, const std::string& key, const std::string& value) {
-        const std::string problem = UnsavableWrite(section, key, value);
-        if (!problem.empty()) return Fail(problem);
+        if (!Writable(section, {key, value})) return false;
         const std::vector<size_t> sections = Occurrences(section);
         for (size_t s : sections) {
             for (IniEntry& entry : layout_.sections[s].entries) {
@@ -337,15 +342,14 @@ private:
         Values values = writes.values;
         const bool scenes = IniName(writes.name) == kScenesSection;
         if (scenes && !LeaveLaterScenes(&values)) return false;
-        for (const auto& value : values) {
-            const std::string problem = UnsavableWrite(writes.name, value.first, value.second);
-            if (!problem.empty()) return Fail(problem);
-        }
         const std::vector<size_t> sections = Occurrences(writes.name);
         if (sections.empty()) {
             if (values.empty()) return true;
             IniSection& section = NewSection(writes.name);
-            for (const auto& value : values) section.entries.push_back(NewEntry(value.first, value.second));
+            for (const auto& value : values) {
+                if (!Writable(writes.name, value)) return false;
+                section.entries.push_back(NewEntry(value.first, value.second));
+            }
             return true;
         }
         std::vector<IniEntry> stored;
@@ -357,7 +361,7 @@ private:
             }
         }
         std::unordered_map<std::string, std::vector<size_t>> unused;
-        for (size_t i = stored.size(); i-- > 0;) unused[stored[i].key].push_back(i);
+        for (size_t i = stored.size(); i-- > 0;) unused[ReadKey(writes.name, stored[i].key)].push_back(i);
         std::vector<bool> taken(stored.size(), false);
         // Each entry goes back into the occurrence of the section it came from; a new one
         // follows the entry before it.
@@ -367,6 +371,7 @@ private:
             auto candidates = unused.find(value.first);
             if (candidates == unused.end() || candidates->second.empty()) {
                 const size_t section = entries.empty() ? sections.front() : entries.back().first;
+                if (!Writable(writes.name, value)) return false;
                 entries.emplace_back(section, NewEntry(value.first, value.second));
                 continue;
             }
@@ -375,7 +380,7 @@ private:
             taken[index] = true;
             IniEntry entry = stored[index];
             if (!SameMeaning(writes.name, entry, value.second, position == 0)) {
-                if (!MayLose(writes.name, entry, "changes")) return false;
+                if (!MayLose(writes.name, entry, "changes") || !Writable(writes.name, value)) return false;
                 entry.text = IniLineWithValue(entry, value.second);
                 entry.value = value.second;
             }
@@ -427,11 +432,29 @@ private:
     // Whether the stored entry reads back as the written value. A scene's list is compared as
     // the monitor loads it; a repeated key reads its first value.
     bool SameMeaning(const std::string& section, const IniEntry& entry, const std::string& value, bool first) const {
-        std::string stored = entry.value;
-        file_.Find(section, entry.key, &stored);
+        std::string stored;
+        if (!file_.Find(section, ReadKey(section, entry.key), &stored)) stored.clear();
         if (IniName(section) != kScenesSection) return stored == value;
         const bool all = first && IsAllScene(entry.key);
-        return SceneNames(stored, all, layers_) == SceneNames(value, all, layers_);
+        return ListIsStored(stored, value, all);
+    }
+
+    // Whether a scene's written value is what the monitor writes for the stored list: its names
+    // as the monitor loads them, joined. (The join cannot tell every list apart, "," and "" for
+    // one, so the stored text, which can, is kept.)
+    bool ListIsStored(const std::string& stored, const std::string& written, bool all) const {
+        return stored == written || Joined(SceneNames(stored, all, layers_)) == written;
+    }
+
+    static std::string Joined(const std::vector<std::string>& names) {
+        std::string joined;
+        for (size_t i = 0; i < names.size(); ++i) joined += (i > 0 ? "," : "") + names[i];
+        return joined;
+    }
+
+    // The key as the monitor reads it: scene names through its 256-byte buffer.
+    static std::string ReadKey(const std::string& section, const std::string& key) {
+        return IniName(section) == kScenesSection ? MonitorText(key) : key;
     }
 
     // The scenes at the end of the written list that the later files hold unchanged stay there
@@ -454,7 +477,7 @@ private:
                       values->begin() + static_cast<std::ptrdiff_t>(at + later.size()));
         const bool noneStored = store_.Scenes().empty();
         if (noneStored && values->size() == 1 && IsAllScene(values->front().first) &&
-            SceneNames(values->front().second, true, layers_) == layers_) {
+            values->front().second == Joined(layers_)) {
             // The monitor's default scene, which it makes again from the layers.
             values->clear();
         }
@@ -485,7 +508,7 @@ private:
         std::string stored;
         store_.File(scene.file).Find(kScenesSection, scene.name, &stored);
         const bool all = first && IsAllScene(scene.name);
-        return SceneNames(stored, all, layers_) == SceneNames(value.second, all, layers_);
+        return ListIsStored(stored, value.second, all);
     }
 
     // Every line but the file's last ends with a line end, also where lines were added after it.

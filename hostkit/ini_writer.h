@@ -34,7 +34,7 @@
 #include <utility>
 #include <vector>
 
-#include "ini_store.h"
+#include "hostkit/ini_store.h"
 
 namespace hostkit {
 

@@ -1,8 +1,9 @@
-#include "monitor_reading.h"
+#include "hostkit/monitor_reading.h"
 
 #include <windows.h>
 
-#include "config_values.h"
+#include "hostkit/config_values.h"
+#include "hostkit/ini_file.h"
 
 namespace hostkit {
 
@@ -91,18 +92,7 @@ std::string SubstitutedTitle(const std::string& stored, const std::string& compa
     return MonitorText(title);
 }
 
-bool IsAllScene(const std::string& name) {
-    const std::string all = kAllSceneName;
-    if (name.size() != all.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        char a = all[i];
-        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-        if (c != a) return false;
-    }
-    return true;
-}
+bool IsAllScene(const std::string& name) { return IniName(name) == IniName(kAllSceneName); }
 
 std::vector<std::string> SceneNames(const std::string& value, bool firstAndAll,
                                     const std::vector<std::string>& layers) {

@@ -1,4 +1,4 @@
-#include "platform_files.h"
+#include "hostkit/platform_files.h"
 
 #include <errno.h>
 #include <string.h>

@@ -1,6 +1,5 @@
 #include "hostkit/vornhost/load_warnings.h"
 
-#include "controller/image_decoder.h"
 #include "hostkit/config_values.h"
 #include "hostkit/vornhost/name_rules.h"
 #include "hostkit/vornhost/raster_image.h"
@@ -14,6 +13,10 @@ const char kPointLinksKey[] = "_linktopoint";
 const char kPathPrefix[] = "path:";
 const char kPointPrefix[] = "point:";
 const int32_t kPointType = 6;
+// The reference controller makes no region from more rectangles than this, and counts a pixel
+// with at least this alpha as opaque.
+const size_t kMaxRegionRectangles = 262144;
+const int kOpaqueAlpha = 128;
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 

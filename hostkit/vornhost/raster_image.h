@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "controller/image_decoder.h"
-
 struct Colour {
     uint8_t red;
     uint8_t green;
     uint8_t blue;
 };
 
-// The largest picture vornhost reads or writes: the controller's limits for table images.
-const int64_t kMaxPicturePixels = kMaxImagePixels;
-const int32_t kMaxPictureSide = kMaxImageSide;
+// The largest picture vornhost reads or writes: the reference controller's limits for table
+// images, which vornhost reaches only through the public headers, so they are restated here.
+const int64_t kMaxPicturePixels = 4096 * 4096;
+const int32_t kMaxPictureSide = 8192;
 
 class RasterImage {
 public:

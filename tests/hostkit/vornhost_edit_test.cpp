@@ -156,6 +156,7 @@ TEST_F(VornhostEditTest, NamesThatWouldNotReadBackAreRefusedWithTheReason) {
         {{"--table", longTitle}, "table name is 256 characters long; at most 255 are kept"},
         {{"--add-scene", "A=B"}, "holds '='"},
         {{"--add-scene", ";Late"}, "begins with ';'"},
+        {{"--title", "Yard\tNorth"}, "title holds a line break or another control character"},
     };
     for (const Case& c : cases) ExpectRefused(c.changes, c.message);
 }

@@ -14,20 +14,6 @@ const int kUsageExit = 2;
 const char kErrorPrefix[] = "vornhost: error: ";
 const char kWarningPrefix[] = "vornhost: warning: ";
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 void VornhostTest::SetUp() {
     fs::create_directory(Config(""));
     for (const char* file : kExampleFiles) CopyFileTo((fs::path(ExampleFolder()) / file).string(), Config(file));

@@ -15,9 +15,6 @@
 extern const char kErrorPrefix[];
 extern const char kWarningPrefix[];
 
-// The text's lines without their line ends.
-std::vector<std::string> Lines(const std::string& text);
-
 class VornhostTest : public ::testing::Test {
 protected:
     void SetUp() override;
