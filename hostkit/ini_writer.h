@@ -10,11 +10,14 @@
 //   layers, layerN the stored layer keys when they name the same layers in the same order
 //                  ("layer1 = Track,Signals" stays for the layers Track and Signals); when the
 //                  layers differ, the stored keys that still match from the first on stay and
-//                  the rest get one key per layer
-//   scenes         (rewritten after ClearSection) a scene whose list is the same keeps its line
-//                  and the comments above it; scenes that come unchanged from a later file of the
-//                  store, at the end of the written list, are left to that file, so the next load
-//                  lists every scene once and in the same order
+//                  the rest get one key per layer. The monitor writes one layer per key, so each
+//                  written layer value is taken as one layer name.
+//   scenes         (rewritten after ClearSection) a scene whose written list is the one the
+//                  monitor loaded from its stored line (those names joined) keeps the line and the
+//                  comments above it; the scenes that come unchanged from the later files of the
+//                  store, one after the other in the written list, are left to those files, so the
+//                  next load lists every scene once (a new scene written after them is saved into
+//                  the first file and so is listed before them)
 //   other keys     kept when the value is the same text
 // New keys go after the last key of their section, new sections at the end of the file, with the
 // file's own line ends.
@@ -22,10 +25,12 @@
 // Flush refuses (answers false, Error() says why, and nothing is written) a save that would:
 // drop or change a repeated key or change a repeated section (naming it and its lines); drop
 // layers or scene names past the monitor's limit of 256 that the file holds; change a scene that
-// a later file holds, or drop one; write an empty key. It also fails, writing nothing, when the
-// destination is read-only, when "<destination>.lock" exists (another save is running), when the
-// first file changed on disk since it was read, or when the file cannot be written. A save to a
-// symbolic link writes the file the link points to, and the link stays.
+// a later file holds, or drop one; write a name or value that would not read back as written
+// (an empty key, a line break, blanks at either end, a layer that its key would split). It also
+// fails, writing nothing, when the destination is read-only, when "<destination>.lock" exists
+// (another save is running), when the first file changed on disk since it was read, or when the
+// file cannot be written. A save to a symbolic link writes the file the link points to, and the
+// link stays.
 #pragma once
 
 #include <stdint.h>
