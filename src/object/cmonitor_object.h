@@ -3,9 +3,13 @@
 // CDisplayObject, whose own table forwards every slot back to the monitor's operation.
 #pragma once
 
+#include <vector>
+
 #include "cdisplay_object.h"
 #include "controlled_object.h"
 #include "monitor_object.h"
+#include "name_key.h"
+#include "scene_names.h"
 #include "scene_record.h"
 
 const size_t kTextCapacity = 256;
@@ -108,8 +112,12 @@ public:
 
 private:
     void ReleaseRegion();
-    SceneRecord* FindScene(int32_t index) const;
-    SceneRecord* AppendNewScene(const char* name);
+    // Scene `index` of the list, or null; valid until the list next changes.
+    IndexedScene* FindScene(int32_t index);
+    // Appends a new scene, or returns null when memory runs out and leaves the list as it was.
+    IndexedScene* AppendNewScene(const char* name);
+    // The key of the text GetLayerName (layer) returns.
+    const NameKey& LayerKey(int32_t layer) const;
     void FreeScenes();
     void FreeLayerNames();
     void AddLayerToFirstAllScene(const char* name);
@@ -119,7 +127,7 @@ private:
     // one is a configured "All"), the numbered layers.
     void LoadTexts();
     bool LoadScenes();
-    void LoadSceneList(int32_t file, const char* key, SceneRecord* scene);
+    void LoadSceneList(int32_t file, const char* key, IndexedScene& scene);
     void LoadLayers(bool allSceneConfigured);
     void AddLoadedLayer(const char* name, bool allSceneConfigured);
 
@@ -129,7 +137,13 @@ private:
     RECT bounds_;
     VBOOL autoSize_ = 1;
     SceneRecord* scenes_ = nullptr;
+    // Entry i is scene i of the list, kept in step with it, so that a scene index is found in
+    // constant time and the tail is the last entry.
+    std::vector<IndexedScene> sceneIndex_;
     char* layerNames_[kMaxLayers] = {};
+    // The key of each stored layer name, refreshed by SetLayerName; the empty text's for the rest.
+    NameKey layerKeys_[kMaxLayers];
+    NameKey emptyKey_ = MakeNameKey("");
     int32_t layerCount_ = 0;
     int32_t sceneCount_ = 0;
     VBOOL scenesAltered_ = 0;
