@@ -162,3 +162,25 @@ TEST(NameKey, CaseOfAsciiAndWindows1252LettersDoesNotChangeTheKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cache gives every name the key it would be mapped to, however names crowd its places and
+// however often they come back.
+TEST(NameKeyCache, GivesEachNameItsOwnKey) {
+    std::vector<std::string> names = TestNames();
+    for (int i = 0; i < 3000; ++i) names.push_back("Layer " + std::to_string(i));
+    NameKeyCache cache;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string& name = names[round == 0 ? i : names.size() - 1 - i];
+            const NameKey expected = MakeNameKey(name.c_str());
+            const NameKey& cached = cache.KeyOf(name.c_str());
+            ASSERT_TRUE(cached.valid) << Escaped(name);
+            ASSERT_EQ(cached.bytes, expected.bytes) << Escaped(name);
+            ASSERT_EQ(cached.hash, expected.hash) << Escaped(name);
+        }
+    }
+}
+
+}  // namespace

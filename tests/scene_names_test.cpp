@@ -16,7 +16,7 @@ protected:
     ~SceneNamesTest() override {
         for (int32_t i = 0; i < record.layerCount; ++i) delete[] record.layerNames[i];
     }
-    void Append(const char* name) { ASSERT_TRUE(AppendSceneLayer(scene, name)); }
+    void Append(const char* name) { ASSERT_TRUE(AppendSceneLayer(scene, name, keys)); }
     bool Lists(const char* name) { return SceneListsName(scene, name, MakeNameKey(name)); }
     // What comparing every entry with lstrcmpiA answers.
     bool ListsByComparing(const char* name) const {
@@ -26,6 +26,7 @@ protected:
         return false;
     }
 
+    NameKeyCache keys;
     SceneRecord record = {};
     SceneNames names;
     IndexedScene scene{&record, &names};
@@ -42,7 +43,7 @@ TEST_F(SceneNamesTest, ListsEveryNameInAnyCaseUpToAFullScene) {
         EXPECT_TRUE(Lists(("LAYER " + std::to_string(i)).c_str())) << i;
         EXPECT_FALSE(Lists(("Layer " + std::to_string(i + kMaxSceneLayers)).c_str())) << i;
     }
-    EXPECT_FALSE(AppendSceneLayer(scene, "One too many"));
+    EXPECT_FALSE(AppendSceneLayer(scene, "One too many", keys));
     EXPECT_FALSE(Lists("One too many"));
 }
 

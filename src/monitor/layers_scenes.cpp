@@ -89,7 +89,7 @@ void CMonitorObject::FreeLayerNames() {
 }
 
 void CMonitorObject::AddLayerToFirstAllScene(const char* name) {
-    if (SceneIsAll(scenes_)) AppendSceneLayer(sceneIndex_.front(), name);
+    if (SceneIsAll(scenes_)) AppendSceneLayer(sceneIndex_.front(), name, keyCache_);
 }
 
 int32_t VORN_CALL CMonitorObject::GetLayerCount() { return layerCount_; }
@@ -107,7 +107,7 @@ const char* VORN_CALL CMonitorObject::GetSceneName(int32_t scene) {
 
 // Layers are matched by key where both names have one, by lstrcmpiA otherwise.
 int32_t VORN_CALL CMonitorObject::FindOrAddLayer(const char* name) {
-    const NameKey key = MakeNameKey(name);
+    const NameKey key = keyCache_.KeyOf(name);
     for (int32_t i = 0; i < GetLayerCount(); ++i) {
         const NameKey& layerKey = LayerKey(i);
         const bool equal = key.valid && layerKey.valid ? SameKey(layerKey, key) : lstrcmpiA(GetLayerName(i), name) == 0;
@@ -135,7 +135,7 @@ void VORN_CALL CMonitorObject::SetLayerName(int32_t layer, const char* name) {
     if (copy == nullptr) return;
     delete[] layerNames_[layer];
     layerNames_[layer] = copy;
-    layerKeys_[layer] = MakeNameKey(copy);
+    layerKeys_[layer] = keyCache_.KeyOf(copy);
 }
 
 void VORN_CALL CMonitorObject::RemoveLastLayer() {
@@ -185,5 +185,5 @@ void VORN_CALL CMonitorObject::ClearSceneLayers(int32_t scene) {
 void VORN_CALL CMonitorObject::AddSceneLayer(int32_t scene, const char* name) {
     IndexedScene* found = FindScene(scene);
     if (found == nullptr) return;
-    if (AppendSceneLayer(*found, name)) scenesAltered_ = 1;
+    if (AppendSceneLayer(*found, name, keyCache_)) scenesAltered_ = 1;
 }

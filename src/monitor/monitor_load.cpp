@@ -130,7 +130,7 @@ void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& 
     ConfigStore()->GetFile(file)->ReadList(buffers.Items(), kScenesSection, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();
     scene.names->Reserve(filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
-    for (int32_t i = 0; i < filled; ++i) AppendSceneLayer(scene, buffers.Item(i));
+    for (int32_t i = 0; i < filled; ++i) AppendSceneLayer(scene, buffers.Item(i), keyCache_);
 }
 
 // The layers from index 0: each numbered key's value split at its separators, one layer per
@@ -158,8 +158,8 @@ void CMonitorObject::AddLoadedLayer(const char* name, bool allSceneConfigured) {
     SetLayerName(layerCount_, name);
     if (SceneIsAll(scenes_)) {
         IndexedScene& all = sceneIndex_.front();
-        const bool listed = allSceneConfigured && SceneListsName(all, name, MakeNameKey(name));
-        if (!listed) AppendSceneLayer(all, name);
+        const bool listed = allSceneConfigured && SceneListsName(all, name, keyCache_.KeyOf(name));
+        if (!listed) AppendSceneLayer(all, name, keyCache_);
     }
     ++layerCount_;
 }

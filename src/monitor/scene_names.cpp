@@ -45,9 +45,8 @@ void SceneNames::Place(uint16_t entry) {
     slots_[slot] = static_cast<uint16_t>(entry + 1);
 }
 
-void SceneNames::Add(const char* name) {
+void SceneNames::Add(const NameKey& key) {
     if (!complete_) return;
-    const NameKey key = MakeNameKey(name);
     if (!key.valid || !Grow(ends_.size() + 1)) {
         complete_ = false;
         return;
@@ -90,9 +89,9 @@ bool SceneNames::Lists(const SceneRecord& scene, const char* name, const NameKey
     return false;
 }
 
-bool AppendSceneLayer(IndexedScene& scene, const char* name) {
+bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys) {
     if (!AppendSceneLayer(scene.record, name)) return false;
-    scene.names->Add(scene.record->layerNames[scene.record->layerCount - 1]);
+    scene.names->Add(keys.KeyOf(scene.record->layerNames[scene.record->layerCount - 1]));
     return true;
 }
 

@@ -16,7 +16,7 @@ public:
     void Reserve(int32_t count);
     // Takes the key of the name just stored at the scene's next entry. When memory runs out, or
     // the name has no key, the table gives up and Lists compares every entry with lstrcmpiA.
-    void Add(const char* name);
+    void Add(const NameKey& key);
     // Forgets every name; the table works again.
     void Clear();
     // Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`.
@@ -42,9 +42,9 @@ struct IndexedScene {
     SceneNames* names;
 };
 
-// Appends a copy of `name` to the scene's layer names and its key to the scene's table; false
-// when the scene is full or memory runs out.
-bool AppendSceneLayer(IndexedScene& scene, const char* name);
+// Appends a copy of `name` to the scene's layer names and its key, from `keys`, to the scene's
+// table; false when the scene is full or memory runs out.
+bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys);
 
 // Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`.
 bool SceneListsName(const IndexedScene& scene, const char* name, const NameKey& key);

@@ -144,6 +144,7 @@ private:
     // The key of each stored layer name, refreshed by SetLayerName; the empty text's for the rest.
     NameKey layerKeys_[kMaxLayers];
     NameKey emptyKey_ = MakeNameKey("");
+    NameKeyCache keyCache_;
     int32_t layerCount_ = 0;
     int32_t sceneCount_ = 0;
     VBOOL scenesAltered_ = 0;

@@ -1,8 +1,10 @@
 #include "name_key.h"
 
+#include <string.h>
 #include <windows.h>
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -12,6 +14,8 @@ const int kWholeText = -1;
 // FNV-1a, 32 bits.
 const uint32_t kHashBasis = 2166136261u;
 const uint32_t kHashPrime = 16777619u;
+// Places in a NameKeyCache, a power of two: room for the distinct names of a configuration.
+const size_t kCachedNames = 1024;
 
 }  // namespace
 
@@ -41,4 +45,30 @@ NameKey MakeNameKey(const char* name) {
     key.hash = HashKeyBytes(key.bytes.data(), key.bytes.size());
     key.valid = true;
     return key;
+}
+
+const NameKey& NameKeyCache::KeyOf(const char* name) {
+    const size_t length = strlen(name);
+    if (entries_.empty()) {
+        try {
+            entries_.resize(kCachedNames);
+        } catch (const std::bad_alloc&) {
+            uncached_ = MakeNameKey(name);
+            return uncached_;
+        }
+    }
+    Entry& entry = entries_[HashKeyBytes(name, length) & (kCachedNames - 1)];
+    if (entry.key.valid && entry.name.size() == length && memcmp(entry.name.data(), name, length) == 0) {
+        return entry.key;
+    }
+    NameKey key = MakeNameKey(name);
+    try {
+        entry.name.assign(name, length);
+    } catch (const std::bad_alloc&) {
+        entry.key.valid = false;
+        uncached_ = std::move(key);
+        return uncached_;
+    }
+    entry.key = std::move(key);
+    return entry.key;
 }

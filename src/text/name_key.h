@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 struct NameKey {
     // The sort key that lstrcmpiA's locale gives when case is ignored, without its final NUL.
@@ -25,3 +26,20 @@ inline bool SameKey(const NameKey& first, const NameKey& second) {
 
 // The hash that MakeNameKey gives a key's bytes.
 uint32_t HashKeyBytes(const char* bytes, size_t length);
+
+// The keys of recently mapped names, by the names' exact bytes, so that a name that many scenes
+// list is mapped once. Equal bytes always map to equal keys, so a cached key is exact.
+class NameKeyCache {
+public:
+    // The key of `name`; the reference stays valid until the next call.
+    const NameKey& KeyOf(const char* name);
+
+private:
+    struct Entry {
+        std::string name;
+        NameKey key;
+    };
+    // Each name has one place, chosen by the hash of its bytes; a new name replaces the old.
+    std::vector<Entry> entries_;
+    NameKey uncached_;
+};
