@@ -6,7 +6,7 @@
 #include <malloc.h>
 #endif
 
-#include "scene_workload.h"
+#include "bench/scene_workload.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-#include "scene_workload.h"
+#include "bench/scene_workload.h"
 
 namespace {
 

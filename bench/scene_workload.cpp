@@ -1,4 +1,4 @@
-#include "scene_workload.h"
+#include "bench/scene_workload.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -10,9 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "fake_owner.h"
-#include "memory_config.h"
-#include "plugin_library.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/memory_config.h"
+#include "tests/support/plugin_library.h"
 
 const int32_t kBenchLayers = 256;
 

@@ -1,8 +1,8 @@
 // The reference controller library: makes and ends image objects (type 4).
 #include <new>
 
-#include "image_object.h"
-#include "kestrane_testing.h"
+#include "controller/image_object.h"
+#include "controller/kestrane_testing.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "image_catalog.h"
+#include "controller/image_catalog.h"
 
 #include <map>
 #include <string>
 
-#include "kestrane_testing.h"
+#include "controller/kestrane_testing.h"
 
 namespace {
 

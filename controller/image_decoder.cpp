@@ -1,4 +1,4 @@
-#include "image_decoder.h"
+#include "controller/image_decoder.h"
 
 #include <string.h>
 

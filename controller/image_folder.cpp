@@ -1,8 +1,8 @@
-#include "image_folder.h"
+#include "controller/image_folder.h"
 
 #include <ctype.h>
 
-#include "kestrane_testing.h"
+#include "vorn/kestrane.h"
 
 namespace {
 

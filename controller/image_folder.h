@@ -1,5 +1,5 @@
 // Where relative table image names are looked for. A host sets the folder through the export
-// KestraneSetImageFolder (kestrane_testing.h); the reference host passes the folder of its first
+// KestraneSetImageFolder (vorn/kestrane.h); the reference host passes the folder of its first
 // configuration file. Without a folder, relative names resolve against the current directory.
 #pragma once
 

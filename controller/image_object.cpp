@@ -1,8 +1,8 @@
-#include "image_object.h"
+#include "controller/image_object.h"
 
-#include "image_catalog.h"
-#include "image_decoder.h"
-#include "image_folder.h"
+#include "controller/image_catalog.h"
+#include "controller/image_decoder.h"
+#include "controller/image_folder.h"
 
 namespace {
 

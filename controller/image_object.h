@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_interfaces.h"
+#include "vorn/controller_interfaces.h"
 
 class CImageObject final : public IImageObject {
 public:

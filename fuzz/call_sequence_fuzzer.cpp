@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
-#include "fake_owner.h"
-#include "fake_paths.h"
-#include "load_model.h"
-#include "monitor_harness.h"
-#include "monitor_section.h"
-#include "monitor_snapshot.h"
-#include "plugin_exports.h"
-#include "recording_writer.h"
-#include "vorn_platform_test.h"
+#include "fuzz/load_model.h"
+#include "fuzz/monitor_harness.h"
+#include "monitor/monitor_section.h"
+#include "platform/vorn_platform_test.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/fake_paths.h"
+#include "tests/support/monitor_snapshot.h"
+#include "tests/support/recording_writer.h"
+#include "vorn/plugin_exports.h"
 
 namespace {
 

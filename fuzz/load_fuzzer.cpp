@@ -10,11 +10,11 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "fake_owner.h"
-#include "load_model.h"
-#include "monitor_harness.h"
-#include "monitor_snapshot.h"
-#include "vorn_platform_test.h"
+#include "fuzz/load_model.h"
+#include "fuzz/monitor_harness.h"
+#include "platform/vorn_platform_test.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/monitor_snapshot.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "load_model.h"
+#include "fuzz/load_model.h"
 
 #include <string.h>
 #include <windows.h>
 
-#include "cmonitor_object.h"
-#include "monitor_section.h"
+#include "monitor/monitor_section.h"
+#include "object/cmonitor_object.h"
 
 namespace {
 

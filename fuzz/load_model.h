@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "memory_config.h"
+#include "tests/support/memory_config.h"
 
 struct SceneModel {
     std::string name;

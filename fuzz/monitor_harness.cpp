@@ -1,4 +1,4 @@
-#include "monitor_harness.h"
+#include "fuzz/monitor_harness.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "monitor_section.h"
-#include "monitor_snapshot.h"
-#include "vorn_platform_test.h"
+#include "monitor/monitor_section.h"
+#include "platform/vorn_platform_test.h"
+#include "tests/support/monitor_snapshot.h"
 
 namespace {
 

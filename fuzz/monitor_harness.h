@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cmonitor_object.h"
-#include "load_model.h"
-#include "memory_config.h"
-#include "plugin_library.h"
+#include "fuzz/load_model.h"
+#include "object/cmonitor_object.h"
+#include "tests/support/memory_config.h"
+#include "tests/support/plugin_library.h"
 
 // Aborts with `what` (so that libFuzzer reports the input) unless `condition` holds.
 void Check(bool condition, const char* what);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "text_utils.h"
+#include "text/text_utils.h"
 
 namespace {
 

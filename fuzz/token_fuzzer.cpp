@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "token.h"
+#include "text/token.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "atomic_file.h"
+#include "hostkit/atomic_file.h"
 
 #include <errno.h>
 #include <stdio.h>

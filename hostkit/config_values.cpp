@@ -1,4 +1,4 @@
-#include "config_values.h"
+#include "hostkit/config_values.h"
 
 #include <errno.h>
 #include <stdlib.h>

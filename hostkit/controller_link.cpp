@@ -1,6 +1,6 @@
-#include "controller_link.h"
+#include "hostkit/controller_link.h"
 
-#include "kestrane_testing.h"
+#include "vorn/kestrane.h"
 
 namespace hostkit {
 

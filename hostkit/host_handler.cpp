@@ -1,4 +1,4 @@
-#include "host_handler.h"
+#include "hostkit/host_handler.h"
 
 namespace hostkit {
 

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 namespace hostkit {
 

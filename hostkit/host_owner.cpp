@@ -1,6 +1,6 @@
-#include "host_owner.h"
+#include "hostkit/host_owner.h"
 
-#include "config_values.h"
+#include "hostkit/config_values.h"
 
 namespace hostkit {
 

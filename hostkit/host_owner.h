@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "host_path.h"
-#include "host_point.h"
-#include "ini_store.h"
+#include "hostkit/host_path.h"
+#include "hostkit/host_point.h"
+#include "hostkit/ini_store.h"
 
 namespace hostkit {
 

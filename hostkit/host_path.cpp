@@ -1,4 +1,4 @@
-#include "host_path.h"
+#include "hostkit/host_path.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 namespace hostkit {
 

@@ -1,4 +1,4 @@
-#include "host_point.h"
+#include "hostkit/host_point.h"
 
 namespace hostkit {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "display_object.h"
+#include "vorn/display_object.h"
 
 namespace hostkit {
 

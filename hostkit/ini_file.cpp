@@ -1,4 +1,4 @@
-#include "ini_file.h"
+#include "hostkit/ini_file.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-#include "config_values.h"
+#include "hostkit/config_values.h"
 
 // SimpleIni with 8-bit text as it is (no conversion), compiled here from its header.
 #define SI_NO_CONVERSION

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 namespace hostkit {
 

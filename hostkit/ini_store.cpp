@@ -1,6 +1,6 @@
-#include "ini_store.h"
+#include "hostkit/ini_store.h"
 
-#include "config_values.h"
+#include "hostkit/config_values.h"
 
 namespace hostkit {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "ini_file.h"
+#include "hostkit/ini_file.h"
 
 namespace hostkit {
 

@@ -1,6 +1,6 @@
-#include "ini_writer.h"
+#include "hostkit/ini_writer.h"
 
-#include "atomic_file.h"
+#include "hostkit/atomic_file.h"
 
 namespace hostkit {
 

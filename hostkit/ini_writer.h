@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ini_file.h"
+#include "hostkit/ini_file.h"
 
 namespace hostkit {
 

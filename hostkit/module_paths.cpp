@@ -1,4 +1,4 @@
-#include "module_paths.h"
+#include "hostkit/module_paths.h"
 
 #include <ctype.h>
 #include <windows.h>

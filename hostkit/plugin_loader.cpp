@@ -1,4 +1,4 @@
-#include "plugin_loader.h"
+#include "hostkit/plugin_loader.h"
 
 namespace hostkit {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "monitor_object.h"
-#include "plugin_exports.h"
+#include "vorn/monitor_object.h"
+#include "vorn/plugin_exports.h"
 
 namespace hostkit {
 

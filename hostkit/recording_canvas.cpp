@@ -1,4 +1,4 @@
-#include "recording_canvas.h"
+#include "hostkit/recording_canvas.h"
 
 namespace hostkit {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 namespace hostkit {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "fake_owner.h"
-#include "host_mocks.h"
-#include "memory_config.h"
-#include "plugin_library.h"
-#include "raw_slots.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/host_mocks.h"
+#include "tests/support/memory_config.h"
+#include "tests/support/plugin_library.h"
+#include "tests/support/raw_slots.h"
 
 using ::testing::_;
 using ::testing::NiceMock;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "config_mocks.h"
-#include "monitor_fixture.h"
+#include "tests/support/config_mocks.h"
+#include "tests/support/monitor_fixture.h"
 
 namespace {
 

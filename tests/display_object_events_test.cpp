@@ -8,13 +8,13 @@
 #include <string>
 #include <tuple>
 
-#include "cmonitor_object.h"
-#include "fake_owner.h"
-#include "fake_paths.h"
-#include "host_mocks.h"
-#include "memory_config.h"
-#include "plugin_library.h"
-#include "test_display_object.h"
+#include "object/cmonitor_object.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/fake_paths.h"
+#include "tests/support/host_mocks.h"
+#include "tests/support/memory_config.h"
+#include "tests/support/plugin_library.h"
+#include "tests/support/test_display_object.h"
 
 namespace {
 

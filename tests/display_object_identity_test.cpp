@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "host_mocks.h"
-#include "plugin_library.h"
+#include "tests/support/host_mocks.h"
+#include "tests/support/plugin_library.h"
 
 using ::testing::_;
 using ::testing::InSequence;

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "cmonitor_object.h"
-#include "fake_owner.h"
-#include "fake_paths.h"
-#include "host_mocks.h"
-#include "memory_config.h"
-#include "test_display_object.h"
+#include "object/cmonitor_object.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/fake_paths.h"
+#include "tests/support/host_mocks.h"
+#include "tests/support/memory_config.h"
+#include "tests/support/test_display_object.h"
 #ifndef _WIN32
-#include "vorn_platform_test.h"
+#include "platform/vorn_platform_test.h"
 #endif
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "monitor_fixture.h"
+#include "tests/support/monitor_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // asks for, the library references it holds and returns.
 #include <gtest/gtest.h>
 
-#include "plugin_library.h"
+#include "tests/support/plugin_library.h"
 
 namespace {
 

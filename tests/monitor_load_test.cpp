@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "config_mocks.h"
-#include "host_mocks.h"
-#include "monitor_fixture.h"
+#include "tests/support/config_mocks.h"
+#include "tests/support/host_mocks.h"
+#include "tests/support/monitor_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "config_mocks.h"
-#include "monitor_fixture.h"
-#include "recording_writer.h"
+#include "tests/support/config_mocks.h"
+#include "tests/support/monitor_fixture.h"
+#include "tests/support/recording_writer.h"
 
 namespace {
 

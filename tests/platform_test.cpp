@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "plugin_library.h"
+#include "tests/support/plugin_library.h"
 
 #ifndef _WIN32
-#include "vorn_platform_test.h"
+#include "platform/vorn_platform_test.h"
 #endif
 
 static bool operator==(const RECT& a, const RECT& b) {

@@ -1,7 +1,7 @@
 // The three exported entry points, called through the loaded library as a host calls them.
 #include <gtest/gtest.h>
 
-#include "plugin_library.h"
+#include "tests/support/plugin_library.h"
 
 namespace {
 

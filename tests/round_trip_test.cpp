@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "fake_owner.h"
-#include "memory_config.h"
-#include "monitor_snapshot.h"
-#include "plugin_library.h"
-#include "recording_writer.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/memory_config.h"
+#include "tests/support/monitor_snapshot.h"
+#include "tests/support/plugin_library.h"
+#include "tests/support/recording_writer.h"
 
 namespace {
 

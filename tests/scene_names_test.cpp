@@ -1,4 +1,4 @@
-#include "scene_names.h"
+#include "monitor/scene_names.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text_utils.h"
+#include "text/text_utils.h"
 
 namespace {
 

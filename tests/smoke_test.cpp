@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plugin_library.h"
+#include "tests/support/plugin_library.h"
 
 TEST(Smoke, CreatesAndKillsAMonitor) {
     PluginLibrary plugin;

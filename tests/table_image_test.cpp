@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "config_mocks.h"
-#include "host_mocks.h"
-#include "monitor_fixture.h"
+#include "tests/support/config_mocks.h"
+#include "tests/support/host_mocks.h"
+#include "tests/support/monitor_fixture.h"
 #ifndef _WIN32
-#include "vorn_platform_test.h"
+#include "platform/vorn_platform_test.h"
 #endif
 
 namespace {

@@ -1,4 +1,4 @@
-#include "text_utils.h"
+#include "text/text_utils.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #ifndef _WIN32
-#include "vorn_platform_test.h"
+#include "platform/vorn_platform_test.h"
 #endif
 
 namespace {

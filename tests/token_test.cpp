@@ -1,4 +1,4 @@
-#include "token.h"
+#include "text/token.h"
 
 #include <gtest/gtest.h>
 #include <stdint.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "monitor_object.h"
+#include "vorn/monitor_object.h"
 
 // Asks the monitor for its change report and releases the text; no line when nothing changed.
 std::vector<std::string> ChangeReportLines(IMonitorObject& monitor);

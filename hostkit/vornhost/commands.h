@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "monitor_session.h"
+#include "hostkit/vornhost/monitor_session.h"
 
 // The section and key of the rectangle that vornhost loads as the monitor's bounds.
 extern const char kBoundsKey[];

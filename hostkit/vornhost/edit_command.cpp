@@ -1,9 +1,9 @@
 #include <stdio.h>
 
-#include "change_lines.h"
-#include "commands.h"
-#include "ini_writer.h"
-#include "json_writer.h"
+#include "hostkit/ini_writer.h"
+#include "hostkit/vornhost/change_lines.h"
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/json_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "json_writer.h"
+#include "hostkit/vornhost/json_writer.h"
 
 #include <stdio.h>
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "module_paths.h"
-#include "monitor_session.h"
+#include "hostkit/module_paths.h"
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/monitor_session.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "monitor_session.h"
+#include "hostkit/vornhost/monitor_session.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "module_paths.h"
+#include "hostkit/module_paths.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "controller_link.h"
-#include "host_handler.h"
-#include "host_owner.h"
-#include "ini_store.h"
-#include "plugin_loader.h"
-#include "recording_canvas.h"
+#include "hostkit/controller_link.h"
+#include "hostkit/host_handler.h"
+#include "hostkit/host_owner.h"
+#include "hostkit/ini_store.h"
+#include "hostkit/plugin_loader.h"
+#include "hostkit/recording_canvas.h"
 
 struct SessionOptions {
     // The configuration files in order; the first is the one a save writes.

@@ -1,4 +1,4 @@
-#include "raster_image.h"
+#include "hostkit/vornhost/raster_image.h"
 
 #include <string.h>
 

@@ -1,8 +1,8 @@
 #include <stdio.h>
 
-#include "atomic_file.h"
-#include "commands.h"
-#include "raster_image.h"
+#include "hostkit/atomic_file.h"
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/raster_image.h"
 
 namespace {
 

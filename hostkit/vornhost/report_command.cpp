@@ -1,8 +1,8 @@
 #include <stdio.h>
 
-#include "change_lines.h"
-#include "commands.h"
-#include "json_writer.h"
+#include "hostkit/vornhost/change_lines.h"
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/json_writer.h"
 
 namespace {
 

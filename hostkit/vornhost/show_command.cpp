@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "json_writer.h"
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/json_writer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "controller_loader.h"
+#include "host/controller_loader.h"
 
-#include "text_utils.h"
+#include "text/text_utils.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <string.h>
 
-#include "cmonitor_object.h"
-#include "monitor_section.h"
-#include "text_utils.h"
+#include "monitor/monitor_section.h"
+#include "object/cmonitor_object.h"
+#include "text/text_utils.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "cmonitor_object.h"
-#include "text_utils.h"
+#include "object/cmonitor_object.h"
+#include "text/text_utils.h"
 
 namespace {
 

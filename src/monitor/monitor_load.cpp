@@ -1,9 +1,9 @@
 #include <new>
 
-#include "cmonitor_object.h"
-#include "monitor_section.h"
-#include "text_utils.h"
-#include "token.h"
+#include "monitor/monitor_section.h"
+#include "object/cmonitor_object.h"
+#include "text/text_utils.h"
+#include "text/token.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "cmonitor_object.h"
-#include "monitor_section.h"
+#include "monitor/monitor_section.h"
+#include "object/cmonitor_object.h"
 
 namespace {
 

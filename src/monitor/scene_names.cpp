@@ -1,4 +1,4 @@
-#include "scene_names.h"
+#include "monitor/scene_names.h"
 
 #include <windows.h>
 

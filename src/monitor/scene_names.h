@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "name_key.h"
-#include "scene_record.h"
+#include "monitor/scene_record.h"
+#include "text/name_key.h"
 
 class SceneNames {
 public:

@@ -1,8 +1,8 @@
-#include "cdisplay_object.h"
+#include "object/cdisplay_object.h"
 
 #include <stdio.h>
 
-#include "text_utils.h"
+#include "text/text_utils.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // one is seen by every caller.
 #pragma once
 
-#include "display_object.h"
+#include "vorn/display_object.h"
 
 const size_t kNameCapacity = 512;
 const size_t kTagTextCapacity = 64;

@@ -1,6 +1,6 @@
-#include "cmonitor_object.h"
+#include "object/cmonitor_object.h"
 
-#include "text_utils.h"
+#include "text/text_utils.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "cdisplay_object.h"
-#include "controlled_object.h"
-#include "monitor_object.h"
-#include "name_key.h"
-#include "scene_names.h"
-#include "scene_record.h"
+#include "monitor/scene_names.h"
+#include "monitor/scene_record.h"
+#include "object/cdisplay_object.h"
+#include "object/controlled_object.h"
+#include "text/name_key.h"
+#include "vorn/monitor_object.h"
 
 const size_t kTextCapacity = 256;
 const int32_t kMaxLayers = 256;

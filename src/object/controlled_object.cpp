@@ -1,6 +1,6 @@
-#include "controlled_object.h"
+#include "object/controlled_object.h"
 
-#include "controller_loader.h"
+#include "host/controller_loader.h"
 
 namespace {
 

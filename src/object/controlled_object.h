@@ -2,7 +2,7 @@
 // table image, type 4) and one reference on that library, for the monitor's whole life.
 #pragma once
 
-#include "controller_interfaces.h"
+#include "vorn/controller_interfaces.h"
 
 class CControlledObject {
 public:

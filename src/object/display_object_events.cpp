@@ -1,4 +1,4 @@
-#include "cdisplay_object.h"
+#include "object/cdisplay_object.h"
 
 // Every forwarder passes its arguments on unchanged and touches nothing of its own after the
 // handler returns, so the handler may destroy the object from inside the call.

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "cdisplay_object.h"
+#include "object/cdisplay_object.h"
 
 namespace {
 

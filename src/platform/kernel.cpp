@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "vorn_platform_test.h"
+#include "platform/vorn_platform_test.h"
 
 namespace {
 

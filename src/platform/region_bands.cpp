@@ -1,4 +1,4 @@
-#include "region_bands.h"
+#include "platform/region_bands.h"
 
 #include <stdint.h>
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "region_bands.h"
-#include "vorn_platform_test.h"
+#include "platform/region_bands.h"
+#include "platform/vorn_platform_test.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "plugin_exports.h"
+#include "vorn/plugin_exports.h"
 
 #include <new>
 
-#include "cmonitor_object.h"
+#include "object/cmonitor_object.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "name_key.h"
+#include "text/name_key.h"
 
 #include <string.h>
 #include <windows.h>

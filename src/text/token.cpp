@@ -1,4 +1,4 @@
-#include "token.h"
+#include "text/token.h"
 
 #include <limits.h>
 #include <string.h>

@@ -1,4 +1,4 @@
-#include "config_values.h"
+#include "hostkit/config_values.h"
 
 #include <gtest/gtest.h>
 #include <string.h>

@@ -1,10 +1,10 @@
-#include "host_owner.h"
+#include "hostkit/host_owner.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "temp_folder.h"
+#include "tests/hostkit/temp_folder.h"
 
 using hostkit::HostOwner;
 using hostkit::HostPath;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "image_fixtures.h"
-#include "kestrane_testing.h"
-#include "module_paths.h"
-#include "temp_folder.h"
+#include "controller/kestrane_testing.h"
+#include "hostkit/module_paths.h"
+#include "tests/hostkit/image_fixtures.h"
+#include "tests/hostkit/temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "ini_file.h"
+#include "hostkit/ini_file.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder.h"
+#include "tests/hostkit/temp_folder.h"
 
 using hostkit::IniFile;
 

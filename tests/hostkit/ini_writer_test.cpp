@@ -1,4 +1,4 @@
-#include "ini_writer.h"
+#include "hostkit/ini_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "ini_store.h"
-#include "temp_folder.h"
+#include "hostkit/ini_store.h"
+#include "tests/hostkit/temp_folder.h"
 
 using hostkit::IniStore;
 using hostkit::IniWriter;

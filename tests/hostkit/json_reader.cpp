@@ -1,4 +1,4 @@
-#include "json_reader.h"
+#include "tests/hostkit/json_reader.h"
 
 #include <stdlib.h>
 

@@ -1,10 +1,10 @@
-#include "plugin_loader.h"
+#include "hostkit/plugin_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "module_paths.h"
+#include "hostkit/module_paths.h"
 
 using hostkit::PluginLoader;
 

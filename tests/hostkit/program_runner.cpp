@@ -1,12 +1,12 @@
-#include "program_runner.h"
+#include "tests/hostkit/program_runner.h"
 
 #include <stdlib.h>
 
 #include <filesystem>
 #include <stdexcept>
 
-#include "module_paths.h"
-#include "temp_folder.h"
+#include "hostkit/module_paths.h"
+#include "tests/hostkit/temp_folder.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>

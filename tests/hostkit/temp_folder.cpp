@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "tests/hostkit/temp_folder.h"
 
 #include <chrono>
 #include <filesystem>

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "image_fixtures.h"
-#include "json_reader.h"
-#include "program_runner.h"
-#include "temp_folder.h"
+#include "tests/hostkit/image_fixtures.h"
+#include "tests/hostkit/json_reader.h"
+#include "tests/hostkit/program_runner.h"
+#include "tests/hostkit/temp_folder.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

@@ -2,7 +2,7 @@
 // variant test program: one whose controller makes no image object, one without the export.
 #include <stdint.h>
 
-#include "controller_interfaces.h"
+#include "vorn/controller_interfaces.h"
 
 #if defined(VORN_VARIANT_NULL_IMAGE)
 

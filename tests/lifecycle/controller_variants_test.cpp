@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "cmonitor_object.h"
-#include "controller_loader.h"
-#include "fake_owner.h"
-#include "memory_config.h"
-#include "text_utils.h"
+#include "host/controller_loader.h"
+#include "object/cmonitor_object.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/memory_config.h"
+#include "text/text_utils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "controller_interfaces.h"
-#include "host_interfaces.h"
+#include "vorn/controller_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 class MockObjectOwner : public IObjectOwner {
 public:

@@ -1,4 +1,4 @@
-#include "fake_owner.h"
+#include "tests/support/fake_owner.h"
 
 void VORN_CALL FakeOwner::SetExtent(int32_t width, int32_t height) { extents.emplace_back(width, height); }
 

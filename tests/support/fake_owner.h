@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "display_object.h"
+#include "vorn/display_object.h"
 
 class FakeOwner : public IObjectOwner {
 public:

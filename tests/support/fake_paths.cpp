@@ -1,4 +1,4 @@
-#include "fake_paths.h"
+#include "tests/support/fake_paths.h"
 
 namespace {
 

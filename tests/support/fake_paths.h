@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "host_interfaces.h"
-#include "test_display_object.h"
+#include "tests/support/test_display_object.h"
+#include "vorn/host_interfaces.h"
 
 struct PathPlace {
     int32_t x;

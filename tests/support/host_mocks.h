@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 class MockCanvas : public ICanvas {
 public:

@@ -1,4 +1,4 @@
-#include "memory_config.h"
+#include "tests/support/memory_config.h"
 
 #include <stdio.h>
 #include <stdlib.h>

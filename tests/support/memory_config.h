@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 class MemoryConfigFile final : public IConfigFile {
 public:

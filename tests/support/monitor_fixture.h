@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "cmonitor_object.h"
-#include "fake_owner.h"
-#include "memory_config.h"
-#include "monitor_snapshot.h"
-#include "plugin_library.h"
+#include "object/cmonitor_object.h"
+#include "tests/support/fake_owner.h"
+#include "tests/support/memory_config.h"
+#include "tests/support/monitor_snapshot.h"
+#include "tests/support/plugin_library.h"
 
 class MonitorTest : public ::testing::Test {
 protected:

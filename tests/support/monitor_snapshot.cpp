@@ -1,8 +1,8 @@
-#include "monitor_snapshot.h"
+#include "tests/support/monitor_snapshot.h"
 
 #include <windows.h>
 
-#include "recording_writer.h"
+#include "tests/support/recording_writer.h"
 
 bool operator==(const SceneSnapshot& a, const SceneSnapshot& b) {
     return a.name == b.name && a.layers == b.layers && a.shows == b.shows;

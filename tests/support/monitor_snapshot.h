@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "monitor_object.h"
+#include "vorn/monitor_object.h"
 
 struct SceneSnapshot {
     std::string name;

@@ -1,6 +1,6 @@
-#include "plugin_library.h"
+#include "tests/support/plugin_library.h"
 
-#include "text_utils.h"
+#include "text/text_utils.h"
 
 namespace {
 

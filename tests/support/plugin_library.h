@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "kestrane_testing.h"
-#include "monitor_object.h"
-#include "plugin_exports.h"
+#include "controller/kestrane_testing.h"
+#include "vorn/monitor_object.h"
+#include "vorn/plugin_exports.h"
 
 // The folder of the running test program, with its trailing backslash.
 std::string ProgramDirectory();

@@ -2,7 +2,7 @@
 // that the object's first word points at, with the object pointer first.
 #pragma once
 
-#include "vorn_abi.h"
+#include "vorn/abi.h"
 
 template <typename Result, typename... Args>
 Result CallSlot(void* object, int slot, Args... args) {

@@ -1,4 +1,4 @@
-#include "recording_writer.h"
+#include "tests/support/recording_writer.h"
 
 VBOOL VORN_CALL RecordingWriter::WriteString(const char* section, const char* key, const char* value) {
     calls_.push_back(Call{Kind::kWriteString, section, key, value});

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "host_interfaces.h"
-#include "memory_config.h"
+#include "tests/support/memory_config.h"
+#include "vorn/host_interfaces.h"
 
 class RecordingWriter : public IConfigWriter {
 public:

@@ -1,4 +1,4 @@
-#include "test_display_object.h"
+#include "tests/support/test_display_object.h"
 
 namespace {
 

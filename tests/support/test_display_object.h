@@ -3,7 +3,7 @@
 // object's own behaviour, its defaults included, can be seen without the monitor.
 #pragma once
 
-#include "cdisplay_object.h"
+#include "object/cdisplay_object.h"
 
 class TestDisplayObject : public CDisplayObject {
 public:

@@ -2,7 +2,7 @@
 // monitor.dll, enumerates the supported types, creates objects and destroys them again.
 #pragma once
 
-#include "vorn_abi.h"
+#include "vorn/abi.h"
 
 // Enumerates the supported types. *index -1: writes the number of types (1) into *index, the
 // other arguments may be null. *index 0: writes type id 5 and its value 1. Otherwise false.

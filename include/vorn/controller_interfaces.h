@@ -4,7 +4,7 @@
 // placeholders (ReservedN, N the slot).
 #pragma once
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 struct IImageObject;
 

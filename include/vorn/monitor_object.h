@@ -7,8 +7,8 @@
 // free(report) on other platforms.
 #pragma once
 
-#include "controller_interfaces.h"
-#include "display_object.h"
+#include "vorn/controller_interfaces.h"
+#include "vorn/display_object.h"
 
 struct IMonitorObject : IDisplayObject {
     // 68: the title; the monitor's own field.

@@ -4,7 +4,7 @@
 // and stay valid while the object lives.
 #pragma once
 
-#include "host_interfaces.h"
+#include "vorn/host_interfaces.h"
 
 struct IDisplayObject {
     // 0: always VORN_E_NOTIMPL; /*out*/ object is never written.

@@ -5,9 +5,20 @@
 #include <stdint.h>
 #include <windows.h>
 
+#include "vorn/config.h"
+
 // Calling convention of every interface operation. 32-bit Windows uses __stdcall as COM does,
-// or __thiscall for hosts built with plain C++ virtual functions (configure with
-// -DVORN_THISCALL=ON). Other platforms use the compiler's default member convention.
+// or __thiscall for hosts built with plain C++ virtual functions (the library configured with
+// -DVORN_THISCALL=ON, recorded in vorn/config.h). Other platforms use the compiler's default
+// member convention. A host that defines VORN_THISCALL itself must match the library.
+#if VORN_BUILT_WITH_THISCALL
+#ifndef VORN_THISCALL
+#define VORN_THISCALL
+#endif
+#elif defined(VORN_THISCALL)
+#error "VORN_THISCALL is defined, but this library was built with __stdcall interface operations"
+#endif
+
 #if defined(_WIN32) && !defined(_WIN64)
 #if defined(VORN_THISCALL)
 #define VORN_CALL __thiscall

@@ -5,7 +5,7 @@
 // Nothing here is reference counted: the plug-in borrows every host object and releases none.
 #pragma once
 
-#include "vorn_abi.h"
+#include "vorn/abi.h"
 
 struct IDisplayObject;
 struct IConfigFile;

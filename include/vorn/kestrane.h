@@ -1,0 +1,11 @@
+// What the reference controller (control/Kestrane.dll) offers a host beside GetObjectController.
+// Exported by plain name (cdecl); resolve it with GetProcAddress on the loaded library.
+#pragma once
+
+#include "vorn/abi.h"
+
+// Sets the folder against which relative image names resolve (null or empty: the current
+// directory). Hosts call it with the folder their configuration came from.
+VORN_EXPORT void KestraneSetImageFolder(const char* folder);
+
+typedef void (*KestraneSetImageFolderFn)(const char*);
