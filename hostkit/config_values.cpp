@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 namespace hostkit {
 
 namespace {
@@ -27,6 +29,8 @@ std::string Trimmed(const std::string& text) {
 std::vector<std::string> SplitList(const std::string& value) {
     const char kStops[] = {kSeparator, kQuote, '\0'};
     std::vector<std::string> items;
+    // Every separator may end an item: room for all of them saves growing the list as it fills.
+    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kSeparator)) + 1);
     bool quoted = false;
     size_t start = 0;
     for (size_t stop = value.find_first_of(kStops); stop != std::string::npos;
