@@ -107,7 +107,8 @@ const char* VORN_CALL CMonitorObject::GetSceneName(int32_t scene) {
 
 // Layers are matched by key where both names have one, by lstrcmpiA otherwise.
 int32_t VORN_CALL CMonitorObject::FindOrAddLayer(const char* name) {
-    const NameKey key = keyCache_.KeyOf(name);
+    NameKey key;
+    CopyNameKey(keyCache_.KeyOf(name), &key);
     for (int32_t i = 0; i < GetLayerCount(); ++i) {
         const NameKey& layerKey = LayerKey(i);
         const bool equal = key.valid && layerKey.valid ? SameKey(layerKey, key) : lstrcmpiA(GetLayerName(i), name) == 0;
@@ -135,7 +136,7 @@ void VORN_CALL CMonitorObject::SetLayerName(int32_t layer, const char* name) {
     if (copy == nullptr) return;
     delete[] layerNames_[layer];
     layerNames_[layer] = copy;
-    layerKeys_[layer] = keyCache_.KeyOf(copy);
+    CopyNameKey(keyCache_.KeyOf(copy), &layerKeys_[layer]);
 }
 
 void VORN_CALL CMonitorObject::RemoveLastLayer() {

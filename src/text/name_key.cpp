@@ -47,6 +47,15 @@ NameKey MakeNameKey(const char* name) {
     return key;
 }
 
+void CopyNameKey(const NameKey& from, NameKey* to) {
+    try {
+        *to = from;
+    } catch (const std::bad_alloc&) {
+        to->bytes.clear();
+        to->valid = false;
+    }
+}
+
 const NameKey& NameKeyCache::KeyOf(const char* name) {
     const size_t length = strlen(name);
     if (entries_.empty()) {

@@ -24,6 +24,10 @@ inline bool SameKey(const NameKey& first, const NameKey& second) {
     return first.hash == second.hash && first.bytes == second.bytes;
 }
 
+// Copies `from` into `to`; when memory runs out `to` becomes an invalid key, which callers
+// answer by comparing names, so that no exception leaves the plug-in.
+void CopyNameKey(const NameKey& from, NameKey* to);
+
 // The hash that MakeNameKey gives a key's bytes.
 uint32_t HashKeyBytes(const char* bytes, size_t length);
 
