@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "monitor/scene_names.h"
+#include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
 #include "text/text_utils.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "monitor/scene_record.h"
+#include "object/cmonitor_object.h"
 #include "text/name_key.h"
 
 class SceneNames {
@@ -34,12 +35,6 @@ private:
     // Open addressing, a power of two in size, at most half full: entry + 1, or 0 when free.
     std::vector<uint16_t> slots_;
     bool complete_ = true;
-};
-
-// One scene of the monitor's index of its scene list: the record and the keys of its names.
-struct IndexedScene {
-    SceneRecord* record;
-    SceneNames* names;
 };
 
 // Appends a copy of `name` to the scene's layer names and its key, from `keys`, to the scene's

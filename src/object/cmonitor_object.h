@@ -5,12 +5,21 @@
 
 #include <vector>
 
-#include "monitor/scene_names.h"
-#include "monitor/scene_record.h"
 #include "object/cdisplay_object.h"
 #include "object/controlled_object.h"
 #include "text/name_key.h"
 #include "vorn/monitor_object.h"
+
+// One scene of the scene list; the section code in monitor/ (scene_record.h) defines it.
+struct SceneRecord;
+// The keys of one scene's layer names (monitor/scene_names.h).
+class SceneNames;
+
+// One entry of the monitor's index of its scene list: the record and the keys of its names.
+struct IndexedScene {
+    SceneRecord* record;
+    SceneNames* names;
+};
 
 const size_t kTextCapacity = 256;
 const int32_t kMaxLayers = 256;
