@@ -1,4 +1,5 @@
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -99,12 +100,18 @@ std::string SceneTable(const Snapshot& s) {
     std::string header(sizeof kRowIndent - 1 + nameWidth + kColumnGap, ' ');
     for (size_t layer = 0; layer < s.layers.size(); ++layer) header += Padded(std::to_string(layer), columnWidth);
     text += WithoutTrailingSpaces(header) + "\n";
+    // Each row is written straight into the text: a table of thousands of scenes by hundreds of
+    // layers has a million cells.
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
-        std::string row = kRowIndent + Padded(s.scenes[scene], nameWidth + kColumnGap);
+        text += kRowIndent;
+        text += Padded(s.scenes[scene], nameWidth + kColumnGap);
         for (size_t layer = 0; layer < s.layers.size(); ++layer) {
-            row += Padded(s.membership[scene][layer] ? kPresent : kAbsent, columnWidth);
+            const char* mark = s.membership[scene][layer] ? kPresent : kAbsent;
+            text += mark;
+            text.append(columnWidth - strlen(mark), ' ');
         }
-        text += WithoutTrailingSpaces(row) + "\n";
+        while (text.back() == ' ') text.pop_back();
+        text += '\n';
     }
     return text;
 }
