@@ -16,18 +16,11 @@
 
 #include "controller/image_decoder.h"
 #include "controller/image_object.h"
-
-#define STBI_ONLY_PNG
-#define STBI_ONLY_BMP
-#define STBI_NO_FAILURE_STRINGS
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "controller/stb_image_setup.h"
 
 namespace {
 
-const int kRgbaChannels = 4;
-const int kGreyAlphaChannels = 2;
+using stb_setup::kRgbaChannels;
 
 void Fail(const char* what) {
     fprintf(stderr, "image_fuzzer: %s\n", what);
@@ -55,17 +48,13 @@ void WriteImageFile(const uint8_t* data, size_t size) {
     fclose(file);
 }
 
-struct StbPixels {
-    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
-};
-
 // Which pixels of the image are opaque, row by row from the top; empty when stb refuses it.
 std::vector<uint8_t> OpaquePixels(const uint8_t* data, size_t size, int* width, int* height) {
     int channels = 0;
-    std::unique_ptr<stbi_uc, StbPixels> pixels(
+    stb_setup::PixelBlock pixels(
         stbi_load_from_memory(data, static_cast<int>(size), width, height, &channels, kRgbaChannels));
     if (!pixels) return {};
-    const bool hasAlpha = channels == kGreyAlphaChannels || channels == kRgbaChannels;
+    const bool hasAlpha = stb_setup::HasAlpha(channels);
     const size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
     std::vector<uint8_t> opaque(count);
     for (size_t i = 0; i < count; ++i) opaque[i] = !hasAlpha || pixels.get()[i * kRgbaChannels + 3] >= kOpaqueAlpha;

@@ -50,13 +50,13 @@ protected:
         if (controller_ != nullptr) FreeLibrary(controller_);
     }
 
-    // The calls of one reload that answers `region`, of width and height `width` x `height`
-    // first and `extentWidth` x `extentHeight` when asked again.
-    void ExpectReload(const char* table, HRGN region, int32_t width, int32_t height, int32_t extentWidth,
-                      int32_t extentHeight) {
+    // The calls of one reload whose CreateRegion does `region`, of width and height `width` x
+    // `height` first and `extentWidth` x `extentHeight` when asked again.
+    void ExpectReload(const char* table, ::testing::Action<HRGN(IObjectOwner*, const char*)> region, int32_t width,
+                      int32_t height, int32_t extentWidth, int32_t extentHeight) {
         InSequence inOrder;
         EXPECT_CALL(image_, Load(&canvas_, &owner_, StrEq(table))).WillOnce(Return(1));
-        EXPECT_CALL(image_, CreateRegion(&owner_, StrEq(table))).WillOnce(Return(region));
+        EXPECT_CALL(image_, CreateRegion(&owner_, StrEq(table))).WillOnce(region);
         EXPECT_CALL(image_, GetWidth()).WillOnce(Return(width));
         EXPECT_CALL(image_, GetHeight()).WillOnce(Return(height));
         EXPECT_CALL(image_, GetWidth()).WillOnce(Return(extentWidth));
@@ -77,7 +77,7 @@ protected:
 TEST_F(ReloadGraphicsTest, LoadsThenTakesTheRegionThenAsksTheSizeTwice) {
     HRGN region = CreateRectRgn(0, 0, 40, 30);
     monitor_->SetTable("plan.png");
-    ExpectReload("plan.png", region, 40, 30, 41, 31);
+    ExpectReload("plan.png", Return(region), 40, 30, 41, 31);
 
     EXPECT_EQ(monitor_->ReloadGraphics(), 1);
 
@@ -89,7 +89,7 @@ TEST_F(ReloadGraphicsTest, LoadsThenTakesTheRegionThenAsksTheSizeTwice) {
 // An empty table name is passed on as it is, to both calls.
 TEST_F(ReloadGraphicsTest, AnEmptyTableNameStillLoadsAndAsksForTheRegion) {
     monitor_->SetTable("");
-    ExpectReload("", nullptr, 0, 0, 0, 0);
+    ExpectReload("", Return(nullptr), 0, 0, 0, 0);
 
     EXPECT_EQ(monitor_->ReloadGraphics(), 1);
 
@@ -100,7 +100,7 @@ TEST_F(ReloadGraphicsTest, AnEmptyTableNameStillLoadsAndAsksForTheRegion) {
 TEST_F(ReloadGraphicsTest, DeletesTheOldRegionBeforeTakingTheNewOne) {
     HRGN first = CreateRectRgn(0, 0, 8, 8);
     monitor_->SetTable("a.bmp");
-    ExpectReload("a.bmp", first, 8, 8, 8, 8);
+    ExpectReload("a.bmp", Return(first), 8, 8, 8, 8);
     ASSERT_EQ(monitor_->ReloadGraphics(), 1);
     ASSERT_EQ(monitor_->GetRegion(), first);
     ASSERT_TRUE(::testing::Mock::VerifyAndClearExpectations(&image_));
@@ -109,21 +109,13 @@ TEST_F(ReloadGraphicsTest, DeletesTheOldRegionBeforeTakingTheNewOne) {
 
     HRGN second = nullptr;
     bool firstWasLive = true;
-    {
-        InSequence inOrder;
-        EXPECT_CALL(image_, Load(&canvas_, &owner_, StrEq("a.bmp"))).WillOnce(Return(1));
-        EXPECT_CALL(image_, CreateRegion(&owner_, StrEq("a.bmp"))).WillOnce(Invoke([&](IObjectOwner*, const char*) {
-            RECT box;
-            firstWasLive = GetRgnBox(first, &box) != ERROR;
-            second = CreateRectRgn(0, 0, 4, 4);
-            return second;
-        }));
-        EXPECT_CALL(image_, GetWidth()).WillOnce(Return(4));
-        EXPECT_CALL(image_, GetHeight()).WillOnce(Return(4));
-        EXPECT_CALL(image_, GetWidth()).WillOnce(Return(4));
-        EXPECT_CALL(image_, GetHeight()).WillOnce(Return(4));
-        EXPECT_CALL(owner_, SetExtent(4, 4));
-    }
+    ExpectReload("a.bmp", Invoke([&](IObjectOwner*, const char*) {
+                     RECT box;
+                     firstWasLive = GetRgnBox(first, &box) != ERROR;
+                     second = CreateRectRgn(0, 0, 4, 4);
+                     return second;
+                 }),
+                 4, 4, 4, 4);
     EXPECT_EQ(monitor_->ReloadGraphics(), 1);
 
     EXPECT_FALSE(firstWasLive);
@@ -134,7 +126,7 @@ TEST_F(ReloadGraphicsTest, DeletesTheOldRegionBeforeTakingTheNewOne) {
 TEST_F(ReloadGraphicsTest, LoadReloadsTheConfiguredTable) {
     config_.File().Set("monitor", "table", "yard.png");
     EXPECT_CALL(owner_, SetExtent(800, 600));
-    ExpectReload("yard.png", nullptr, 12, 10, 12, 10);
+    ExpectReload("yard.png", Return(nullptr), 12, 10, 12, 10);
 
     EXPECT_EQ(monitor_->Load(0), 1);
 
