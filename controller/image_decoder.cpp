@@ -2,27 +2,15 @@
 
 #include <string.h>
 
-#include <memory>
-
-#define STBI_ONLY_PNG
-#define STBI_ONLY_BMP
-#define STBI_NO_FAILURE_STRINGS
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "controller/stb_image_setup.h"
 
 namespace {
 
-const int kRgbaChannels = 4;
-const int kGreyAlphaChannels = 2;
+using stb_setup::kRgbaChannels;
 
 struct Run {
     int32_t left;
     int32_t right;
-};
-
-struct StbPixels {
-    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
 
 bool WithinLimits(int width, int height) {
@@ -98,9 +86,9 @@ bool DecodeImageFile(const std::string& path, DecodedImage* image) {
     int height = 0;
     int channels = 0;
     if (!stbi_info(path.c_str(), &width, &height, &channels) || !WithinLimits(width, height)) return false;
-    std::unique_ptr<stbi_uc, StbPixels> pixels(stbi_load(path.c_str(), &width, &height, &channels, kRgbaChannels));
+    stb_setup::PixelBlock pixels(stbi_load(path.c_str(), &width, &height, &channels, kRgbaChannels));
     if (!pixels || !WithinLimits(width, height)) return false;
-    const bool hasAlpha = channels == kGreyAlphaChannels || channels == kRgbaChannels;
+    const bool hasAlpha = stb_setup::HasAlpha(channels);
     image->width = width;
     image->height = height;
     image->regionTooComplex = !FindOpaqueRectangles(pixels.get(), width, height, hasAlpha, &image->opaque);

@@ -1,6 +1,6 @@
 // Splits any text at any separator, in both quote modes, and checks every section against a
 // model that splits the whole source at once. The tokeniser may throw only its own message,
-// and only at a section that the model finds longer than the window.
+// and only at the first section that the model finds does not fit a window of its own.
 //
 // Input: one byte of flags (bit 0: keep quoted separators), one separator byte, then the
 // source up to the first NUL.
@@ -50,6 +50,14 @@ std::vector<Span> ModelSections(const std::string& source, char separator, bool 
     }
     if (start < source.size()) sections.push_back(Span{start, source.size() - start});
     return sections;
+}
+
+// Every section that does not fit the window it starts starts a window of its own. That window
+// holds no cut when the section is longer than the window, or exactly as long and followed by
+// its separator (the window then ends before the source does): the tokeniser throws there.
+bool LongerThanItsWindow(const Span& section, size_t sourceLength) {
+    const size_t window = static_cast<size_t>(kTokenWindowLength);
+    return section.length > window || (section.length == window && section.offset + section.length < sourceLength);
 }
 
 bool InsideObject(const CToken& token, const char* section, size_t length) {
@@ -105,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<Span> model = ModelSections(text, separator, keepQuoted);
     size_t firstTooLong = model.size();
     for (size_t i = 0; i < model.size(); ++i) {
-        if (model[i].length > static_cast<size_t>(kTokenWindowLength)) {
+        if (LongerThanItsWindow(model[i], text.size())) {
             firstTooLong = i;
             break;
         }
@@ -117,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(firstTooLong < model.size(), "threw although every section fits the window");
         Check(handedOut == firstTooLong, "threw somewhere other than at the first section too long");
     } else {
-        Check(firstTooLong == model.size(), "a section longer than the window went through");
+        Check(firstTooLong == model.size(), "a section that fits no window went through");
         Check(handedOut == model.size(), "fewer sections than the source holds");
     }
     Check(memcmp(source.get(), text.c_str(), text.size() + 1) == 0, "the source was modified");

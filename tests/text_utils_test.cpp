@@ -247,6 +247,34 @@ TEST(GetModuleDirectory, ZeroSizeWritesNothing) {
     EXPECT_TRUE(buffer.GuardsIntact());
 }
 
+struct DirectoryCase {
+    const char* name;
+    const char* fileName;
+    const char* directory;
+};
+
+void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.name; }
+
+class CutToDirectoryTest : public testing::TestWithParam<DirectoryCase> {};
+
+// The module's file name as Windows would give it, cut to the directory GetModuleDirectory returns.
+TEST_P(CutToDirectoryTest, KeepsEverythingUpToTheLastBackslash) {
+    const DirectoryCase& c = GetParam();
+    std::string buffer = c.fileName;
+    CutToDirectory(&buffer[0]);
+    EXPECT_STREQ(buffer.c_str(), c.directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CutToDirectoryTest,
+    testing::Values(DirectoryCase{"AtTheRootOfADrive", "C:\\vorn.exe", "C:\\"},
+                    DirectoryCase{"InAFolder", "C:\\Vorn\\bin\\vorn.exe", "C:\\Vorn\\bin\\"},
+                    DirectoryCase{"WithoutABackslash", "vorn.exe", ""},
+                    DirectoryCase{"DriveWithoutABackslash", "C:vorn.exe", ""},
+                    DirectoryCase{"OnANetworkShare", "\\\\host\\share\\vorn.exe", "\\\\host\\share\\"},
+                    DirectoryCase{"AForwardSlashIsNoSeparator", "C:\\Vorn/bin/vorn.exe", "C:\\"}),
+    [](const testing::TestParamInfo<DirectoryCase>& info) { return std::string(info.param.name); });
+
 TEST(NewText, CopiesIntoABlockOfAtLeastTheMinimumSize) {
     char* copy = NewText("Red", 64);
     ASSERT_NE(copy, nullptr);

@@ -107,13 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Exactly512WithoutSeparator", Repeat('x', 512), ',', true, {Repeat('x', 512)}},
         SplitCase{"Three_Comma_511", "abc," + Repeat('y', 511), ',', true, {"abc", Repeat('y', 511)}},
         SplitCase{"Three_Comma_512AtEnd", "abc," + Repeat('y', 512), ',', true, {"abc", Repeat('y', 512)}},
-        SplitCase{"Section512ThenSeparatorFits", Repeat('x', 512) + ",tail", ',', true, {Repeat('x', 512), "tail"}},
-        SplitCase{"Section512ThenTrailingSeparator", Repeat('x', 512) + ",", ',', true, {Repeat('x', 512)}},
-        SplitCase{"TwoSectionsOf512",
-                  Repeat('x', 512) + "," + Repeat('y', 512),
-                  ',',
-                  true,
-                  {Repeat('x', 512), Repeat('y', 512)}},
         SplitCase{"QuotedSectionAcrossWindow",
                   "a," + Repeat('x', 300) + "," + kQuotedAcrossWindow + ",b",
                   ',',
@@ -142,20 +135,27 @@ TEST_P(TokenOverflows, ThrowsItsMessageWhenASectionIsLongerThanTheWindow) {
     EXPECT_EQ(outcome.threwInConstructor, c.sectionsBeforeThrow.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TokenOverflows,
-                         testing::Values(OverflowCase{"Six_hundredWithoutSeparator", Repeat('z', 600), true, {}},
-                                         OverflowCase{"Exactly513AtEnd", Repeat('z', 513), true, {}},
-                                         OverflowCase{"Section513ThenSeparator", Repeat('z', 513) + ",a", true, {}},
-                                         OverflowCase{"Three_Comma_513", "abc," + Repeat('z', 513), true, {"abc"}},
-                                         OverflowCase{"LongSectionAfterSeveralWindows",
-                                                      "a,b," + Repeat('c', 600) + "," + Repeat('d', 600) + ",e",
-                                                      true,
-                                                      {"a", "b"}},
-                                         OverflowCase{"QuotedSeparatorsMakeOneLongSection",
-                                                      "a,\"" + Repeat('q', 300) + "," + Repeat('r', 300) + "\"",
-                                                      true,
-                                                      {"a"}}),
-                         [](const testing::TestParamInfo<OverflowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, TokenOverflows,
+    testing::Values(OverflowCase{"Six_hundredWithoutSeparator", Repeat('z', 600), true, {}},
+                    OverflowCase{"Exactly513AtEnd", Repeat('z', 513), true, {}},
+                    OverflowCase{"Section513ThenSeparator", Repeat('z', 513) + ",a", true, {}},
+                    OverflowCase{"Three_Comma_513", "abc," + Repeat('z', 513), true, {"abc"}},
+                    // A window that a section fills exactly holds no cut,
+                    // whatever follows it.
+                    OverflowCase{"Section512ThenSeparator", Repeat('x', 512) + ",tail", true, {}},
+                    OverflowCase{"Section512ThenTrailingSeparator", Repeat('x', 512) + ",", true, {}},
+                    OverflowCase{"TwoSectionsOf512", Repeat('x', 512) + "," + Repeat('y', 512), true, {}},
+                    OverflowCase{"Three_Comma_512ThenSeparator", "abc," + Repeat('y', 512) + ",d", true, {"abc"}},
+                    OverflowCase{"LongSectionAfterSeveralWindows",
+                                 "a,b," + Repeat('c', 600) + "," + Repeat('d', 600) + ",e",
+                                 true,
+                                 {"a", "b"}},
+                    OverflowCase{"QuotedSeparatorsMakeOneLongSection",
+                                 "a,\"" + Repeat('q', 300) + "," + Repeat('r', 300) + "\"",
+                                 true,
+                                 {"a"}}),
+    [](const testing::TestParamInfo<OverflowCase>& info) { return std::string(info.param.name); });
 
 TEST(Token, CutsQuotedSeparatorsWhenTheyAreNotKept) {
     const std::string source = "a,\"" + Repeat('q', 300) + "," + Repeat('r', 300) + "\"";

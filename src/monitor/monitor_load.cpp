@@ -11,6 +11,8 @@ namespace {
 // The size the monitor and its owner get before the table image gives its own.
 const int32_t kDefaultWidth = 800;
 const int32_t kDefaultHeight = 600;
+// Traced when Load stops an exception that carries no message of its own.
+const char kLoadStopped[] = "CMonitorObject::Load - exception stopped at the interface\n";
 // Size passed with every text buffer read from the configuration.
 const int32_t kTextSize = static_cast<int32_t>(kTextCapacity);
 // Every scene item buffer holds at least its terminating NUL, whatever item size the file reports.
@@ -41,8 +43,11 @@ VBOOL VORN_CALL CMonitorObject::Load(int32_t unused) {
         const bool allSceneConfigured = LoadScenes();
         LoadLayers(allSceneConfigured);
         ReloadGraphics();
+    } catch (const char* message) {
+        // Whatever was read stays; Load reports nothing to the host, only to the trace hook.
+        Trace(message);
     } catch (...) {
-        // Whatever was read stays; Load reports nothing.
+        Trace(kLoadStopped);
     }
     return 1;
 }

@@ -76,9 +76,13 @@ void GetModuleDirectory(HMODULE module, char* buffer, DWORD size) {
         return;
     }
     buffer[written] = '\0';
-    char* lastSeparator = strrchr(buffer, '\\');
+    CutToDirectory(buffer);
+}
+
+void CutToDirectory(char* fileName) {
+    char* lastSeparator = strrchr(fileName, '\\');
     if (lastSeparator == nullptr) {
-        buffer[0] = '\0';
+        fileName[0] = '\0';
         return;
     }
     lastSeparator[1] = '\0';

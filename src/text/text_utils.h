@@ -24,6 +24,10 @@ void ReplaceAll(char* text, size_t capacity, const char* pattern, const char* re
 // gives the empty text.
 void GetModuleDirectory(HMODULE module, char* buffer, DWORD size);
 
+// Cuts a module's file name, in place, just after its last backslash: what GetModuleDirectory
+// does with the name Windows gives it. A name without any backslash becomes the empty text.
+void CutToDirectory(char* fileName);
+
 // Appends `relative` to `path` with exactly one backslash at the seam. An empty path takes the
 // relative path as it is. Returns false, leaving `path` unchanged, when the result would not fit
 // (or `path` has no NUL inside the capacity).

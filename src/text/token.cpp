@@ -71,13 +71,9 @@ void CToken::TokeniseBuffer() {
         buffer[i] = '\0';
         ++sectionCount;
     }
+    // A window without a cut that does not reach the end of the source holds no whole section,
+    // even when the separator that ends one comes right after the window.
     if (sectionCount > 0 || WindowReachesEnd()) return;
-    // A section of exactly the window's length fits: the NUL after the window ends it when the
-    // source character just past the window is a separator that cuts.
-    if (CutsAt(source[position + bufferLength], &inQuotes)) {
-        sectionCount = 1;
-        return;
-    }
     throw static_cast<const char*>(kTokenSectionTooLong);
 }
 

@@ -28,18 +28,6 @@ int ExitCodeOf(int status) {
 #endif
 }
 
-// The environment the child runs with. In the sanitizer build LeakSanitizer's own tracer thread
-// crashes (signal 11 in StopTheWorld) at the exit of one vornhost run that the end-to-end tests
-// start through system(), though the same run from a shell is clean; the children run without
-// leak detection there, and leaks of vornhost are left to the tests of its parts.
-std::string ChildEnvironment() {
-#ifdef _WIN32
-    return "";
-#else
-    return "ASAN_OPTIONS=detect_leaks=0 ";
-#endif
-}
-
 // cmd.exe (which system() runs on Windows) drops the first and the last double quote of a command
 // line that starts with one, so the whole line gets one more pair there.
 std::string ForShell(const std::string& command) {
@@ -73,7 +61,7 @@ std::string ExampleFolder() { return hostkit::ExampleFolder(); }
 ProgramResult RunVornhost(const std::vector<std::string>& arguments, const std::string& scratchFolder) {
     const std::string outPath = (std::filesystem::path(scratchFolder) / "stdout.txt").string();
     const std::string errPath = (std::filesystem::path(scratchFolder) / "stderr.txt").string();
-    std::string command = ChildEnvironment() + Quoted(VornhostPath());
+    std::string command = Quoted(VornhostPath());
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command += " > " + Quoted(outPath) + " 2> " + Quoted(errPath);
     ProgramResult result;
