@@ -16,8 +16,6 @@
 namespace {
 
 const int kExitFailure = 1;
-// The shipped example, in the order it is read.
-const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini"};
 
 struct CommandLine {
     SessionOptions session;
@@ -27,12 +25,6 @@ struct CommandLine {
 };
 
 void ReportError(const std::string& message) { fprintf(stderr, "vornhost: error: %s\n", message.c_str()); }
-
-std::vector<std::string> ExampleConfigs() {
-    std::vector<std::string> configs;
-    for (const char* file : kExampleFiles) configs.push_back(hostkit::ExampleFolder() + "/" + file);
-    return configs;
-}
 
 // The edit options that change the monitor.
 struct EditOption {
@@ -123,7 +115,7 @@ int Run(int argc, char** argv) {
     line.edit.actions = OrderedEditActions(edit);
 
     const bool usingExample = line.session.configs.empty();
-    if (usingExample) line.session.configs = ExampleConfigs();
+    if (usingExample) line.session.configs = hostkit::ExampleConfigs();
     if (usingExample && (line.edit.save || !line.edit.saveAs.empty())) {
         ReportError("saving needs the configuration given with --config; the shipped example is never changed");
         return kExitFailure;
