@@ -271,11 +271,10 @@ void Viewer::OnMouseMove(int32_t x, int32_t y) {
     cursor_.x = x;
     cursor_.y = y;
     HRGN around = CreateRectRgn(x - kCursorReach, y - kCursorReach, x + kCursorReach + 1, y + kCursorReach + 1);
-    const int32_t intersects = monitor_.IntersectsRegion(around);
+    hit_.intersects = monitor_.IntersectsRegion(around);
     DeleteObject(around);
-    hitLine_ = Format("Cursor (%d, %d): ContainsPoint %d, PointInBounds %d, IntersectsRegion %d", static_cast<int>(x),
-                      static_cast<int>(y), static_cast<int>(monitor_.ContainsPoint(x, y)),
-                      static_cast<int>(monitor_.PointInBounds(x, y)), static_cast<int>(intersects));
+    hit_.contains = monitor_.ContainsPoint(x, y);
+    hit_.inBounds = monitor_.PointInBounds(x, y);
     InvalidateStatus();
 }
 
@@ -341,7 +340,14 @@ std::vector<std::string> Viewer::StatusLines() const {
                            static_cast<int>(monitor_.GetPointIndex()), static_cast<int>(monitor_.GetPointCount()),
                            monitor_.IsMoving() ? "moving" : "still", static_cast<int>(ticks_),
                            static_cast<int>(elapsedTotal_)));
-    lines.push_back(hitLine_.empty() ? std::string("Cursor: move the mouse over the table") : hitLine_);
+    if (cursorKnown_) {
+        lines.push_back(Format("Cursor (%d, %d): ContainsPoint %d, PointInBounds %d, IntersectsRegion %d",
+                               static_cast<int>(cursor_.x), static_cast<int>(cursor_.y),
+                               static_cast<int>(hit_.contains), static_cast<int>(hit_.inBounds),
+                               static_cast<int>(hit_.intersects)));
+    } else {
+        lines.push_back("Cursor: move the mouse over the table");
+    }
     lines.push_back(clickLine_.empty() ? std::string("Click: a click is forwarded through HandleEventA") : clickLine_);
     lines.push_back(actionLine_.empty()
                         ? std::string("Keys: Space starts motion, P next path, O next point, Up/Down scene")

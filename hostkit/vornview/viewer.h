@@ -83,10 +83,17 @@ private:
     HFONT font_ = nullptr;
     DWORD lastTick_ = 0;
 
+    // The monitor's hit-tests at the cursor, as the last mouse move found them.
+    struct HitTests {
+        int32_t contains = 0;
+        int32_t inBounds = 0;
+        int32_t intersects = 0;
+    };
+
     int32_t chosenScene_ = -1;
     bool cursorKnown_ = false;
     POINT cursor_ = {0, 0};
-    std::string hitLine_;
+    HitTests hit_;
     std::string clickLine_;
     std::string actionLine_;
     int32_t elapsedTotal_ = 0;

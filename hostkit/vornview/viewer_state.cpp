@@ -5,6 +5,9 @@
 //   moving 0|1              whether the monitor is in motion
 //   path INDEX COUNT        the current path link and how many there are
 //   point INDEX COUNT       the current point link and how many there are
+//   ticks COUNT MS          the ticks delivered and the milliseconds they carried
+//   cursor X Y C B R        after a mouse move: ContainsPoint, PointInBounds, IntersectsRegion
+//   received NAME A B C     after an event reached the handler: its letter and arguments
 //   redraw L T R B          each redraw the monitor asked of the canvas, in order
 //   scene NAME              each row of the scene list, in order
 //   chosen-scene INDEX      the chosen row of the scene list, -1 for none
@@ -42,6 +45,16 @@ std::string Viewer::StateText() const {
     out << "moving " << static_cast<int>(monitor_.IsMoving() != 0) << "\n";
     out << "path " << monitor_.GetPathIndex() << " " << monitor_.GetPathCount() << "\n";
     out << "point " << monitor_.GetPointIndex() << " " << monitor_.GetPointCount() << "\n";
+    out << "ticks " << ticks_ << " " << elapsedTotal_ << "\n";
+    if (cursorKnown_) {
+        out << "cursor " << cursor_.x << " " << cursor_.y << " " << hit_.contains << " " << hit_.inBounds << " "
+            << hit_.intersects << "\n";
+    }
+    const hostkit::ReceivedEvent& event = handler_.LastEvent();
+    if (event.name != 0) {
+        out << "received " << event.name << " " << event.arguments[0] << " " << event.arguments[1] << " "
+            << event.arguments[2] << "\n";
+    }
     for (const RECT& rect : canvas_.Requests()) {
         out << "redraw " << rect.left << " " << rect.top << " " << rect.right << " " << rect.bottom << "\n";
     }

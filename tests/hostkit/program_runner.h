@@ -1,5 +1,6 @@
-// Runs vornhost (beside the test program) as a separate process and collects what it printed.
-// Under Wine the test program is a Windows process, so it starts vornhost.exe as one too.
+// Runs a program of the reference host (vornhost, vornview) as a separate process and collects
+// what it printed. Under Wine the test program is a Windows process, so it starts the .exe as one
+// too.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ std::string VornhostPath();
 // The folder of the shipped example in the build tree (share/vorn/examples beside bin/).
 std::string ExampleFolder();
 
-// Runs vornhost with the arguments (each passed as one argument; none may hold a double quote),
-// its output going to files in `scratchFolder`.
+// Runs the program at `path` with the arguments (each passed as one argument; none may hold a
+// double quote), its output going to files in `scratchFolder`.
+ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
+                         const std::string& scratchFolder);
+// RunProgram for vornhost.
 ProgramResult RunVornhost(const std::vector<std::string>& arguments, const std::string& scratchFolder);
