@@ -288,7 +288,7 @@ void Viewer::OnClick(int32_t x, int32_t y, WPARAM keys) {
         received = Format("OnEvent%c(%d, %d, %d)", event.name, static_cast<int>(event.arguments[0]),
                           static_cast<int>(event.arguments[1]), static_cast<int>(event.arguments[2]));
     }
-    clickLine_ = Format("Click: HandleEventA(%d, %d, %d) answered %d; the handler received %s", static_cast<int>(x),
+    clickLine_ = Format("Click: HandleEventA(%d, %d, %d) -> %d; the handler got %s", static_cast<int>(x),
                         static_cast<int>(y), static_cast<int>(flags), static_cast<int>(answer), received.c_str());
     InvalidateStatus();
 }

@@ -300,6 +300,50 @@ TEST_F(VornviewTest, WithoutKeysNothingIsRedrawnAndNoTimeHasPassed) {
     EXPECT_EQ(Numbers(state.at("position")[0]), (std::vector<int>{monitor.left, monitor.top}));
 }
 
+// Keys that move the monitor, and the linked place they leave it at.
+enum class Place { kPathStart, kPathEnd, kPoint };
+
+struct MoveCase {
+    const char* name;
+    const char* keys;
+    Place place;
+    int moving;
+};
+
+class VornviewKeysTest : public VornviewTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(VornviewKeysTest, KeysMoveTheMonitorToTheLinkedPlace) {
+    IMonitorObject& monitor = session.Monitor();
+    ASSERT_EQ(monitor.GetPathCount(), 1);
+    ASSERT_EQ(monitor.GetPointCount(), 1);
+    const MoveCase move = GetParam();
+    POINT expected = {0, 0};
+    if (move.place == Place::kPoint) {
+        IDisplayObject* point = monitor.GetPoint(0);
+        ASSERT_NE(point, nullptr);
+        expected = {point->GetX(), point->GetY()};
+    } else {
+        int32_t value = 0;
+        monitor.GetCurrentPath()->GetPositionAt(move.place == Place::kPathStart ? 0 : -1, &expected, &value, 0, 0);
+    }
+    const State state = View({"--keys", move.keys, "--after-ms", "200"});
+    EXPECT_EQ(Numbers(state.at("position")[0]), (std::vector<int>{expected.x, expected.y}));
+    EXPECT_EQ(state.at("moving"), std::vector<std::string>{std::to_string(move.moving)});
+    // With one link of each, the next link is the same one again.
+    EXPECT_EQ(state.at("path"), std::vector<std::string>{"0 1"});
+    EXPECT_EQ(state.at("point"), std::vector<std::string>{"0 1"});
+}
+
+// After loading, the monitor stands on its point (the point link is selected after the path).
+// P selects the path again, which puts it at the path's end; O jumps back to the point, moving
+// or not. Key names are matched without regard to case.
+INSTANTIATE_TEST_SUITE_P(Keys, VornviewKeysTest,
+                         ::testing::Values(MoveCase{"Space", "Space", Place::kPathStart, 1},
+                                           MoveCase{"P", "P", Place::kPathEnd, 0},
+                                           MoveCase{"SpaceThenO", "Space,O", Place::kPoint, 1},
+                                           MoveCase{"PThenO", "p,o", Place::kPoint, 0}),
+                         [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
 // A choice of scene by keys, and the scene it leaves chosen (-1: none).
 struct SceneChoice {
     const char* keys;
