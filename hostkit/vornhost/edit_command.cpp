@@ -183,7 +183,7 @@ bool Editor::Apply(const EditAction& action) {
 }
 
 bool Save(MonitorSession& session, const std::string& saveAs, std::string* savedTo, std::string* error) {
-    hostkit::IniWriter writer(session.Store().File(0), saveAs);
+    hostkit::IniWriter writer(session.Store(), saveAs);
     session.Monitor().Save(&writer);
     if (!writer.Flushed()) {
         *error = "the plug-in did not flush its changes; nothing was saved";

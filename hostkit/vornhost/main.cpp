@@ -124,6 +124,9 @@ int Run(int argc, char** argv) {
     MonitorSession session;
     std::string error;
     bool done = session.Open(line.session, &error);
+    for (const std::string& warning : session.Store().Warnings()) {
+        fprintf(stderr, "vornhost: warning: %s\n", warning.c_str());
+    }
     if (done && show->parsed()) done = ShowCommand(session, line.json, &error);
     if (done && report->parsed()) done = ReportCommand(session, line.json, &error);
     if (done && edit->parsed()) done = EditCommand(session, line.edit, &error);

@@ -70,10 +70,7 @@ using State = std::map<std::string, std::vector<std::string>>;
 
 State ParseState(const std::string& text) {
     State state;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : Lines(text)) {
         const size_t space = line.find(' ');
         if (space == std::string::npos) continue;
         state[line.substr(0, space)].push_back(line.substr(space + 1));
