@@ -1,12 +1,9 @@
 #include "hostkit/ini_file.h"
 
-#include <errno.h>
-#include <stdio.h>
-#include <string.h>
-
 #include <unordered_map>
 
 #include "hostkit/config_values.h"
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 
@@ -14,7 +11,6 @@ namespace {
 
 const char kUtf8Signature[] = "\xEF\xBB\xBF";
 const size_t kSignatureLength = sizeof kUtf8Signature - 1;
-const size_t kReadChunk = 65536;
 // A configuration file larger than this is refused rather than read into memory.
 const size_t kMaxFileBytes = 16 * 1024 * 1024;
 
@@ -31,29 +27,12 @@ bool IsComment(char first) { return first == ';' || first == '#'; }
 std::string Located(const std::string& path, size_t line) { return "'" + path + "' line " + std::to_string(line); }
 
 bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        *error = "cannot read configuration file '" + path + "': " + strerror(errno);
-        return false;
-    }
-    std::vector<char> chunk(kReadChunk);
-    text->clear();
-    size_t got = 0;
-    while (text->size() <= kMaxFileBytes && (got = fread(chunk.data(), 1, chunk.size(), file)) > 0) {
-        text->append(chunk.data(), got);
-    }
-    const bool failed = ferror(file) != 0;
-    const int readErrno = errno;
-    fclose(file);
-    if (text->size() > kMaxFileBytes) {
-        *error = "'" + path + "' is too large for a configuration file";
-        return false;
-    }
-    if (failed) {
-        *error = "cannot read configuration file '" + path + "': " + strerror(readErrno);
-        return false;
-    }
-    return true;
+    bool tooLarge = false;
+    std::string reason;
+    if (ReadFileBytes(path, kMaxFileBytes, text, &tooLarge, &reason)) return true;
+    *error = tooLarge ? "'" + path + "' is too large for a configuration file"
+                      : "cannot read configuration file '" + path + "': " + reason;
+    return false;
 }
 
 // Splits the text into sections and entries, or says which line is not INI.

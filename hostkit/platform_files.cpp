@@ -1,6 +1,7 @@
 #include "hostkit/platform_files.h"
 
 #include <errno.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <filesystem>
@@ -19,6 +20,8 @@ namespace hostkit {
 namespace {
 
 namespace fs = std::filesystem;
+
+const size_t kReadChunk = 65536;
 
 std::string Failed(const std::string& what, const std::string& path, const std::string& reason) {
     return "cannot " + what + " '" + path + "': " + reason;
@@ -41,6 +44,24 @@ std::string LastErrorText() {
     return length > 0 ? std::string(text) : "error " + std::to_string(code);
 }
 
+// Another process's open file makes a replace, and a replace makes an open, fail for a moment
+// with these errors; they are tried again for up to a second.
+const int kShareAttempts = 50;
+const DWORD kShareRetryMilliseconds = 20;
+
+bool IsSharingConflict(DWORD code) { return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED; }
+
+HANDLE OpenForReading(const std::string& path) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < kShareAttempts; ++attempt) {
+        file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || !IsSharingConflict(GetLastError())) break;
+        Sleep(kShareRetryMilliseconds);
+    }
+    return file;
+}
+
 bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION* info) {
     HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -51,6 +72,27 @@ bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION* info) {
 }
 
 }  // namespace
+
+bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, bool* tooLarge, std::string* error) {
+    *tooLarge = false;
+    HANDLE file = OpenForReading(path);
+    if (file == INVALID_HANDLE_VALUE) {
+        *error = LastErrorText();
+        return false;
+    }
+    std::string chunk(kReadChunk, '\0');
+    text->clear();
+    DWORD got = 0;
+    bool read = true;
+    while ((read = ReadFile(file, &chunk[0], static_cast<DWORD>(chunk.size()), &got, nullptr) != 0) && got > 0) {
+        text->append(chunk.data(), got);
+        if (text->size() > limit) break;
+    }
+    if (!read) *error = LastErrorText();
+    CloseHandle(file);
+    *tooLarge = text->size() > limit;
+    return read && !*tooLarge;
+}
 
 std::string FileBehindLinks(const std::string& path) { return path; }
 
@@ -105,11 +147,13 @@ void CopyPermissions(const std::string& model, const std::string& path) {
 }
 
 bool ReplaceDurably(const std::string& from, const std::string& to, std::string* error) {
-    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        *error = Failed("replace", to, LastErrorText());
-        return false;
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) return true;
+        if (attempt + 1 >= kShareAttempts || !IsSharingConflict(GetLastError())) break;
+        Sleep(kShareRetryMilliseconds);
     }
-    return true;
+    *error = Failed("replace", to, LastErrorText());
+    return false;
 }
 
 #else
@@ -132,6 +176,26 @@ bool WriteAll(int descriptor, const std::string& contents) {
 }
 
 }  // namespace
+
+bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, bool* tooLarge, std::string* error) {
+    *tooLarge = false;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        *error = strerror(errno);
+        return false;
+    }
+    std::string chunk(kReadChunk, '\0');
+    text->clear();
+    size_t got = 0;
+    while (text->size() <= limit && (got = fread(&chunk[0], 1, chunk.size(), file)) > 0)
+        text->append(chunk.data(), got);
+    const bool failed = ferror(file) != 0;
+    const int reason = errno;
+    fclose(file);
+    *tooLarge = text->size() > limit;
+    if (failed) *error = strerror(reason);
+    return !failed && !*tooLarge;
+}
 
 std::string FileBehindLinks(const std::string& path) {
     fs::path current(path);

@@ -3,9 +3,17 @@
 // This is the one hostkit file that knows which platform it is built for.
 #pragma once
 
+#include <stddef.h>
+
 #include <string>
 
 namespace hostkit {
+
+// Reads the whole file into /*out*/ *text. Fails with /*out*/ *tooLarge set when it holds more
+// than `limit` bytes. On Windows the file is opened sharing everything, so that reading never
+// keeps a save from replacing it, and an open that a save's replace makes fail for a moment is
+// tried again.
+bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, bool* tooLarge, std::string* error);
 
 // The file that a write to `path` changes: symbolic links followed (natively; Windows paths are
 // taken as they are). A path that does not exist is its own answer.
@@ -30,7 +38,8 @@ bool WriteNewFileDurably(const std::string& path, const std::string& contents, s
 void CopyPermissions(const std::string& model, const std::string& path);
 
 // Renames `from` over `to` (replacing it) and makes the rename itself durable: the folder is
-// flushed natively, the move is written through on Windows.
+// flushed natively, the move is written through on Windows. On Windows a replace that another
+// process's open of `to` makes fail for a moment (a sharing violation) is tried again.
 bool ReplaceDurably(const std::string& from, const std::string& to, std::string* error);
 
 }  // namespace hostkit

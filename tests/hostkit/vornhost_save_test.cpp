@@ -62,8 +62,8 @@ protected:
         EXPECT_EQ(shown.exitCode, 0) << shown.err;
         EXPECT_EQ(shown.err, "");
         std::vector<std::string> names;
-        const JsonValue json = ParseJson(shown.out);
-        for (const JsonValue& scene : json["scenes"].items) names.push_back(scene["name"].text);
+        const Json json = ParseJson(shown.out);
+        for (const Json& scene : json.at("scenes")) names.push_back(scene.at("name"));
         return names;
     }
 
@@ -238,6 +238,9 @@ TEST_F(VornhostSaveTest, ThreeHundredLayersAreWarnedAboutAndASaveThatDropsAnyIsR
     const size_t from = text.find("layers = 3\n");
     const size_t to = text.find("layer3 = Labels\n") + std::string("layer3 = Labels\n").size();
     text.replace(from, to - from, layers);
+    // Scenes that list only layers of the file, so that the layers are all there is to warn about.
+    const size_t scenes = text.find("Day = ");
+    text.replace(scenes, text.find("\n\n", scenes) - scenes, "Day = L1,L256");
     WriteTextFile(Config("monitor.ini"), text);
     const std::vector<std::string> configs = {Config("monitor.ini")};
     const std::string warning = std::string(kWarningPrefix) +
