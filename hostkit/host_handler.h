@@ -1,5 +1,6 @@
-// The reference host's handler: it counts what display objects pass on and answers every event
-// and tick with true. A request to be disposed of is only noted; the host ends its objects itself.
+// The reference host's handler: it counts what display objects pass on, remembers the last event
+// it received, and answers every event and tick with true. A request to be disposed of is only
+// noted; the host ends its objects itself.
 #pragma once
 
 #include <stdint.h>
@@ -8,9 +9,19 @@
 
 namespace hostkit {
 
+// One event as the handler received it: its letter ('A' for OnEventA ...), how many of the
+// arguments it carries, and those arguments (the rest are 0).
+struct ReceivedEvent {
+    char name = 0;
+    int arity = 0;
+    int32_t arguments[3] = {0, 0, 0};
+};
+
 class HostHandler final : public IObjectHandler {
 public:
     int Events() const { return events_; }
+    // The last event received; name 0 before the first.
+    const ReceivedEvent& LastEvent() const { return lastEvent_; }
     int Ticks() const { return ticks_; }
     int PathsFinished() const { return pathsFinished_; }
     bool DisposeRequested() const { return disposeRequested_; }
@@ -30,9 +41,10 @@ public:
     VBOOL VORN_CALL OnEventJ(int32_t a) override;
 
 private:
-    VBOOL CountEvent();
+    VBOOL Receive(char name, int arity, int32_t a, int32_t b = 0, int32_t c = 0);
 
     int events_ = 0;
+    ReceivedEvent lastEvent_;
     int ticks_ = 0;
     int pathsFinished_ = 0;
     bool disposeRequested_ = false;

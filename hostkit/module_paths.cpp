@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 const DWORD kModulePathCapacity = 4096;
 const char kControllerRelativePath[] = "control/Kestrane.dll";
 const char kExampleRelativePath[] = "../share/vorn/examples";
+// The shipped example, in the order it is read.
+const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini"};
 
 // GetModuleFileNameA answers with backslashes on every platform; use the platform's separator.
 std::string WithPreferredSeparators(std::string path) {
@@ -51,6 +53,12 @@ std::string DefaultPluginPath() { return ExecutableFolder() + VORN_PLUGIN_FILE_N
 std::string ControllerPath() { return Joined(ExecutableFolder(), kControllerRelativePath); }
 
 std::string ExampleFolder() { return Joined(ExecutableFolder(), kExampleRelativePath); }
+
+std::vector<std::string> ExampleConfigs() {
+    std::vector<std::string> configs;
+    for (const char* file : kExampleFiles) configs.push_back(ExampleFolder() + "/" + file);
+    return configs;
+}
 
 std::string FolderOf(const std::string& file) {
     std::error_code failed;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace hostkit {
 
@@ -14,6 +15,9 @@ std::string ControllerPath();
 // The folder of the shipped example, share/vorn/examples beside the executable's bin folder
 // (the same layout in the build tree and in an installation).
 std::string ExampleFolder();
+// The shipped example's configuration files in the order they are read: monitor.ini, then
+// more_scenes.ini, in ExampleFolder().
+std::vector<std::string> ExampleConfigs();
 // The folder that holds `file`, made absolute, without a trailing separator.
 std::string FolderOf(const std::string& file);
 // The file that a name given in the configuration means, by the controller's rule: an absolute

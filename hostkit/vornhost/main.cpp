@@ -22,8 +22,6 @@ const int kExitFailure = 1;
 const int kExitUsage = 2;
 const int kMaxScale = 16;
 const char kWarningPrefix[] = "vornhost: warning: ";
-// The shipped example, in the order it is read.
-const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini"};
 
 struct CommandLine {
     SessionOptions session;
@@ -34,12 +32,6 @@ struct CommandLine {
 };
 
 void ReportError(const std::string& message) { fprintf(stderr, "vornhost: error: %s\n", message.c_str()); }
-
-std::vector<std::string> ExampleConfigs() {
-    std::vector<std::string> configs;
-    for (const char* file : kExampleFiles) configs.push_back(hostkit::ExampleFolder() + "/" + file);
-    return configs;
-}
 
 // The edit options that change the monitor.
 struct EditOption {
@@ -220,7 +212,7 @@ int Run(int argc, char** argv) {
     line.edit.actions = OrderedEditActions(app.get_subcommand("edit"));
 
     const bool usingExample = line.session.configs.empty();
-    if (usingExample) line.session.configs = ExampleConfigs();
+    if (usingExample) line.session.configs = hostkit::ExampleConfigs();
     if (usingExample && (line.edit.save || !line.edit.saveAs.empty())) {
         ReportError("saving needs the configuration given with --config; the shipped example is never changed");
         return kExitFailure;

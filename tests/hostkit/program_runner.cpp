@@ -58,10 +58,11 @@ std::string VornhostPath() { return hostkit::ExecutableFolder() + VORNHOST_FILE_
 
 std::string ExampleFolder() { return hostkit::ExampleFolder(); }
 
-ProgramResult RunVornhost(const std::vector<std::string>& arguments, const std::string& scratchFolder) {
+ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
+                         const std::string& scratchFolder) {
     const std::string outPath = (std::filesystem::path(scratchFolder) / "stdout.txt").string();
     const std::string errPath = (std::filesystem::path(scratchFolder) / "stderr.txt").string();
-    std::string command = Quoted(VornhostPath());
+    std::string command = Quoted(path);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command += " > " + Quoted(outPath) + " 2> " + Quoted(errPath);
     ProgramResult result;
@@ -71,4 +72,8 @@ ProgramResult RunVornhost(const std::vector<std::string>& arguments, const std::
     std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
     return result;
+}
+
+ProgramResult RunVornhost(const std::vector<std::string>& arguments, const std::string& scratchFolder) {
+    return RunProgram(VornhostPath(), arguments, scratchFolder);
 }

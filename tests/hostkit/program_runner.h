@@ -1,5 +1,6 @@
-// Runs vornhost (beside the test program) as a separate process and collects what it printed.
-// Under Wine the test program is a Windows process, so it starts vornhost.exe as one too.
+// Runs a program of the reference host (vornhost, vornview) as a separate process and collects
+// what it printed. Under Wine the test program is a Windows process, so it starts the .exe as one
+// too.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ std::string ExampleFolder();
 // The lines of what a program printed, without their line ends (LF or CRLF).
 std::vector<std::string> Lines(const std::string& text);
 
-// Runs vornhost with the arguments (each passed as one argument; none may hold a double quote),
-// its output going to files in `scratchFolder`.
+// Runs the program at `path` with the arguments (each passed as one argument; none may hold a
+// double quote), its output going to files in `scratchFolder`.
+ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
+                         const std::string& scratchFolder);
+// RunProgram for vornhost.
 ProgramResult RunVornhost(const std::vector<std::string>& arguments, const std::string& scratchFolder);

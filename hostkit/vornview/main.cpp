@@ -1,0 +1,122 @@
+// vornview: the reference host's window. It loads the monitor plug-in as vornhost does, shows the
+// monitor as a graphics host would (table image in its region, bounds, position, path), and runs
+// its redraw, motion, hit-test and event operations in a real message loop. With --snapshot it
+// drives the same window with simulated time, writes what it painted as PNG, and exits.
+#include <stdio.h>
+
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hostkit/atomic_file.h"
+#include "hostkit/module_paths.h"
+#include "hostkit/vornhost/monitor_session.h"
+#include "hostkit/vornview/viewer.h"
+
+namespace {
+
+const int kExitFailure = 1;
+
+struct CommandLine {
+    SessionOptions session;
+    std::string snapshot;
+    int32_t afterMs = 0;
+    std::string keys;
+    std::vector<int32_t> click;
+    std::string state;
+};
+
+void ReportError(const std::string& message) { fprintf(stderr, "vornview: error: %s\n", message.c_str()); }
+
+// The names of a comma-separated list, empty items dropped.
+std::vector<std::string> KeyNames(const std::string& keys) {
+    std::vector<std::string> names;
+    std::istringstream in(keys);
+    std::string name;
+    while (std::getline(in, name, ',')) {
+        if (!name.empty()) names.push_back(name);
+    }
+    return names;
+}
+
+bool RunSnapshot(Viewer& viewer, const CommandLine& line, std::string* error) {
+    for (const std::string& key : KeyNames(line.keys)) {
+        if (!viewer.PressKey(key, error)) return false;
+    }
+    if (line.click.size() == 2) viewer.Click(line.click[0], line.click[1]);
+    viewer.AdvanceTime(line.afterMs);
+    return viewer.WriteSnapshot(line.snapshot, error);
+}
+
+int Run(int argc, char** argv) {
+    CLI::App app(
+        "Shows the Vorn monitor plug-in in a window as a graphics host does: the table image in its\n"
+        "region, the bounds, the monitor's rectangle and path, scenes and layers. Space starts motion,\n"
+        "P and O select the next path and point link, Up and Down choose a scene; the status line\n"
+        "hit-tests the mouse and shows what a click forwarded. Without --config it uses the shipped example.",
+        "vornview");
+    CommandLine line;
+    app.add_option("--config", line.session.configs,
+                   "A configuration file; repeat for more, read in order (a save would write the first)")
+        ->type_name("FILE")
+        ->take_all();
+    app.add_option("--plugin", line.session.plugin, "The plug-in library (default: the one beside vornview)")
+        ->type_name("PATH");
+    app.add_option("--snapshot", line.snapshot, "Write what the window shows as PNG, then exit")->type_name("FILE.png");
+    app.add_option("--after-ms", line.afterMs, "With --snapshot: milliseconds of ticks first (simulated time)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--keys", line.keys, "With --snapshot: keys to press first, e.g. Space,P,O,Down")->type_name("KEYS");
+    app.add_option("--click", line.click, "With --snapshot: click at X,Y after the keys")
+        ->type_name("X,Y")
+        ->expected(2)
+        ->delimiter(',');
+    app.add_option("--state", line.state, "With --snapshot: also write what the viewer shows as text")
+        ->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    const bool snapshot = !line.snapshot.empty();
+    if (!snapshot &&
+        (app.count("--after-ms") > 0 || !line.keys.empty() || !line.click.empty() || !line.state.empty())) {
+        ReportError("--after-ms, --keys, --click and --state need --snapshot");
+        return kExitFailure;
+    }
+    if (line.session.configs.empty()) line.session.configs = hostkit::ExampleConfigs();
+
+    MonitorSession session;
+    std::string error;
+    if (!session.Open(line.session, &error)) {
+        ReportError(error);
+        return kExitFailure;
+    }
+    Viewer viewer(session);
+    if (!viewer.Create(&error)) {
+        ReportError(error);
+        return kExitFailure;
+    }
+    if (!snapshot) return viewer.RunMessageLoop();
+    if (!RunSnapshot(viewer, line, &error) ||
+        (!line.state.empty() && !hostkit::ReplaceFileAtomically(line.state, viewer.StateText(), &error))) {
+        ReportError(error);
+        return kExitFailure;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        ReportError(e.what());
+    } catch (...) {
+        ReportError("unexpected failure");
+    }
+    return kExitFailure;
+}
