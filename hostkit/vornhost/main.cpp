@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hostkit/module_paths.h"
+#include "hostkit/validate/validate_command.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/monitor_session.h"
 
@@ -112,6 +113,8 @@ int Run(int argc, char** argv) {
     edit->footer(
         "Changes apply in the order given; a name that matches no scene or layer stops the command\n"
         "before anything is saved. Example: edit --add-scene Late --add-scene-layer Late=Track --save\n");
+    // Listed for --help only: main() hands "validate" to RunValidateCommand before parsing.
+    app.add_subcommand("validate", "Check a plug-in against the monitor's contract (see validate --help)");
     CLI::App* render = app.add_subcommand("render", "Draw the region outline and the bounds over the table image");
     render->add_option("--out", line.renderOutput, "The PNG file to write")->type_name("FILE.png")->required();
 
@@ -145,6 +148,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
+        if (argc > 1 && std::string(argv[1]) == "validate") return RunValidateCommand(argc - 1, argv + 1);
         return Run(argc, argv);
     } catch (const std::exception& e) {
         ReportError(e.what());
