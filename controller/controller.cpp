@@ -1,8 +1,9 @@
 // The reference controller library: makes and ends image objects (type 4).
 #include <new>
 
+#include "controller/controller_state.h"
 #include "controller/image_object.h"
-#include "controller/kestrane_testing.h"
+#include "vorn/type_sizes.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ CObjectController gController;
 
 VORN_EXPORT IObjectController* GetObjectController() { return &gController; }
 
-VORN_EXPORT int32_t KestraneLiveImageCount() { return gLiveImages; }
+int32_t LiveImageCount() { return gLiveImages; }
 
-VORN_EXPORT void KestraneLastDestroyed(IImageObject** object, int32_t* typeId) {
+void LastDestroyed(IImageObject** object, int32_t* typeId) {
     *object = gLastDestroyed;
     *typeId = gLastDestroyedType;
 }

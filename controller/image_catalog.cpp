@@ -3,8 +3,6 @@
 #include <map>
 #include <string>
 
-#include "controller/kestrane_testing.h"
-
 namespace {
 
 std::map<std::string, ImageDefinition>& Catalog() {
@@ -22,11 +20,3 @@ const ImageDefinition* FindImage(const char* name) {
 void DefineImage(const char* name, const ImageDefinition& image) { Catalog()[name ? name : ""] = image; }
 
 void ClearImages() { Catalog().clear(); }
-
-VORN_EXPORT void KestraneDefineImage(const char* name, int32_t width, int32_t height, const RECT* region) {
-    ImageDefinition image = {width, height, {0, 0, 0, 0}};
-    if (region != nullptr) image.region = *region;
-    DefineImage(name, image);
-}
-
-VORN_EXPORT void KestraneClearImages() { ClearImages(); }

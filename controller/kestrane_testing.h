@@ -1,5 +1,6 @@
-// What the reference controller lets tests observe and set. Exported by plain name beside
-// GetObjectController and KestraneSetImageFolder; resolve them with GetProcAddress.
+// What the test build of the reference controller (target kestrane_testing, bin/control/) lets
+// tests observe and set. Exported by plain name beside GetObjectController and
+// KestraneSetImageFolder; resolve them with GetProcAddress. The shipped library has none of them.
 #pragma once
 
 #include "vorn/controller_interfaces.h"

@@ -23,6 +23,7 @@
 #include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
 #include "monitor/monitor_section.h"
+#include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/fake_paths.h"

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "monitor/monitor_section.h"
+#include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
 
 namespace {

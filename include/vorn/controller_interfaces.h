@@ -9,15 +9,8 @@
 struct IImageObject;
 
 // The controller that the library's export GetObjectController returns; never released.
-struct IObjectController {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct IObjectController : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     // Slot 3: makes an object of `typeId` (4: an image object); `param` is the controller's own
     // (the monitor passes 1). Null when the type is not supported. Return it with DestroyObject.
     virtual IImageObject* VORN_CALL CreateObject(int32_t typeId, int32_t param) = 0;
@@ -26,15 +19,8 @@ struct IObjectController {
 };
 
 // The table image.
-struct IImageObject {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct IImageObject : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     // Slot 3: loads the image `name`; the canvas may be null. The result is the controller's.
     virtual VBOOL VORN_CALL Load(ICanvas* canvas, IObjectOwner* owner, const char* name) = 0;
     virtual void VORN_CALL Reserved4() {}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "vorn/abi.h"
+#include "vorn/identity.h"
 
 struct IDisplayObject;
 struct IConfigFile;
@@ -13,15 +14,8 @@ struct IConfigStore;
 struct IPathObject;
 
 // The host object that owns display objects: extent, configuration, and lookup of linked objects.
-struct IObjectOwner {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct IObjectOwner : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     virtual void VORN_CALL Reserved3() {}
     virtual void VORN_CALL Reserved4() {}
     virtual void VORN_CALL Reserved5() {}
@@ -61,15 +55,8 @@ struct IObjectOwner {
 };
 
 // The host's drawing surface.
-struct ICanvas {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct ICanvas : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     virtual void VORN_CALL Reserved3() {}
     virtual void VORN_CALL Reserved4() {}
     virtual void VORN_CALL Reserved5() {}
@@ -86,15 +73,8 @@ struct ICanvas {
 
 // Receives what a display object passes on: events, ticks, end of path and disposal.
 // The event arguments are the host's own; the object forwards them unchanged.
-struct IObjectHandler {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct IObjectHandler : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     // Slots 3-6: events forwarded by HandleEventD, E, F and A; the answer is passed back.
     virtual VBOOL VORN_CALL OnEventD(int32_t a, int32_t b) = 0;
     virtual VBOOL VORN_CALL OnEventE(int32_t a, int32_t b) = 0;
@@ -121,15 +101,8 @@ struct IObjectHandler {
 // Text values are copied into the caller's buffer with at most `size` bytes, NUL included; a
 // missing key leaves the buffer untouched. How GetString differs from LookupString, and GetInt
 // from LookupInt, is the host's choice (the reference host documents its own).
-struct IConfigStore {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct IConfigStore : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     virtual void VORN_CALL Reserved3() {}
     virtual void VORN_CALL Reserved4() {}
     virtual void VORN_CALL Reserved5() {}
@@ -169,15 +142,8 @@ struct IConfigStore {
 };
 
 // One configuration file of the store.
-struct IConfigFile {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct IConfigFile : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     virtual void VORN_CALL Reserved3() {}
     virtual void VORN_CALL Reserved4() {}
     virtual void VORN_CALL Reserved5() {}
@@ -207,15 +173,8 @@ struct IConfigFile {
 
 // Writes configuration changes; the host decides where they go and when Flush makes them durable.
 // Results tell the host's own callers about failures; the plug-in does not examine them.
-struct IConfigWriter {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct IConfigWriter : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     virtual void VORN_CALL Reserved3() {}
     virtual void VORN_CALL Reserved4() {}
     virtual void VORN_CALL Reserved5() {}
@@ -247,15 +206,8 @@ struct IConfigWriter {
 
 // A host path. It is a host display object; the plug-in calls only slots 72 and 73, so the
 // display-object slots before them are placeholders here.
-struct IPathObject {
-    // Slots 0-2: COM-style identity operations; the plug-in never calls them.
-    virtual int32_t VORN_CALL QueryInterface(const void* /*in*/ iid, void** /*out*/ object) {
-        (void)iid;
-        (void)object;
-        return VORN_E_NOTIMPL;
-    }
-    virtual int32_t VORN_CALL AddRef() { return 0; }
-    virtual int32_t VORN_CALL Release() { return 0; }
+struct IPathObject : IVornIdentity {
+    // Slots 0-2: IVornIdentity; the plug-in never calls them.
     virtual void VORN_CALL Reserved3() {}
     virtual void VORN_CALL Reserved4() {}
     virtual void VORN_CALL Reserved5() {}

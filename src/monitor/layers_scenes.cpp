@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
 #include "text/text_utils.h"
 

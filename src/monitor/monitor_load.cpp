@@ -1,6 +1,7 @@
 #include <new>
 
 #include "monitor/monitor_section.h"
+#include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
 #include "text/text_utils.h"
 #include "text/token.h"

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "monitor/monitor_section.h"
+#include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
 
 namespace {

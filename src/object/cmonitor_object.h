@@ -3,10 +3,12 @@
 // CDisplayObject, whose own table forwards every slot back to the monitor's operation.
 #pragma once
 
-#include "monitor/scene_record.h"
 #include "object/cdisplay_object.h"
 #include "object/controlled_object.h"
 #include "vorn/monitor_object.h"
+
+// One scene of the scene list; the section code in monitor/ (scene_record.h) defines it.
+struct SceneRecord;
 
 const size_t kTextCapacity = 256;
 const int32_t kMaxLayers = 256;

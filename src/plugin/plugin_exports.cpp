@@ -3,6 +3,7 @@
 #include <new>
 
 #include "object/cmonitor_object.h"
+#include "vorn/type_sizes.h"
 
 namespace {
 

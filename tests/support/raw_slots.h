@@ -2,6 +2,12 @@
 // that the object's first word points at, with the object pointer first.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "tests/support/slot_table.h"
 #include "vorn/abi.h"
 
 template <typename Result, typename... Args>
@@ -10,3 +16,34 @@ Result CallSlot(void* object, int slot, Args... args) {
     void** table = *static_cast<void***>(object);
     return reinterpret_cast<Operation>(table[slot])(object, args...);
 }
+
+// Calls the operations of one interface by the slot that the slot table gives their names, and
+// remembers which were called, so that a test can end by checking that it reached every one.
+class NamedSlotCaller {
+public:
+    NamedSlotCaller(void* object, const char* interfaceName) : object_(object), interfaceName_(interfaceName) {}
+
+    template <typename Result, typename... Args>
+    Result Call(const char* operation, Args... args) {
+        called_.insert(operation);
+        const int slot = SlotOf(interfaceName_, operation);
+        if (slot < 0) {
+            ADD_FAILURE() << interfaceName_ << " has no slot named " << operation;
+            return Result();
+        }
+        return CallSlot<Result>(object_, slot, args...);
+    }
+
+    // Fails for every operation of the interface's table that no Call named.
+    void ExpectEveryOperationCalled() const {
+        for (const NamedSlot& named : SlotsOf(interfaceName_).slots) {
+            EXPECT_EQ(called_.count(named.operation), 1u)
+                << interfaceName_ << "::" << named.operation << " (slot " << named.slot << ") was not called";
+        }
+    }
+
+private:
+    void* object_;
+    std::string interfaceName_;
+    std::set<std::string> called_;
+};

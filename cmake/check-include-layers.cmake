@@ -1,0 +1,48 @@
+# Checks that includes only run downwards: src/ is layered plugin > monitor > object > host >
+# text (a folder includes its own headers and those of lower folders, never a higher one),
+# platform/ includes only itself, and the controller and hostkit reach the plug-in only through
+# the public headers (vorn/...). Run with cmake -DSOURCE_DIR=<project> -P this file.
+set(LAYERS text host object monitor plugin)
+set(violations)
+
+function(check_file file allowed)
+    file(STRINGS ${file} lines REGEX "^#include \"")
+    foreach(line ${lines})
+        string(REGEX REPLACE "^#include \"([^\"/]+)/.*" "\\1" folder "${line}")
+        if(folder STREQUAL line)
+            set(folder "")
+        endif()
+        list(FIND allowed "${folder}" found)
+        if(found EQUAL -1)
+            file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+            list(APPEND violations "${name}: ${line}")
+        endif()
+    endforeach()
+    set(violations ${violations} PARENT_SCOPE)
+endfunction()
+
+set(below vorn)
+foreach(layer ${LAYERS})
+    list(APPEND below ${layer})
+    file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
+    foreach(file ${files})
+        check_file(${file} "${below}")
+    endforeach()
+endforeach()
+
+file(GLOB_RECURSE files ${SOURCE_DIR}/src/platform/*.h ${SOURCE_DIR}/src/platform/*.cpp)
+foreach(file ${files})
+    check_file(${file} "platform")
+endforeach()
+foreach(component controller hostkit)
+    file(GLOB_RECURSE files ${SOURCE_DIR}/${component}/*.h ${SOURCE_DIR}/${component}/*.cpp)
+    foreach(file ${files})
+        check_file(${file} "vorn;${component}")
+    endforeach()
+endforeach()
+
+if(violations)
+    list(JOIN violations "\n  " text)
+    message(FATAL_ERROR "includes that run upwards or past the public headers:\n  ${text}")
+endif()
+message(STATUS "every include runs downwards")

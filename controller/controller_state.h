@@ -1,0 +1,9 @@
+// What the controller has made and ended so far, for the test build's hooks.
+#pragma once
+
+#include "vorn/controller_interfaces.h"
+
+// Image objects made and not yet destroyed.
+int32_t LiveImageCount();
+// The arguments of the last DestroyObject call (null and 0 before the first).
+void LastDestroyed(IImageObject** object, int32_t* typeId);
