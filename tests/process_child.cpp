@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 #include <chrono>
 #include <string>
@@ -30,7 +31,11 @@ int CheckArguments(int count, char** words) {
 
 }  // namespace
 
+// A crash ends the process with the fault's code at once, without a debugger (winedbg).
+LONG WINAPI EndOnCrash(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
+
 int main(int argc, char** argv) {
+    SetUnhandledExceptionFilter(EndOnCrash);
     if (argc >= 3 && strcmp(argv[1], "exit") == 0) return atoi(argv[2]);
     if (argc >= 2 && strcmp(argv[1], "crash") == 0) {
         volatile int* nowhere = nullptr;

@@ -48,9 +48,14 @@ const validate::CheckInfo* FindCheck(const std::string& name) {
     return nullptr;
 }
 
+// A crash ends the child at once with the fault's code, without starting a debugger or an
+// error report (under Wine: winedbg), which would cost seconds and could count as a hang.
+LONG WINAPI EndOnCrash(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
+
 // The child: loads the plug-in, runs the one check and writes its result.
 int RunOneCheck(const Options& options) {
     validate::SetResultFile(options.resultFile);
+    SetUnhandledExceptionFilter(EndOnCrash);
     const validate::CheckInfo* check = FindCheck(options.runCheck);
     validate::CheckEnv env;
     // Given without its trailing separator: a backslash before the closing quote would escape it.

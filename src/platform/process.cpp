@@ -174,6 +174,13 @@ VORN_PLATFORM_API BOOL CloseHandle(HANDLE handle) {
 
 VORN_PLATFORM_API HANDLE GetCurrentProcess() { return kCurrentProcess; }
 
+VORN_PLATFORM_API LPTOP_LEVEL_EXCEPTION_FILTER SetUnhandledExceptionFilter(LPTOP_LEVEL_EXCEPTION_FILTER filter) {
+    static LPTOP_LEVEL_EXCEPTION_FILTER recorded = nullptr;
+    LPTOP_LEVEL_EXCEPTION_FILTER previous = recorded;
+    recorded = filter;
+    return previous;
+}
+
 VORN_PLATFORM_API DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 VORN_PLATFORM_API void ExitProcess(UINT exitCode) {

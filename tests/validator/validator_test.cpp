@@ -16,7 +16,10 @@
 namespace {
 
 const int kAllChecks = 25;
+// The time limit per check: short for the plug-in that hangs (each check that reaches its Load
+// costs that much), the default for the others, whose checks must not be cut short on a busy machine.
 const char kHangTimeoutSeconds[] = "2";
+const char kDefaultTimeoutSeconds[] = "60";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -85,6 +88,7 @@ struct BrokenCase {
     const char* failingCheck;
     // A piece of what the failure must say.
     const char* saying;
+    const char* timeoutSeconds = kDefaultTimeoutSeconds;
 };
 
 class BrokenPluginTest : public ::testing::TestWithParam<BrokenCase> {};
@@ -95,7 +99,7 @@ TEST_P(BrokenPluginTest, FailsTheCheckThatNamesItsFault) {
     const std::string json = folder.File("results.json");
     const std::string junit = folder.File("results.xml");
     ProgramResult run = RunVornhost({"validate", "--plugin", BrokenPlugin(c.folder), "--level", c.level, "--timeout",
-                                     kHangTimeoutSeconds, "--json", json, "--junit", junit},
+                                     c.timeoutSeconds, "--json", json, "--junit", junit},
                                     folder.Path());
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     const std::string line = LineOf(run.out, c.failingCheck);
@@ -137,5 +141,5 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"crash_in_save", "2", "save-calls", "crashed with exit code"},
                       BrokenCase{"wrong_count", "1", "enumerate-count", "expected the count 1, got 2"},
                       BrokenCase{"report_new", "2", "change-report", "HeapValidate refused it"},
-                      BrokenCase{"hang_in_load", "2", "load-section", "hung during Load"}),
+                      BrokenCase{"hang_in_load", "2", "load-section", "hung during Load", kHangTimeoutSeconds}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });

@@ -169,6 +169,19 @@ VORN_PLATFORM_API BOOL CloseHandle(HANDLE handle);
 VORN_PLATFORM_API HANDLE GetCurrentProcess();
 VORN_PLATFORM_API DWORD GetCurrentProcessId();
 VORN_PLATFORM_API __attribute__((noreturn)) void ExitProcess(UINT exitCode);
+// What a top-level exception filter receives; natively a fault is a signal, which ends the
+// process with the matching status (see GetExitCodeProcess) without calling the filter.
+typedef struct _EXCEPTION_RECORD {
+    DWORD ExceptionCode;
+} EXCEPTION_RECORD;
+typedef struct _EXCEPTION_POINTERS {
+    EXCEPTION_RECORD* ExceptionRecord;
+    void* ContextRecord;
+} EXCEPTION_POINTERS;
+typedef LONG(WINAPI* LPTOP_LEVEL_EXCEPTION_FILTER)(EXCEPTION_POINTERS* exception);
+#define EXCEPTION_EXECUTE_HANDLER 1
+// Records the filter and returns the one recorded before.
+VORN_PLATFORM_API LPTOP_LEVEL_EXCEPTION_FILTER SetUnhandledExceptionFilter(LPTOP_LEVEL_EXCEPTION_FILTER filter);
 // Whether `memory` is a live block that HeapAlloc gave out and HeapFree has not taken back: the
 // stand-in's HeapAlloc keeps a record of its blocks, so a block of malloc or new is refused.
 // With a null block, true.
