@@ -1,6 +1,7 @@
 // The child of the process tests: `exit N` ends with status N, `crash` writes through a null
 // pointer, `hang` never ends, `args A B...` ends with the number of its arguments after "args"
 // once each is found as given in the file named by the first (one per line).
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -34,11 +35,16 @@ int CheckArguments(int count, char** words) {
 // A crash ends the process with the fault's code at once, without a debugger (winedbg).
 LONG WINAPI EndOnCrash(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
 
+// In the sanitizer build the crash must stay the plain fault the test waits for, not
+// AddressSanitizer's report and exit status.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() { return "handle_segv=0"; }
+
 int main(int argc, char** argv) {
     SetUnhandledExceptionFilter(EndOnCrash);
     if (argc >= 3 && strcmp(argv[1], "exit") == 0) return atoi(argv[2]);
     if (argc >= 2 && strcmp(argv[1], "crash") == 0) {
-        volatile int* nowhere = nullptr;
+        // An unmapped address (not null, which the sanitizers would report instead).
+        volatile int* nowhere = reinterpret_cast<volatile int*>(static_cast<uintptr_t>(16));
         *nowhere = 1;
         return 0;
     }

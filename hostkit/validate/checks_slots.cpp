@@ -151,7 +151,7 @@ void CheckLinksAndMotion(const CheckEnv& env) {
     ExpectInt(a, 51, "GetPointCount after LoadPointLinks", 1);
     Expect(Slot<void*>(a.monitor, 52, 0) == static_cast<void*>(&a.host.path),
            "expected GetPath(0) to be the path quay");
-    Expect(Slot<void*>(a.monitor, 53, 0) == static_cast<void*>(&a.host.point),
+    Expect(Slot<void*>(a.monitor, 53, 0) == static_cast<void*>(a.host.point.Object()),
            "expected GetPoint(0) to be the point buoy");
     Expect(Slot<void*>(a.monitor, 52, 1) == nullptr, "expected GetPath(1) past the links to be null");
     Slot<void>(a.monitor, 23, 0);

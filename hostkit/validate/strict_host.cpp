@@ -50,13 +50,19 @@ const std::vector<void*>& Traps() {
     return traps;
 }
 
+// The words a C++ table holds before its first slot (offset to the object's start, type info);
+// they are copied too, so that the object keeps its dynamic type for the language runtime.
+const size_t kTableHeader = 2;
+
 // Gives `object` a table of its own in which only the `allowed` slots keep their operation.
 void InstallTraps(void* object, size_t slotCount, std::initializer_list<int> allowed, const char* name,
                   std::vector<void*>* table) {
     void** original = *static_cast<void***>(object);
-    table->assign(Traps().begin(), Traps().begin() + slotCount);
-    for (int slot : allowed) (*table)[slot] = original[slot];
-    *static_cast<void***>(object) = table->data();
+    table->assign(original - kTableHeader, original);
+    table->insert(table->end(), Traps().begin(), Traps().begin() + slotCount);
+    void** slots = table->data() + kTableHeader;
+    for (int slot : allowed) slots[slot] = original[slot];
+    *static_cast<void***>(object) = slots;
     InterfaceNames()[object] = name;
 }
 
@@ -126,9 +132,6 @@ std::string Text(const char* text) { return text != nullptr ? text : "<null>"; }
 
 // The text of a link entry: the item that ReadList wrote into it.
 std::string LinkName(const void* entry) { return entry != nullptr ? static_cast<const char*>(entry) : ""; }
-
-int32_t VORN_CALL PointGetX(void* self) { return static_cast<StrictPoint*>(self)->x; }
-int32_t VORN_CALL PointGetY(void* self) { return static_cast<StrictPoint*>(self)->y; }
 
 }  // namespace
 
@@ -315,15 +318,9 @@ void VORN_CALL StrictPath::GetPositionAt(int32_t progress, POINT* position, int3
     *value = 42;
 }
 
-StrictPoint::StrictPoint(int32_t pointX, int32_t pointY) : x(pointX), y(pointY) {
-    static std::vector<void*> pointTable;
-    if (pointTable.empty()) {
-        pointTable.assign(Traps().begin(), Traps().begin() + kDisplayObjectSlots);
-        pointTable[kDisplayGetX] = reinterpret_cast<void*>(&PointGetX);
-        pointTable[kDisplayGetY] = reinterpret_cast<void*>(&PointGetY);
-    }
-    table = pointTable.data();
-    InterfaceNames()[this] = "the point object (IDisplayObject)";
+StrictPoint::StrictPoint(int32_t x, int32_t y) : point_("buoy", x, y) {
+    InstallTraps(&point_, kDisplayObjectSlots, {kDisplayGetX, kDisplayGetY}, "the point object (IDisplayObject)",
+                 &table_);
 }
 
 StrictOwner::StrictOwner(StrictStore* store, StrictPath* path, StrictPoint* point)

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/host_point.h"
 #include "vorn/host_interfaces.h"
 
 namespace validate {
@@ -135,13 +136,17 @@ private:
     std::vector<void*> table_;
 };
 
-// A host point object (type 6): a display object of which the plug-in may read only GetX and GetY.
-struct StrictPoint {
+// A host point object (type 6): the reference host's, of which the plug-in may read only GetX
+// and GetY.
+class StrictPoint {
+public:
     StrictPoint(int32_t x, int32_t y);
-    IDisplayObject* Object() { return reinterpret_cast<IDisplayObject*>(this); }
-    void** table;  // the first word, as in every interface object
-    int32_t x;
-    int32_t y;
+    IDisplayObject* Object() { return &point_; }
+
+private:
+    // Declared first, so that it outlives the point, whose destruction still reads it.
+    std::vector<void*> table_;
+    hostkit::HostPoint point_;
 };
 
 // Finds the path and the point that the links name ("quay" and "buoy").

@@ -48,6 +48,10 @@ const validate::CheckInfo* FindCheck(const std::string& name) {
     return nullptr;
 }
 
+// In the sanitizer build freed blocks wait in AddressSanitizer's quarantine, which the memory
+// check would read as growth; vornhost runs without it there. Other builds never call this.
+VORN_EXPORT const char* __asan_default_options() { return "quarantine_size_mb=0"; }
+
 // A crash ends the child at once with the fault's code, without starting a debugger or an
 // error report (under Wine: winedbg), which would cost seconds and could count as a hang.
 LONG WINAPI EndOnCrash(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }

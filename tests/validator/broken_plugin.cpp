@@ -6,6 +6,7 @@
 //   VORN_BROKEN_WRONG_COUNT      GetSupportedObjects(-1) reports 2 types
 //   VORN_BROKEN_REPORT_NEW       the change report (45) is a copy made with new[]
 //   VORN_BROKEN_HANG_IN_LOAD     Load (6) never returns
+#include <stdint.h>
 #include <string.h>
 
 #include <string>
@@ -38,7 +39,8 @@ void* gBrokenTable[kSlots];
 
 #if defined(VORN_BROKEN_CRASH_IN_SAVE)
 VBOOL VORN_CALL CrashingSave(void*, IConfigWriter*) {
-    volatile int* nowhere = nullptr;
+    // An unmapped address (not null, which the sanitizers would report instead).
+    volatile int* nowhere = reinterpret_cast<volatile int*>(static_cast<uintptr_t>(16));
     *nowhere = 1;
     return 1;
 }
