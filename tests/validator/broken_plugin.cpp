@@ -17,6 +17,9 @@
 namespace {
 
 const int kSlots = 89;
+// The words a C++ table holds before its first slot (offset to top, type info), copied too so
+// that the object keeps its dynamic type for the sanitizers' checks.
+const int kTableHeader = 2;
 
 HMODULE RealPlugin() {
     static HMODULE module = [] {
@@ -35,7 +38,8 @@ Fn Real(const char* name) {
 
 // The real table, and the broken copy that every object made here gets.
 void** gRealTable = nullptr;
-void* gBrokenTable[kSlots];
+void* gBrokenTableWords[kTableHeader + kSlots];
+void** const gBrokenTable = gBrokenTableWords + kTableHeader;
 
 #if defined(VORN_BROKEN_CRASH_IN_SAVE)
 VBOOL VORN_CALL CrashingSave(void*, IConfigWriter*) {
@@ -69,7 +73,7 @@ VBOOL VORN_CALL HangingLoad(void*, int32_t) {
 
 void BuildBrokenTable(void** real) {
     gRealTable = real;
-    for (int i = 0; i < kSlots; ++i) gBrokenTable[i] = real[i];
+    for (int i = -kTableHeader; i < kSlots; ++i) gBrokenTable[i] = real[i];
 #if defined(VORN_BROKEN_SWAPPED_SLOTS)
     gBrokenTable[33] = real[34];
     gBrokenTable[34] = real[33];
