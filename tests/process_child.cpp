@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     if (argc >= 3 && strcmp(argv[1], "exit") == 0) return atoi(argv[2]);
     if (argc >= 2 && strcmp(argv[1], "crash") == 0) {
         // An unmapped address (not null, which the sanitizers would report instead).
-        volatile int* nowhere = reinterpret_cast<volatile int*>(static_cast<uintptr_t>(16));
+        volatile uintptr_t address = 16;  // read at run time, so the compiler cannot see it
+        volatile int* nowhere = reinterpret_cast<volatile int*>(address);
         *nowhere = 1;
         return 0;
     }

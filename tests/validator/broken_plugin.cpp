@@ -44,7 +44,8 @@ void** const gBrokenTable = gBrokenTableWords + kTableHeader;
 #if defined(VORN_BROKEN_CRASH_IN_SAVE)
 VBOOL VORN_CALL CrashingSave(void*, IConfigWriter*) {
     // An unmapped address (not null, which the sanitizers would report instead).
-    volatile int* nowhere = reinterpret_cast<volatile int*>(static_cast<uintptr_t>(16));
+    volatile uintptr_t address = 16;  // read at run time, so the compiler cannot see it
+    volatile int* nowhere = reinterpret_cast<volatile int*>(address);
     *nowhere = 1;
     return 1;
 }
