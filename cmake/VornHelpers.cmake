@@ -1,5 +1,6 @@
 # Settings every target of the project takes: C++17, warnings (as errors with VORN_WERROR),
-# hidden symbols natively, the sanitizers of the native-asan build, and the calling convention.
+# hidden symbols natively, the sanitizers of the native-asan build, and in the shipping build
+# (VORN_SHIPPING) one section per function and datum, so that the linker drops what is unused.
 function(vorn_target_defaults target)
     target_compile_features(${target} PRIVATE cxx_std_17)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -10,6 +11,10 @@ function(vorn_target_defaults target)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+    if(VORN_SHIPPING)
+        target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+        target_link_options(${target} PRIVATE -Wl,--gc-sections)
     endif()
     if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # g++ marks some inline variables (e.g. std::piecewise_construct, emitted at -O0) as GNU

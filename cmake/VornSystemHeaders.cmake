@@ -1,4 +1,4 @@
-# Header-only libraries from Debian packages (SimpleIni, CLI11, stb), as INTERFACE targets.
+# Header-only libraries from Debian packages (CLI11, stb, nlohmann-json), as INTERFACE targets.
 #
 # Natively the headers are found on the compiler's own search path (/usr/include) and the target
 # adds nothing. The mingw cross-compiler must not see /usr/include as a whole, so for the Windows
@@ -31,9 +31,6 @@ endfunction()
 # The targets the controller, the reference host and its tests use; defined once.
 if(NOT TARGET vorn_stb)
     vorn_system_headers(vorn_stb PACKAGE libstb-dev ITEMS stb/stb_image.h stb/stb_image_write.h)
-    vorn_system_headers(vorn_simpleini PACKAGE libsimpleini-dev ITEMS SimpleIni.h)
     vorn_system_headers(vorn_cli11 PACKAGE libcli11-dev ITEMS CLI)
-endif()
-if(NOT TARGET vorn_nlohmann_json)
-    vorn_system_headers(vorn_nlohmann_json PACKAGE nlohmann-json3-dev ITEMS nlohmann)
+    vorn_system_headers(vorn_json PACKAGE nlohmann-json3-dev ITEMS nlohmann)
 endif()

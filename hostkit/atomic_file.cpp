@@ -1,13 +1,11 @@
 #include "hostkit/atomic_file.h"
 
-#include <errno.h>
-#include <stdio.h>
-#include <string.h>
-
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <system_error>
+
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 
@@ -17,61 +15,64 @@ namespace fs = std::filesystem;
 
 // Names tried for the temporary file before giving up.
 const int kTemporaryNameAttempts = 16;
+const char kLockSuffix[] = ".lock";
 
-fs::path TemporaryBeside(const fs::path& target) {
+// A fresh temporary file beside `target`, written and flushed; empty when none could be made.
+std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, std::string* error) {
     static std::mt19937 random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        fs::path candidate = target;
-        candidate += ".tmp" + std::to_string(random() % 1000000u);
+        const std::string candidate = target + ".tmp" + std::to_string(random() % 1000000u);
         std::error_code ignored;
-        if (!fs::exists(candidate, ignored)) return candidate;
+        if (fs::exists(candidate, ignored)) continue;
+        if (WriteNewFileDurably(candidate, contents, error)) return candidate;
+        if (fs::exists(candidate, ignored)) continue;
+        return std::string();
     }
-    return fs::path();
+    *error = "cannot find a free temporary name beside '" + target + "'";
+    return std::string();
 }
 
-bool WriteAll(const fs::path& path, const std::string& contents, std::string* error) {
-    FILE* file = fopen(path.string().c_str(), "wb");
-    if (file == nullptr) {
-        *error = "cannot create '" + path.string() + "': " + strerror(errno);
-        return false;
-    }
-    bool written = fwrite(contents.data(), 1, contents.size(), file) == contents.size() && fflush(file) == 0;
-    int writeErrno = errno;
-    if (fclose(file) != 0 && written) {
-        written = false;
-        writeErrno = errno;
-    }
-    if (!written) *error = "cannot write '" + path.string() + "': " + strerror(writeErrno);
-    return written;
+std::string LockHeld(const std::string& file, const std::string& lockPath) {
+    return "cannot save '" + file + "': '" + lockPath +
+           "' exists: another save of it is running, or one was interrupted (then remove that file)";
 }
 
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
-    const fs::path target(path);
-    const fs::path temporary = TemporaryBeside(target);
+    const std::string target = FileBehindLinks(path);
+    std::string failure;
+    const std::string temporary = WriteTemporaryBeside(target, contents, &failure);
     if (temporary.empty()) {
-        *error = "cannot find a free temporary name beside '" + path + "'";
+        *error = "cannot save '" + path + "': " + failure;
         return false;
     }
-    std::string failure;
-    if (!WriteAll(temporary, contents, &failure)) {
+    std::error_code status;
+    if (fs::is_regular_file(target, status)) CopyPermissions(target, temporary);
+    if (!ReplaceDurably(temporary, target, &failure)) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         *error = "cannot save '" + path + "': " + failure;
         return false;
     }
-    std::error_code status;
-    const fs::file_status old = fs::status(target, status);
-    if (!status && fs::is_regular_file(old)) fs::permissions(temporary, old.permissions(), status);
-    std::error_code renamed;
-    fs::rename(temporary, target, renamed);
-    if (renamed) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        *error = "cannot save '" + path + "': cannot replace it: " + renamed.message();
+    return true;
+}
+
+FileLock::~FileLock() {
+    if (lockPath_.empty()) return;
+    std::error_code ignored;
+    fs::remove(lockPath_, ignored);
+}
+
+bool FileLock::Take(const std::string& file, std::string* error) {
+    const std::string lockPath = FileBehindLinks(file) + kLockSuffix;
+    std::error_code ignored;
+    std::string failure;
+    if (!CreateNewFile(lockPath, &failure)) {
+        *error = fs::exists(lockPath, ignored) ? LockHeld(file, lockPath) : "cannot save '" + file + "': " + failure;
         return false;
     }
+    lockPath_ = lockPath;
     return true;
 }
 

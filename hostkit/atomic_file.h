@@ -1,14 +1,34 @@
-// Replacing a file so that it is either wholly old or wholly new: the new contents go to a
-// temporary file in the same folder, which is then renamed over the target.
+// Replacing a file so that it is either wholly old or wholly new, even across a power cut: the
+// new contents go to a temporary file in the same folder, are flushed to the disk, and the
+// temporary file is then renamed over the target (platform_files.h).
 #pragma once
 
 #include <string>
 
 namespace hostkit {
 
-// Writes `contents` to `path`. On failure the file at `path` is as it was, the temporary file is
-// gone, and /*out*/ *error says what failed. A new file takes the permissions of the one it
-// replaces.
+// Writes `contents` to `path`. A symbolic link is followed: the file it points to is replaced,
+// the temporary file lies beside that file, and the link stays. On failure the file at `path`
+// is as it was, the temporary file is gone, and /*out*/ *error says what failed. A new file takes
+// the permissions of the one it replaces.
 bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error);
+
+// The lock a save of one file holds, as git holds one for its config: "<file>.lock", created
+// only when it does not exist, removed when the lock ends. A second save finds it and fails
+// instead of overwriting the first one's work.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Takes the lock of `file` (links followed). False, with a message, when the lock file
+    // exists or cannot be created.
+    bool Take(const std::string& file, std::string* error);
+
+private:
+    std::string lockPath_;
+};
 
 }  // namespace hostkit

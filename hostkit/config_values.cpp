@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 namespace hostkit {
 
 namespace {
@@ -22,20 +24,25 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+// Jumps from one separator or quote to the next and copies each item once: a scene's list of
+// hundreds of names is read for every scene, twice.
 std::vector<std::string> SplitList(const std::string& value) {
+    const char kStops[] = {kSeparator, kQuote, '\0'};
     std::vector<std::string> items;
-    std::string item;
+    // Every separator may end an item: room for all of them saves growing the list as it fills.
+    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kSeparator)) + 1);
     bool quoted = false;
-    for (char c : value) {
-        if (c == kQuote) quoted = !quoted;
-        if (c == kSeparator && !quoted) {
-            items.push_back(item);
-            item.clear();
-            continue;
+    size_t start = 0;
+    for (size_t stop = value.find_first_of(kStops); stop != std::string::npos;
+         stop = value.find_first_of(kStops, stop + 1)) {
+        if (value[stop] == kQuote) {
+            quoted = !quoted;
+        } else if (!quoted) {
+            items.emplace_back(value, start, stop - start);
+            start = stop + 1;
         }
-        item += c;
     }
-    if (!item.empty()) items.push_back(item);
+    if (start < value.size()) items.emplace_back(value, start, std::string::npos);
     return items;
 }
 

@@ -1,168 +1,183 @@
 #include "hostkit/ini_file.h"
 
-#include <errno.h>
-#include <stdio.h>
-#include <string.h>
-
-#include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "hostkit/config_values.h"
-
-// SimpleIni with 8-bit text as it is (no conversion), compiled here from its header.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 
 namespace {
 
 const char kUtf8Signature[] = "\xEF\xBB\xBF";
-const size_t kReadChunk = 65536;
+const size_t kSignatureLength = sizeof kUtf8Signature - 1;
 // A configuration file larger than this is refused rather than read into memory.
 const size_t kMaxFileBytes = 16 * 1024 * 1024;
 
-struct LineError {
-    size_t line = 0;
-    const char* problem = nullptr;
-};
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string TrimmedLine(const std::string& line) {
-    size_t first = 0;
-    while (first < line.size() && IsBlank(line[first])) ++first;
-    size_t last = line.size();
-    while (last > first && IsBlank(line[last - 1])) --last;
-    return line.substr(first, last - first);
+std::string Trimmed(const std::string& text, size_t first, size_t last) {
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
 }
 
-bool IsComment(const std::string& trimmed) { return trimmed[0] == ';' || trimmed[0] == '#'; }
+bool IsComment(char first) { return first == ';' || first == '#'; }
 
-// Checks that the text is INI: SimpleIni itself accepts nearly anything and drops what it does
-// not understand, so text that is no configuration would silently load as an empty one.
-bool CheckIniText(const std::string& text, LineError* error) {
-    if (text.find('\0') != std::string::npos) {
-        error->problem = "it holds binary data";
-        return false;
-    }
-    bool inSection = false;
-    size_t start = text.compare(0, sizeof kUtf8Signature - 1, kUtf8Signature) == 0 ? sizeof kUtf8Signature - 1 : 0;
-    for (size_t number = 1; start <= text.size(); ++number) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = TrimmedLine(text.substr(start, end - start));
-        start = end + 1;
-        error->line = number;
-        if (line.empty() || IsComment(line)) continue;
-        if (line[0] == '[') {
-            if (line.back() != ']' || line.size() < 3) {
-                error->problem = "a section header must be [name]";
-                return false;
-            }
-            inSection = true;
-            continue;
-        }
-        size_t equals = line.find('=');
-        if (equals == std::string::npos || TrimmedLine(line.substr(0, equals)).empty()) {
-            error->problem = "expected [section] or key = value";
-            return false;
-        }
-        if (!inSection) {
-            error->problem = "key = value before the first [section]";
-            return false;
-        }
-    }
-    return true;
-}
-
-// The comments that SimpleIni drops: it keeps a comment only in front of the section or key that
-// follows it, and the file's leading comment block, so the comments after the last section or key
-// (or, in a file without any, after the leading block) would be lost when the file is written.
-std::string TrailingComments(const std::string& text) {
-    size_t tail = 0;
-    bool seenContent = false;
-    bool leadingBlockStarted = false;
-    bool inLeadingBlock = true;
-    for (size_t start = 0; start < text.size();) {
-        size_t lineEnd = text.find('\n', start);
-        if (lineEnd == std::string::npos) lineEnd = text.size();
-        const std::string line = TrimmedLine(text.substr(start, lineEnd - start));
-        start = lineEnd + 1;
-        if (line.empty()) {
-            if (leadingBlockStarted) inLeadingBlock = false;
-        } else if (IsComment(line)) {
-            leadingBlockStarted = true;
-            if (!seenContent && inLeadingBlock) tail = start;
-        } else {
-            seenContent = true;
-            tail = start;
-        }
-    }
-    if (tail >= text.size()) return std::string();
-    const std::string comments = text.substr(tail);
-    return comments.find_first_of(";#") == std::string::npos ? std::string() : comments;
-}
+std::string Located(const std::string& path, size_t line) { return "'" + path + "' line " + std::to_string(line); }
 
 bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        *error = "cannot read configuration file '" + path + "': " + strerror(errno);
-        return false;
-    }
-    std::vector<char> chunk(kReadChunk);
-    text->clear();
-    size_t got = 0;
-    while (text->size() <= kMaxFileBytes && (got = fread(chunk.data(), 1, chunk.size(), file)) > 0) {
-        text->append(chunk.data(), got);
-    }
-    const bool failed = ferror(file) != 0;
-    const int readErrno = errno;
-    fclose(file);
-    if (text->size() > kMaxFileBytes) {
-        *error = "'" + path + "' is too large for a configuration file";
-        return false;
-    }
-    if (failed) {
-        *error = "cannot read configuration file '" + path + "': " + strerror(readErrno);
-        return false;
-    }
-    return true;
+    bool tooLarge = false;
+    std::string reason;
+    if (ReadFileBytes(path, kMaxFileBytes, text, &tooLarge, &reason)) return true;
+    *error = tooLarge ? "'" + path + "' is too large for a configuration file"
+                      : "cannot read configuration file '" + path + "': " + reason;
+    return false;
 }
 
-// SimpleIni separates sections and commented keys with blank lines of its own; runs of more than
-// one blank line become one, so that a file keeps its shape over repeated saves.
-std::string WithSingleBlankLines(const std::string& text) {
-    const std::string newline = SI_NEWLINE_A;
-    const std::string tooMany = newline + newline + newline;
-    std::string tidy = text;
-    for (size_t at = tidy.find(tooMany); at != std::string::npos; at = tidy.find(tooMany, at)) {
-        tidy.erase(at, newline.size());
-    }
-    return tidy;
-}
+// Splits the text into sections and entries, or says which line is not INI.
+class LayoutParser {
+public:
+    explicit LayoutParser(IniLayout* layout) : layout_(*layout) {}
 
-std::string Lowered(const std::string& text) {
-    std::string lowered = text;
+    bool Parse(const std::string& text, size_t* badLine, const char** problem) {
+        layout_ = IniLayout();
+        layout_.sections.emplace_back();
+        size_t start = 0;
+        if (text.compare(0, kSignatureLength, kUtf8Signature) == 0) {
+            layout_.signature = true;
+            start = kSignatureLength;
+        }
+        bool newlineFound = false;
+        for (size_t number = 1; start < text.size(); ++number) {
+            size_t end = text.find('\n', start);
+            std::string eol;
+            size_t contentEnd = end;
+            if (end == std::string::npos) {
+                end = contentEnd = text.size();
+            } else {
+                eol = end > start && text[end - 1] == '\r' ? "\r\n" : "\n";
+                contentEnd = end + 1 - eol.size();
+                ++end;
+            }
+            if (!eol.empty() && !newlineFound) {
+                layout_.newline = eol;
+                newlineFound = true;
+            }
+            if (!AddLine(text.substr(start, contentEnd - start), eol, number, problem)) {
+                *badLine = number;
+                return false;
+            }
+            start = end;
+        }
+        if (!newlineFound) layout_.newline = "\n";
+        return true;
+    }
+
+private:
+    bool AddLine(const std::string& content, const std::string& eol, size_t number, const char** problem) {
+        const std::string line = Trimmed(content, 0, content.size());
+        IniSection& section = layout_.sections.back();
+        if (line.empty() || IsComment(line[0])) {
+            section.tail += content + eol;
+            return true;
+        }
+        if (line[0] == '[') return AddHeader(line, content + eol, number, problem);
+        const size_t equals = content.find('=');
+        if (equals == std::string::npos || Trimmed(content, 0, equals).empty()) {
+            *problem = "expected [section] or key = value";
+            return false;
+        }
+        if (layout_.sections.size() == 1) {
+            *problem = "key = value before the first [section]";
+            return false;
+        }
+        IniEntry entry;
+        entry.key = Trimmed(content, 0, equals);
+        entry.value = Trimmed(content, equals + 1, content.size());
+        entry.leading.swap(section.tail);
+        entry.text = content;
+        entry.eol = eol;
+        entry.line = number;
+        section.entries.push_back(std::move(entry));
+        return true;
+    }
+
+    bool AddHeader(const std::string& line, const std::string& header, size_t number, const char** problem) {
+        const std::string name = line.back() == ']' ? Trimmed(line, 1, line.size() - 1) : std::string();
+        if (name.empty()) {
+            *problem = "a section header must be [name]";
+            return false;
+        }
+        IniSection section;
+        section.name = name;
+        section.header = header;
+        section.line = number;
+        layout_.sections.push_back(std::move(section));
+        return true;
+    }
+
+    IniLayout& layout_;
+};
+
+}  // namespace
+
+std::string IniName(const std::string& name) {
+    std::string lowered = name;
     for (char& c : lowered) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return lowered;
 }
 
-}  // namespace
+std::string IniText(const IniLayout& layout) {
+    std::string text = layout.signature ? kUtf8Signature : "";
+    for (const IniSection& section : layout.sections) {
+        text += section.header;
+        for (const IniEntry& entry : section.entries) {
+            text += entry.leading;
+            text += entry.text;
+            text += entry.eol;
+        }
+        text += section.tail;
+    }
+    return text;
+}
 
-struct IniFile::Document {
-    Document() : ini(/*isUtf8=*/false, /*multiKey=*/true, /*multiLine=*/false) {}
+std::string IniLineWithValue(const IniEntry& entry, const std::string& value) {
+    const size_t equals = entry.text.find('=');
+    size_t valueStart = equals + 1;
+    while (valueStart < entry.text.size() && IsBlank(entry.text[valueStart])) ++valueStart;
+    std::string spacing = entry.text.substr(equals + 1, valueStart - equals - 1);
+    const bool blankBeforeEquals = equals > 0 && IsBlank(entry.text[equals - 1]);
+    if (entry.value.empty()) spacing = blankBeforeEquals ? " " : "";
+    if (value.empty()) spacing.clear();
+    return entry.text.substr(0, equals + 1) + spacing + value;
+}
 
-    CSimpleIniA ini;
-    std::string trailingComments;
-    // Comments of keys removed by ClearSection, by lower-cased section and key.
-    std::map<std::pair<std::string, std::string>, std::string> clearedComments;
+// Where each section's keys are: for each section name (lower case), its entries over all of
+// its occurrences in file order, and the first entry of each key.
+struct IniFile::Index {
+    struct Position {
+        size_t section;
+        size_t entry;
+    };
+    struct Keys {
+        std::vector<Position> order;
+        std::unordered_map<std::string, Position> first;
+        std::unordered_map<std::string, size_t> occurrences;
+        size_t headers = 0;
+    };
+    std::unordered_map<std::string, Keys> sections;
+    std::vector<std::string> sectionOrder;
+
+    const Keys* Find(const std::string& section) const {
+        auto found = sections.find(IniName(section));
+        return found == sections.end() ? nullptr : &found->second;
+    }
 };
 
-IniFile::IniFile() : document_(new Document()) {}
+IniFile::IniFile() : index_(new Index()) {}
 IniFile::~IniFile() = default;
 
 bool IniFile::Load(const std::string& path, std::string* error) {
@@ -172,90 +187,98 @@ bool IniFile::Load(const std::string& path, std::string* error) {
 }
 
 bool IniFile::Parse(const std::string& text, const std::string& path, std::string* error) {
-    LineError lineError;
-    if (!CheckIniText(text, &lineError)) {
-        *error = "'" + path + "' is not an INI file: ";
-        if (lineError.line > 0) *error += "line " + std::to_string(lineError.line) + ": ";
-        *error += lineError.problem;
+    if (text.find('\0') != std::string::npos) {
+        *error = "'" + path + "' is not an INI file: it holds binary data";
         return false;
     }
-    std::unique_ptr<Document> document(new Document());
-    if (document->ini.LoadData(text) < 0) {
-        *error = "cannot parse configuration file '" + path + "'";
+    IniLayout layout;
+    size_t badLine = 0;
+    const char* problem = nullptr;
+    if (!LayoutParser(&layout).Parse(text, &badLine, &problem)) {
+        *error = "'" + path + "' is not an INI file: line " + std::to_string(badLine) + ": " + problem;
         return false;
     }
-    document->trailingComments = TrailingComments(text);
-    document_.swap(document);
+    std::unique_ptr<Index> index(new Index());
+    std::vector<std::string> warnings;
+    std::unordered_map<std::string, size_t> firstHeaderLine;
+    for (size_t s = 1; s < layout.sections.size(); ++s) {
+        const IniSection& section = layout.sections[s];
+        const std::string sectionName = IniName(section.name);
+        Index::Keys& keys = index->sections[sectionName];
+        if (keys.headers++ == 0) {
+            index->sectionOrder.push_back(section.name);
+            firstHeaderLine[sectionName] = section.line;
+        } else {
+            warnings.push_back(Located(path, section.line) + ": section [" + section.name +
+                               "] occurs again (first at line " + std::to_string(firstHeaderLine[sectionName]) +
+                               "); its keys are read as one section");
+        }
+        for (size_t e = 0; e < section.entries.size(); ++e) {
+            const IniEntry& entry = section.entries[e];
+            const std::string keyName = IniName(entry.key);
+            keys.order.push_back(Index::Position{s, e});
+            auto inserted = keys.first.emplace(keyName, Index::Position{s, e});
+            ++keys.occurrences[keyName];
+            if (!inserted.second) {
+                const IniEntry& first =
+                    layout.sections[inserted.first->second.section].entries[inserted.first->second.entry];
+                warnings.push_back(Located(path, entry.line) + ": key '" + entry.key + "' occurs again in [" +
+                                   section.name + "] (first at line " + std::to_string(first.line) +
+                                   "); a read gives the first value");
+            }
+        }
+    }
     path_ = path;
+    text_ = text;
+    layout_.sections.swap(layout.sections);
+    layout_.signature = layout.signature;
+    layout_.newline = layout.newline;
+    index_.swap(index);
+    warnings_.swap(warnings);
     return true;
 }
 
-bool IniFile::Find(const std::string& section, const std::string& key, std::string* value) const {
-    const char* found = document_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
-    if (found == nullptr) return false;
-    *value = found;
+bool IniFile::Find(const std::string& section, const std::string& key, std::string* value, size_t* line) const {
+    const Index::Keys* keys = index_->Find(section);
+    if (keys == nullptr) return false;
+    auto found = keys->first.find(IniName(key));
+    if (found == keys->first.end()) return false;
+    const IniEntry& entry = layout_.sections[found->second.section].entries[found->second.entry];
+    *value = entry.value;
+    if (line != nullptr) *line = entry.line;
     return true;
 }
 
 std::vector<std::string> IniFile::Keys(const std::string& section) const {
-    std::vector<std::string> keys;
-    const CSimpleIniA::TKeyVal* entries = document_->ini.GetSection(section.c_str());
-    if (entries == nullptr) return keys;
-    std::vector<CSimpleIniA::Entry> ordered;
-    for (const auto& entry : *entries) ordered.push_back(entry.first);
-    std::sort(ordered.begin(), ordered.end(), CSimpleIniA::Entry::LoadOrder());
-    for (const CSimpleIniA::Entry& entry : ordered) keys.push_back(entry.pItem);
-    return keys;
-}
-
-std::vector<std::string> IniFile::Sections() const {
-    CSimpleIniA::TNamesDepend sections;
-    document_->ini.GetAllSections(sections);
-    sections.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> names;
-    for (const CSimpleIniA::Entry& entry : sections) names.push_back(entry.pItem);
+    for (size_t i = 0; i < KeyCount(section); ++i) names.push_back(KeyAt(section, i)->key);
     return names;
 }
 
-void IniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
-    // A key that exists keeps its own spelling.
-    std::string name = key;
-    bool exists = false;
-    const CSimpleIniA::TKeyVal* entries = document_->ini.GetSection(section.c_str());
-    if (entries != nullptr) {
-        auto existing = entries->find(CSimpleIniA::Entry(key.c_str()));
-        exists = existing != entries->end();
-        if (exists) name = existing->first.pItem;
-    }
-    auto cleared = document_->clearedComments.find({Lowered(section), Lowered(key)});
-    const char* comment = nullptr;
-    if (!exists && cleared != document_->clearedComments.end()) comment = cleared->second.c_str();
-    document_->ini.SetValue(section.c_str(), name.c_str(), value.c_str(), comment, /*forceReplace=*/true);
+size_t IniFile::KeyCount(const std::string& section) const {
+    const Index::Keys* keys = index_->Find(section);
+    return keys == nullptr ? 0 : keys->order.size();
 }
 
-void IniFile::ClearSection(const std::string& section) {
-    const CSimpleIniA::TKeyVal* entries = document_->ini.GetSection(section.c_str());
-    if (entries == nullptr) return;
-    std::vector<std::string> keys;
-    for (const auto& entry : *entries) {
-        keys.push_back(entry.first.pItem);
-        if (entry.first.pComment != nullptr) {
-            document_->clearedComments.emplace(std::make_pair(Lowered(section), Lowered(entry.first.pItem)),
-                                               entry.first.pComment);
-        }
-    }
-    for (const std::string& key : keys) document_->ini.Delete(section.c_str(), key.c_str(), /*removeEmpty=*/false);
+const IniEntry* IniFile::KeyAt(const std::string& section, size_t index) const {
+    const Index::Keys* keys = index_->Find(section);
+    if (keys == nullptr || index >= keys->order.size()) return nullptr;
+    const Index::Position& at = keys->order[index];
+    return &layout_.sections[at.section].entries[at.entry];
 }
 
-std::string IniFile::Serialize() const {
-    std::string text;
-    document_->ini.Save(text);
-    text = WithSingleBlankLines(text);
-    if (!document_->trailingComments.empty()) {
-        if (!text.empty() && text.back() != '\n') text += SI_NEWLINE_A;
-        text += document_->trailingComments;
-    }
-    return text;
+std::vector<std::string> IniFile::Sections() const { return index_->sectionOrder; }
+
+size_t IniFile::SectionCount(const std::string& section) const {
+    const Index::Keys* keys = index_->Find(section);
+    return keys == nullptr ? 0 : keys->headers;
+}
+
+size_t IniFile::KeyOccurrences(const std::string& section, const std::string& key) const {
+    const Index::Keys* keys = index_->Find(section);
+    if (keys == nullptr) return 0;
+    auto found = keys->occurrences.find(IniName(key));
+    return found == keys->occurrences.end() ? 0 : found->second;
 }
 
 VBOOL VORN_CALL IniFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
@@ -276,9 +299,9 @@ VBOOL VORN_CALL IniFile::EnumKey(const char* section, int32_t index, char* buffe
     (void)reservedValue;
     try {
         if (section == nullptr || index < 0) return 0;
-        std::vector<std::string> keys = Keys(section);
-        if (static_cast<size_t>(index) >= keys.size()) return 0;
-        CopyToBuffer(keys[static_cast<size_t>(index)], buffer, size);
+        const IniEntry* entry = KeyAt(section, static_cast<size_t>(index));
+        if (entry == nullptr) return 0;
+        CopyToBuffer(entry->key, buffer, size);
         return 1;
     } catch (...) {
         return 0;

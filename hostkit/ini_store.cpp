@@ -1,6 +1,8 @@
 #include "hostkit/ini_store.h"
 
 #include "hostkit/config_values.h"
+#include "hostkit/monitor_reading.h"
+#include "hostkit/platform_files.h"
 
 namespace hostkit {
 
@@ -20,10 +22,63 @@ VBOOL CopyIfFound(bool found, const std::string& value, char* buffer, int32_t si
 }  // namespace
 
 bool IniStore::AddFile(const std::string& path, std::string* error) {
+    for (const auto& held : files_) {
+        if (IsSameFile(held->Path(), path)) {
+            *error = "'" + path + "' is the same file as '" + held->Path() + "': give each configuration file once";
+            return false;
+        }
+    }
     std::unique_ptr<IniFile> file(new IniFile());
     if (!file->Load(path, error)) return false;
     files_.push_back(std::move(file));
     return true;
+}
+
+bool IniStore::AddText(const std::string& text, const std::string& path, std::string* error) {
+    std::unique_ptr<IniFile> file(new IniFile());
+    if (!file->Parse(text, path, error)) return false;
+    files_.push_back(std::move(file));
+    return true;
+}
+
+std::vector<std::string> IniStore::Warnings() const {
+    std::vector<std::string> warnings;
+    for (const auto& file : files_) {
+        warnings.insert(warnings.end(), file->Warnings().begin(), file->Warnings().end());
+    }
+    const size_t layers =
+        AllLayerNames(ReadLayerKeys([this](const std::string& section, const std::string& key, std::string* value) {
+            return Lookup(section, key, value);
+        })).size();
+    if (layers > kMonitorMaxLayers) {
+        warnings.push_back("the layer keys of [" + std::string(kMonitorSection) + "] name " + std::to_string(layers) +
+                           " layers; the monitor holds the first " + std::to_string(kMonitorMaxLayers) +
+                           ", and a save that would drop the others is refused");
+    }
+    for (const Scene& scene : Scenes()) {
+        std::string value;
+        files_[static_cast<size_t>(scene.file)]->Find(kScenesSection, scene.name, &value);
+        const size_t names = SplitList(value).size();
+        if (names <= kMonitorMaxSceneNames) continue;
+        warnings.push_back("'" + files_[static_cast<size_t>(scene.file)]->Path() + "' line " +
+                           std::to_string(scene.line) + ": scene '" + scene.name + "' lists " + std::to_string(names) +
+                           " layers; the monitor holds the first " + std::to_string(kMonitorMaxSceneNames) +
+                           ", and a save that would drop the others is refused");
+    }
+    return warnings;
+}
+
+std::vector<IniStore::Scene> IniStore::Scenes() const {
+    std::vector<Scene> scenes;
+    for (size_t f = 0; f < files_.size(); ++f) {
+        const IniFile& file = *files_[f];
+        for (size_t k = 0; k < file.KeyCount(kScenesSection); ++k) {
+            const IniEntry* entry = file.KeyAt(kScenesSection, k);
+            if (entry->key.empty()) continue;
+            scenes.push_back(Scene{MonitorText(entry->key), static_cast<int>(f), entry->line});
+        }
+    }
+    return scenes;
 }
 
 bool IniStore::Lookup(const std::string& section, const std::string& key, std::string* value) const {

@@ -10,6 +10,8 @@
 // Every read leaves the caller's buffer or rectangle untouched and answers false (the integer
 // reads: the default) when no file searched holds the key, or when its value is not an integer
 // or a rectangle as config_values.h spells them.
+//
+// The same file may not be added twice, under any spelling or link (AddFile refuses it).
 #pragma once
 
 #include <stdint.h>
@@ -29,14 +31,33 @@ public:
     IniStore& operator=(const IniStore&) = delete;
 
     // Reads the file and appends it after the files already held. False, with a message, when the
-    // file cannot be read or is not INI; the store is unchanged then.
+    // file cannot be read, is not INI, or is a file the store holds already (the same file, not
+    // just the same name); the store is unchanged then.
     bool AddFile(const std::string& path, std::string* error);
+    // Appends `text` as the contents of a file at `path`, which is not read (nor checked against
+    // the files held). False, with a message, when it is not INI.
+    bool AddText(const std::string& text, const std::string& path, std::string* error);
     int FileCount() const { return static_cast<int>(files_.size()); }
     // File `index`, 0 to FileCount() - 1.
     IniFile& File(int index) { return *files_.at(static_cast<size_t>(index)); }
 
     // The value the lookups see, and whether any file holds the key.
     bool Lookup(const std::string& section, const std::string& key, std::string* value) const;
+
+    // What reading the files found worth telling the user, one text each, without any
+    // "warning:" prefix: repeated sections and keys (IniFile::Warnings), more layers than the
+    // monitor holds, and a scene listing more names than a scene holds. A save that would drop
+    // what these name is refused (IniWriter).
+    std::vector<std::string> Warnings() const;
+
+    // One scene as the monitor loads it: every non-empty key of "scenes" of every file, in file
+    // order and then key order, a repeated key as often as it occurs.
+    struct Scene {
+        std::string name;  // as the monitor reads it: at most 255 characters
+        int file = 0;      // index of the file that holds it
+        size_t line = 0;   // its line in that file
+    };
+    std::vector<Scene> Scenes() const;
 
     IConfigFile* VORN_CALL GetFile(int32_t index) override;
     VBOOL VORN_CALL GetString(const char* section, const char* key, char* buffer, int32_t size) override;

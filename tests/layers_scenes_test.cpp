@@ -380,3 +380,101 @@ TEST_F(LayersScenesTest, LongSceneLayerNamesAreKeptWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Windows-1252 letters fold on both builds, as lstrcmpiA folds them.
+TEST_F(LayersScenesTest, SceneHasLayerFoldsWindows1252Letters) {
+    LoadLayers({"\xE4rger", "\xC9t\xE9"});
+    monitor->AddScene("Day");
+    monitor->AddSceneLayer(1, "\xC4RGER");
+    EXPECT_TRUE(monitor->SceneHasLayer(1, 0));
+    EXPECT_FALSE(monitor->SceneHasLayer(1, 1));
+    monitor->AddSceneLayer(1, "\xE9T\xC9");
+    EXPECT_TRUE(monitor->SceneHasLayer(1, 1));
+}
+
+// Renaming a layer to a name a scene lists in another case makes the scene show it.
+TEST_F(LayersScenesTest, SetLayerNameToANameTheSceneListsTurnsSceneHasLayerTrue) {
+    LoadLayers({"Red"});
+    monitor->AddScene("Day");
+    monitor->AddSceneLayer(1, "LAND");
+    EXPECT_FALSE(monitor->SceneHasLayer(1, 0));
+    monitor->SetLayerName(0, "land");
+    EXPECT_TRUE(monitor->SceneHasLayer(1, 0));
+    EXPECT_EQ(monitor->FindOrAddLayer("Land"), 0);
+}
+
+// An unset layer is the empty name, which a scene may list.
+TEST_F(LayersScenesTest, ASceneListingTheEmptyNameShowsUnsetLayers) {
+    LoadLayers({"Red"});
+    monitor->AddScene("Day");
+    EXPECT_FALSE(monitor->SceneHasLayer(1, 7));
+    monitor->AddSceneLayer(1, "");
+    EXPECT_TRUE(monitor->SceneHasLayer(1, 7));
+    EXPECT_TRUE(monitor->SceneHasLayer(1, -1));
+    EXPECT_FALSE(monitor->SceneHasLayer(1, 0));
+}
+
+// A long run of edits over hundreds of scenes answers as a plain list of scenes does.
+TEST_F(LayersScenesTest, ScenesAnswerAsAPlainListAfterManyEdits) {
+    LoadLayers({"Red", "Blue", "Green", "\xC4rger"});
+    struct Scene {
+        std::string name;
+        Names layers;
+    };
+    std::vector<Scene> model{{"All", {"Red", "Blue", "Green", "\xC4rger"}}};
+    const char* const spellings[] = {"RED", "blue", "Sea", "\xE4RGER", "green"};
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const uint32_t action = next(10);
+        const int32_t index = static_cast<int32_t>(next(static_cast<uint32_t>(model.size()) + 2)) - 1;
+        const bool found = index >= 0 && static_cast<size_t>(index) < model.size();
+        if (action < 3) {
+            const std::string name = "Scene " + std::to_string(step);
+            monitor->AddScene(name.c_str());
+            model.push_back({name, {}});
+        } else if (action < 4) {
+            monitor->RemoveScene(index);
+            if (found) model.erase(model.begin() + index);
+        } else if (action < 5) {
+            monitor->ClearSceneLayers(index);
+            if (found) model[static_cast<size_t>(index)].layers.clear();
+        } else if (action < 6) {
+            const std::string name = "Renamed " + std::to_string(step);
+            monitor->SetSceneName(index, name.c_str());
+            if (found) model[static_cast<size_t>(index)].name = name;
+        } else {
+            const char* name = spellings[next(5)];
+            monitor->AddSceneLayer(index, name);
+            if (found && model[static_cast<size_t>(index)].layers.size() < 256) {
+                model[static_cast<size_t>(index)].layers.push_back(name);
+            }
+        }
+    }
+    ASSERT_EQ(monitor->GetSceneCount(), static_cast<int32_t>(model.size()));
+    ASSERT_GT(model.size(), 100u);
+    for (size_t s = 0; s < model.size(); ++s) {
+        const int32_t scene = static_cast<int32_t>(s);
+        EXPECT_EQ(monitor->GetSceneName(scene), model[s].name) << s;
+        for (int32_t layer = 0; layer < monitor->GetLayerCount(); ++layer) {
+            bool listed = false;
+            for (const std::string& name : model[s].layers)
+                listed = listed || lstrcmpiA(name.c_str(), monitor->GetLayerName(layer)) == 0;
+            EXPECT_EQ(monitor->SceneHasLayer(scene, layer) != 0, listed) << s << " " << layer;
+        }
+    }
+    Scenes expected;
+    for (const Scene& scene : model) {
+        std::string joined;
+        for (size_t i = 0; i < scene.layers.size(); ++i) joined += (i ? "," : "") + scene.layers[i];
+        expected.emplace_back(scene.name, joined);
+    }
+    EXPECT_EQ(SavedScenes(), expected);
+}
+
+}  // namespace

@@ -644,6 +644,40 @@ TEST(Text, LstrcmpiFoldsWindows1252Letters) {
     }
 }
 
+// The sort key that ignores case: its size is asked first, then written with its NUL; a buffer
+// too small for it gets nothing, and other mappings are refused. On Windows the bytes are the
+// locale's own, so only their equality is pinned.
+TEST(Text, LCMapStringSortKeyIgnoresCaseAsLstrcmpiDoes) {
+    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    auto key = [flags](const char* text) {
+        const int size = LCMapStringA(GetThreadLocale(), flags, text, -1, nullptr, 0);
+        EXPECT_GT(size, 0) << text;
+        std::string bytes(static_cast<size_t>(size > 0 ? size : 1), 'x');
+        EXPECT_EQ(LCMapStringA(GetThreadLocale(), flags, text, -1, &bytes[0], size), size) << text;
+        EXPECT_EQ(bytes.back(), '\0') << text;
+        EXPECT_EQ(bytes.find('\0'), bytes.size() - 1) << text;
+        return bytes;
+    };
+    const CompareCase cases[] = {
+        {"Layer1", "LAYER1", 0},
+        {"", "", 0},
+        {"\xC4rger", "\xE4RGER", 0},
+        {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF", 0},
+        {"abc", "abd", 1},
+        {"ab", "abc", 1},
+        {"e", "\xE9", 1},
+        {"\xD7", "\xF7", 1},
+    };
+    for (const CompareCase& c : cases) {
+        EXPECT_EQ(key(c.first) == key(c.second), c.sign == 0) << c.first << " / " << c.second;
+        EXPECT_EQ(lstrcmpiA(c.first, c.second) == 0, c.sign == 0) << c.first << " / " << c.second;
+    }
+    const int size = LCMapStringA(GetThreadLocale(), flags, "Layer", -1, nullptr, 0);
+    ASSERT_GT(size, 1);
+    std::string small(static_cast<size_t>(size - 1), 'x');
+    EXPECT_EQ(LCMapStringA(GetThreadLocale(), flags, "Layer", -1, &small[0], size - 1), 0);
+}
+
 struct FormatCase {
     const char* expected;
     std::function<int(char*)> format;

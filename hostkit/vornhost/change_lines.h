@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/vornhost/json_text.h"
 #include "vorn/monitor_object.h"
 
 // Asks the monitor for its change report and releases the text; no line when nothing changed.
 std::vector<std::string> ChangeReportLines(IMonitorObject& monitor);
 
-// The lines as vornhost prints them ("No changes." for none), or as a JSON array "changes".
+// The lines as vornhost prints them ("No changes." for none).
 void PrintChangeLines(const std::vector<std::string>& lines);
+
+// Adds the lines to a JSON object as text and as objects (json_text.h).
+void AddChangeLinesJson(IMonitorObject& monitor, const std::vector<std::string>& lines, Json* object);

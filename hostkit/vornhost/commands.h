@@ -7,13 +7,24 @@
 #include <vector>
 
 #include "hostkit/vornhost/monitor_session.h"
+#include "hostkit/vornhost/scene_model.h"
 
 // The section and key of the rectangle that vornhost loads as the monitor's bounds.
 extern const char kBoundsKey[];
 
 bool ShowCommand(MonitorSession& session, bool json, std::string* error);
 bool ReportCommand(MonitorSession& session, bool json, std::string* error);
-bool RenderCommand(MonitorSession& session, const std::string& outputPath, std::string* error);
+
+struct RenderOptions {
+    std::string output;
+    // Each pixel of the table image becomes scale x scale pixels.
+    int scale = 1;
+    // Keep the image's transparency instead of drawing it over an opaque background.
+    bool transparent = false;
+    bool force = false;
+};
+
+bool RenderCommand(MonitorSession& session, const RenderOptions& options, std::string* error);
 
 // One change of the edit command, in the order the command line gave them.
 enum class EditKind {
@@ -21,26 +32,33 @@ enum class EditKind {
     kTable,
     kAddLayer,
     kRenameLayer,
+    kRemoveLayer,
     kAddScene,
     kRenameScene,
     kRemoveScene,
     kClearScene,
     kAddSceneLayer,
+    kRemoveSceneLayer,
 };
 
 struct EditAction {
     EditKind kind;
     std::string argument;
+    // The option as typed, for messages.
+    std::string option;
 };
 
 struct EditOptions {
     std::vector<EditAction> actions;
     bool json = false;
     bool save = false;
+    bool diff = false;
+    bool force = false;
     // Where to save instead of the first configuration file; empty for that file.
     std::string saveAs;
 };
 
-// Applies the changes, prints the change report and, when asked, saves. A change that names an
-// unknown scene or layer stops the command before anything is saved.
-bool EditCommand(MonitorSession& session, const EditOptions& options, std::string* error);
+// Applies the changes, prints the change report and, when asked, saves. A change that is refused
+// stops the command before anything is saved. `scenes` are the monitor's scenes as loaded.
+bool EditCommand(MonitorSession& session, const std::vector<SceneEntry>& scenes, const EditOptions& options,
+                 std::string* error);

@@ -12,19 +12,26 @@
 #include "hostkit/module_paths.h"
 #include "hostkit/validate/validate_command.h"
 #include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/load_warnings.h"
 #include "hostkit/vornhost/monitor_session.h"
+#include "vorn/config.h"
 
 namespace {
 
 const int kExitFailure = 1;
+// Wrong command-line syntax: an unknown option or command, a missing or bad value.
+const int kExitUsage = 2;
+const int kMaxScale = 16;
+const char kWarningPrefix[] = "vornhost: warning: ";
 // The shipped example, in the order it is read.
 const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini"};
 
 struct CommandLine {
     SessionOptions session;
     bool json = false;
-    std::string renderOutput;
+    RenderOptions render;
     EditOptions edit;
+    std::string helpTopic;
 };
 
 void ReportError(const std::string& message) { fprintf(stderr, "vornhost: error: %s\n", message.c_str()); }
@@ -46,13 +53,15 @@ struct EditOption {
 const EditOption kEditOptions[] = {
     {"--title", "TEXT", "Set the title", EditKind::kTitle},
     {"--table", "NAME", "Set the table image (relative names: beside the first configuration file)", EditKind::kTable},
-    {"--add-layer", "NAME", "Add a layer (an existing name is left alone)", EditKind::kAddLayer},
-    {"--rename-layer", "OLD=NEW", "Rename a layer", EditKind::kRenameLayer},
+    {"--add-layer", "NAME", "Add a layer", EditKind::kAddLayer},
+    {"--rename-layer", "OLD=NEW", "Rename a layer, in every scene too", EditKind::kRenameLayer},
+    {"--remove-layer", "NAME", "Remove a layer, from every scene too", EditKind::kRemoveLayer},
     {"--add-scene", "NAME", "Add an empty scene", EditKind::kAddScene},
     {"--rename-scene", "OLD=NEW", "Rename a scene", EditKind::kRenameScene},
     {"--remove-scene", "NAME", "Remove a scene", EditKind::kRemoveScene},
     {"--clear-scene", "NAME", "Take every layer out of a scene", EditKind::kClearScene},
     {"--add-scene-layer", "SCENE=LAYER", "Let a scene show a layer", EditKind::kAddSceneLayer},
+    {"--remove-scene-layer", "SCENE=LAYER", "Take a layer out of a scene", EditKind::kRemoveSceneLayer},
 };
 
 const EditOption* FindEditOption(const std::string& name) {
@@ -79,9 +88,93 @@ std::vector<EditAction> OrderedEditActions(const CLI::App* command) {
         const EditOption* edit = FindEditOption(option->get_name());
         if (edit == nullptr) continue;
         size_t index = used[option]++;
-        if (index < option->results().size()) actions.push_back(EditAction{edit->kind, option->results()[index]});
+        if (index < option->results().size()) {
+            actions.push_back(EditAction{edit->kind, option->results()[index], edit->name});
+        }
     }
     return actions;
+}
+
+void AddEditCommand(CLI::App& app, CommandLine* line, std::vector<std::string>* editValues) {
+    CLI::App* edit = app.add_subcommand("edit", "Change layers, scenes, title or table; print the change report");
+    AddEditOptions(edit, editValues);
+    CLI::Option* save =
+        edit->add_flag("--save", line->edit.save, "Write the changes into the first configuration file");
+    edit->add_option("--save-as", line->edit.saveAs, "Write the first configuration file, changed, to FILE instead")
+        ->type_name("FILE")
+        ->excludes(save);
+    edit->add_flag("--force", line->edit.force, "Let --save-as replace an existing file (never an input)");
+    edit->add_flag("--diff", line->edit.diff, "Print a unified diff of what the save writes (or would write)");
+    edit->add_flag("--json", line->edit.json, "Print JSON");
+    edit->footer(
+        "Changes apply in the order given; one that is refused (a name that matches nothing, a clash\n"
+        "with an existing name, a name that would not read back as typed) stops the command before\n"
+        "anything is saved. Example: edit --add-scene Late --add-scene-layer Late=Track --save\n");
+}
+
+void AddRenderCommand(CLI::App& app, CommandLine* line) {
+    CLI::App* render = app.add_subcommand("render", "Draw the region outline and the bounds over the table image");
+    render->add_option("--out", line->render.output, "The PNG file to write (never an input)")
+        ->type_name("FILE.png")
+        ->required();
+    render->add_option("--scale", line->render.scale, "Draw each pixel as N x N pixels")
+        ->type_name("N")
+        ->check(CLI::Range(1, kMaxScale));
+    render->add_flag("--transparent", line->render.transparent,
+                     "Keep the image's transparency (default: over a white background)");
+    render->add_flag("--force", line->render.force, "Replace an existing file (never an input)");
+}
+
+// `vornhost help [COMMAND]`: the help of the program or of one command.
+int PrintHelp(CLI::App& app, const std::string& topic) {
+    // Forget the parsed `help` command, which the program's help would otherwise describe.
+    app.clear();
+    if (topic.empty()) {
+        fputs(app.help().c_str(), stdout);
+        return 0;
+    }
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (command->get_name() == topic) {
+            fputs(command->help(app.get_name()).c_str(), stdout);
+            return 0;
+        }
+    }
+    ReportError("help: no command named '" + topic + "'");
+    return kExitUsage;
+}
+
+// Without a command CLI11 says only that one is required; name the word that stood in its place.
+std::string MissingCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--config" || word == "--plugin") {
+            ++i;
+        } else if (word.rfind("-", 0) != 0) {
+            return "unknown command '" + word + "' (commands: show, report, edit, render, help)";
+        } else {
+            return "unknown option '" + word + "' before the command";
+        }
+    }
+    return "no command given (commands: show, report, edit, render, help)";
+}
+
+int RunCommands(MonitorSession& session, const CommandLine& line, const CLI::App& app) {
+    std::string error;
+    std::vector<SceneEntry> scenes;
+    // Every command needs the table image; a broken one is the whole story, without warnings.
+    bool done = session.CheckTableImage(&error) && ReadSceneModel(session.Store(), session.Monitor(), &scenes, &error);
+    if (done) {
+        for (const std::string& warning : LoadWarnings(session, scenes)) {
+            fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
+        }
+    }
+    if (done && app.got_subcommand("show")) done = ShowCommand(session, line.json, &error);
+    if (done && app.got_subcommand("report")) done = ReportCommand(session, line.json, &error);
+    if (done && app.got_subcommand("edit")) done = EditCommand(session, scenes, line.edit, &error);
+    if (done && app.got_subcommand("render")) done = RenderCommand(session, line.render, &error);
+    if (done) return 0;
+    ReportError(error);
+    return kExitFailure;
 }
 
 int Run(int argc, char** argv) {
@@ -90,9 +183,11 @@ int Run(int argc, char** argv) {
         "Without --config it uses the shipped example.",
         "vornhost");
     CommandLine line;
+    app.set_version_flag("--version", std::string("vornhost ") + VORN_VERSION_STRING);
     app.add_option("--config", line.session.configs,
                    "A configuration file; repeat for more, read in order (a save writes the first)")
         ->type_name("FILE")
+        ->expected(1)
         ->take_all();
     app.add_option("--plugin", line.session.plugin, "The plug-in library (default: the one beside vornhost)")
         ->type_name("PATH");
@@ -103,27 +198,29 @@ int Run(int argc, char** argv) {
     show->add_flag("--json", line.json, "Print JSON");
     CLI::App* report = app.add_subcommand("report", "Print the change report of the loaded configuration");
     report->add_flag("--json", line.json, "Print JSON");
-    CLI::App* edit = app.add_subcommand("edit", "Change layers, scenes, title or table; print the change report");
     std::vector<std::string> editValues;
-    AddEditOptions(edit, &editValues);
-    edit->add_flag("--save", line.edit.save, "Write the changes into the first configuration file");
-    edit->add_option("--save-as", line.edit.saveAs, "Write the first configuration file, changed, to FILE instead")
-        ->type_name("FILE");
-    edit->add_flag("--json", line.edit.json, "Print JSON");
-    edit->footer(
-        "Changes apply in the order given; a name that matches no scene or layer stops the command\n"
-        "before anything is saved. Example: edit --add-scene Late --add-scene-layer Late=Track --save\n");
+    AddEditCommand(app, &line, &editValues);
+    AddRenderCommand(app, &line);
+    CLI::App* help = app.add_subcommand("help", "Print the help of vornhost or of one command");
+    help->add_option("command", line.helpTopic, "The command")->type_name("COMMAND");
     // Listed for --help only: main() hands "validate" to RunValidateCommand before parsing.
     app.add_subcommand("validate", "Check a plug-in against the monitor's contract (see validate --help)");
-    CLI::App* render = app.add_subcommand("render", "Draw the region outline and the bounds over the table image");
-    render->add_option("--out", line.renderOutput, "The PNG file to write")->type_name("FILE.png")->required();
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
+    } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        ReportError(app.get_subcommands().empty() ? MissingCommand(argc, argv) : std::string(e.what()));
+        fputs("Run 'vornhost help' for the commands and their options.\n", stderr);
+        return kExitUsage;
     }
-    line.edit.actions = OrderedEditActions(edit);
+    if (help->parsed()) return PrintHelp(app, std::string(line.helpTopic));
+    line.edit.actions = OrderedEditActions(app.get_subcommand("edit"));
 
     const bool usingExample = line.session.configs.empty();
     if (usingExample) line.session.configs = ExampleConfigs();
@@ -134,14 +231,15 @@ int Run(int argc, char** argv) {
 
     MonitorSession session;
     std::string error;
-    bool done = session.Open(line.session, &error);
-    if (done && show->parsed()) done = ShowCommand(session, line.json, &error);
-    if (done && report->parsed()) done = ReportCommand(session, line.json, &error);
-    if (done && edit->parsed()) done = EditCommand(session, line.edit, &error);
-    if (done && render->parsed()) done = RenderCommand(session, line.renderOutput, &error);
-    if (done) return 0;
-    ReportError(error);
-    return kExitFailure;
+    const bool opened = session.Open(line.session, &error);
+    for (const std::string& warning : session.Store().Warnings()) {
+        fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
+    }
+    if (!opened) {
+        ReportError(error);
+        return kExitFailure;
+    }
+    return RunCommands(session, line, app);
 }
 
 }  // namespace

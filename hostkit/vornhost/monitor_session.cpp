@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "hostkit/module_paths.h"
+#include "hostkit/vornhost/raster_image.h"
 
 namespace {
 
@@ -61,10 +62,23 @@ bool MonitorSession::CheckTableImage(std::string* error) {
     std::error_code failed;
     if (!fs::exists(path, failed)) {
         *error = "table image '" + table + "' not found: " + path;
-    } else {
-        *error = "table image '" + path + "' is not " + kSupportedImages;
+        return false;
     }
+    RasterImage decoded;
+    if (decoded.Read(path, error)) *error = "table image '" + path + "' is not " + kSupportedImages;
     return false;
+}
+
+std::vector<std::string> MonitorSession::ConfigPaths() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < store_.FileCount(); ++i) paths.push_back(store_.File(i).Path());
+    return paths;
+}
+
+std::vector<std::string> MonitorSession::InputPaths() {
+    std::vector<std::string> paths = ConfigPaths();
+    paths.push_back(TableImagePath());
+    return paths;
 }
 
 bool MonitorSession::Region(RegionSummary* summary) {

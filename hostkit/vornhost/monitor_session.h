@@ -39,7 +39,7 @@ public:
     // failure.
     bool Open(const SessionOptions& options, std::string* error);
     // True when the monitor's table image loaded; otherwise false and a message that says why
-    // (no table named, file missing, or not an image).
+    // (no table named, file missing, not an image, truncated, too large, or not PNG or BMP).
     bool CheckTableImage(std::string* error);
 
     IMonitorObject& Monitor() { return *monitor_; }
@@ -47,6 +47,10 @@ public:
     hostkit::HostOwner& Owner() { return owner_; }
     // The file that the table name refers to.
     std::string TableImagePath();
+    // The configuration files in order.
+    std::vector<std::string> ConfigPaths();
+    // The files vornhost reads: the configuration files and the table image.
+    std::vector<std::string> InputPaths();
     // The monitor's region as rectangles, false when it has none.
     bool Region(RegionSummary* summary);
 

@@ -1,5 +1,5 @@
-// RGBA pictures for vornhost's render command: read with stb_image, drawn on, and encoded as PNG
-// with stb_image_write.
+// RGBA pictures for vornhost's render command: read with stb_image, drawn on, enlarged, given a
+// legend, and encoded as PNG with stb_image_write.
 #pragma once
 
 #include <stdint.h>
@@ -14,12 +14,19 @@ struct Colour {
     uint8_t blue;
 };
 
+// The largest picture vornhost reads or writes: the reference controller's limits for table
+// images, which vornhost reaches only through the public headers, so they are restated here.
+const int64_t kMaxPicturePixels = 4096 * 4096;
+const int32_t kMaxPictureSide = 8192;
+
 class RasterImage {
 public:
-    // Reads any image that stb_image decodes; false, with a message, when it cannot.
+    // Reads any image that stb_image decodes; false, with a message that says what is wrong (not
+    // an image, truncated or damaged, too large), when it cannot.
     bool Read(const std::string& path, std::string* error);
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
+    bool HasOpaquePixel(int alpha) const;
 
     // Sets one pixel, wholly opaque; points outside the picture are ignored.
     void Plot(int32_t x, int32_t y, Colour colour);
@@ -27,6 +34,14 @@ public:
     void Frame(const RECT& rect, Colour colour);
     // The pixels of the area covered by the rectangles that touch a pixel outside it.
     void Outline(const std::vector<RECT>& area, Colour colour);
+    // Puts every pixel over the colour, so that none is transparent any more.
+    void OverBackground(Colour colour);
+    // Adds `rows` rows of the colour at the bottom, and widens the picture to at least `width`.
+    void Extend(int32_t width, int32_t rows, Colour colour);
+    // Writes text in a small capital-letter font with its top left corner at (x, y).
+    void Text(int32_t x, int32_t y, const std::string& text, Colour colour);
+    // Makes each pixel a square of scale x scale pixels; false when the result would be too large.
+    bool Enlarge(int32_t scale, std::string* error);
 
     // The picture as a PNG file's bytes; false when encoding fails.
     bool EncodePng(std::string* png) const;
@@ -38,3 +53,7 @@ private:
     int32_t height_ = 0;
     std::vector<uint8_t> rgba_;
 };
+
+// The width in pixels of text written with RasterImage::Text, and the height of its letters.
+int32_t TextWidth(const std::string& text);
+const int32_t kTextHeight = 5;

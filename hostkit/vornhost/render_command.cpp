@@ -2,6 +2,7 @@
 
 #include "hostkit/atomic_file.h"
 #include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/output_files.h"
 #include "hostkit/vornhost/raster_image.h"
 
 namespace {
@@ -10,13 +11,50 @@ const char kMonitorSection[] = "monitor";
 const Colour kRegionBoxColour = {0, 0, 255};
 const Colour kRegionOutlineColour = {255, 0, 0};
 const Colour kBoundsColour = {0, 200, 0};
+// Behind the image's transparent pixels, and behind the legend.
+const Colour kBackground = {255, 255, 255};
+const Colour kLegendText = {0, 0, 0};
+
+// The legend below the picture: one row per colour, a square swatch and its name.
+struct LegendEntry {
+    Colour colour;
+    const char* name;
+};
+const LegendEntry kLegend[] = {
+    {kRegionOutlineColour, "REGION OUTLINE"},
+    {kRegionBoxColour, "REGION BOX"},
+    {kBoundsColour, "BOUNDS"},
+};
+const int32_t kLegendRowHeight = kTextHeight + 3;
+const int32_t kLegendMargin = 2;
+const int32_t kLegendTextLeft = kLegendMargin + kTextHeight + 3;
+
+void AddLegend(RasterImage* picture) {
+    int32_t width = 0;
+    for (const LegendEntry& entry : kLegend) {
+        const int32_t needed = kLegendTextLeft + TextWidth(entry.name) + kLegendMargin;
+        width = needed > width ? needed : width;
+    }
+    const int32_t top = picture->Height();
+    const int32_t rows = static_cast<int32_t>(sizeof kLegend / sizeof kLegend[0]);
+    picture->Extend(width, rows * kLegendRowHeight + kLegendMargin, kBackground);
+    for (int32_t i = 0; i < rows; ++i) {
+        const int32_t y = top + kLegendMargin + i * kLegendRowHeight;
+        for (int32_t dy = 0; dy < kTextHeight; ++dy) {
+            for (int32_t dx = 0; dx < kTextHeight; ++dx) picture->Plot(kLegendMargin + dx, y + dy, kLegend[i].colour);
+        }
+        picture->Text(kLegendTextLeft, y, kLegend[i].name, kLegendText);
+    }
+}
 
 }  // namespace
 
-bool RenderCommand(MonitorSession& session, const std::string& outputPath, std::string* error) {
+bool RenderCommand(MonitorSession& session, const RenderOptions& options, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
+    if (!CheckOutputFile(options.output, session.InputPaths(), options.force, error)) return false;
     RasterImage picture;
     if (!picture.Read(session.TableImagePath(), error)) return false;
+    if (!options.transparent) picture.OverBackground(kBackground);
     RegionSummary region;
     if (session.Region(&region)) {
         picture.Frame(region.box, kRegionBoxColour);
@@ -24,13 +62,15 @@ bool RenderCommand(MonitorSession& session, const std::string& outputPath, std::
     }
     RECT bounds;
     if (session.Store().GetRect(kMonitorSection, kBoundsKey, &bounds)) picture.Frame(bounds, kBoundsColour);
+    AddLegend(&picture);
+    if (!picture.Enlarge(options.scale, error)) return false;
     std::string png;
     if (!picture.EncodePng(&png)) {
         *error = "cannot encode the picture as PNG";
         return false;
     }
-    if (!hostkit::ReplaceFileAtomically(outputPath, png, error)) return false;
-    printf("Wrote %s (%d x %d): region outline red, region box blue, bounds green\n", outputPath.c_str(),
-           static_cast<int>(picture.Width()), static_cast<int>(picture.Height()));
+    if (!hostkit::ReplaceFileAtomically(options.output, png, error)) return false;
+    printf("Wrote %s (%d x %d): region outline red, region box blue, bounds green, legend below\n",
+           options.output.c_str(), static_cast<int>(picture.Width()), static_cast<int>(picture.Height()));
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/json_writer.h"
 
 namespace {
 
@@ -31,13 +30,20 @@ void PrintChangeLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) puts(line.c_str());
 }
 
+void AddChangeLinesJson(IMonitorObject& monitor, const std::vector<std::string>& lines, Json* object) {
+    std::vector<std::string> current = {monitor.GetTitle(), monitor.GetTable(),
+                                        std::to_string(monitor.GetLayerCount())};
+    for (int32_t i = 0; i < monitor.GetLayerCount(); ++i) current.push_back(monitor.GetLayerName(i));
+    AddChangeReport(object, lines, current);
+}
+
 bool ReportCommand(MonitorSession& session, bool json, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
     const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
     if (json) {
-        JsonWriter writer;
-        writer.BeginObject().Key("changes").StringArray(lines).EndObject();
-        fputs(writer.Text().c_str(), stdout);
+        Json object = Json::object();
+        AddChangeLinesJson(session.Monitor(), lines, &object);
+        fputs(JsonDocument(object).c_str(), stdout);
     } else {
         PrintChangeLines(lines);
     }

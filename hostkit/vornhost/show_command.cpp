@@ -1,10 +1,11 @@
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
 
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/json_writer.h"
+#include "hostkit/vornhost/json_text.h"
 
 namespace {
 
@@ -99,12 +100,18 @@ std::string SceneTable(const Snapshot& s) {
     std::string header(sizeof kRowIndent - 1 + nameWidth + kColumnGap, ' ');
     for (size_t layer = 0; layer < s.layers.size(); ++layer) header += Padded(std::to_string(layer), columnWidth);
     text += WithoutTrailingSpaces(header) + "\n";
+    // Each row is written straight into the text: a table of thousands of scenes by hundreds of
+    // layers has a million cells.
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
-        std::string row = kRowIndent + Padded(s.scenes[scene], nameWidth + kColumnGap);
+        text += kRowIndent;
+        text += Padded(s.scenes[scene], nameWidth + kColumnGap);
         for (size_t layer = 0; layer < s.layers.size(); ++layer) {
-            row += Padded(s.membership[scene][layer] ? kPresent : kAbsent, columnWidth);
+            const char* mark = s.membership[scene][layer] ? kPresent : kAbsent;
+            text += mark;
+            text.append(columnWidth - strlen(mark), ' ');
         }
-        text += WithoutTrailingSpaces(row) + "\n";
+        while (text.back() == ' ') text.pop_back();
+        text += '\n';
     }
     return text;
 }
@@ -128,43 +135,30 @@ std::string AsText(const Snapshot& s) {
     return text;
 }
 
-void RectJson(JsonWriter& json, const RECT& r) { json.IntArray({r.left, r.top, r.right, r.bottom}); }
+Json RectJson(const RECT& r) { return Json::array({r.left, r.top, r.right, r.bottom}); }
 
 std::string AsJson(const Snapshot& s) {
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("title").String(s.title);
-    json.Key("table").String(s.table);
-    json.Key("width").Int(s.width);
-    json.Key("height").Int(s.height);
-    json.Key("region");
-    if (s.hasRegion) {
-        json.BeginObject().Key("box");
-        RectJson(json, s.region.box);
-        json.Key("rectangles").Int(static_cast<int64_t>(s.region.rectangles.size())).EndObject();
-    } else {
-        json.Null();
-    }
-    json.Key("bounds");
-    if (s.hasBounds) {
-        RectJson(json, s.bounds);
-    } else {
-        json.Null();
-    }
-    json.Key("links").BeginObject().Key("paths").Int(s.pathLinks).Key("points").Int(s.pointLinks).EndObject();
-    json.Key("position").BeginObject().Key("x").Int(s.x).Key("y").Int(s.y).EndObject();
-    json.Key("layers").StringArray(s.layers);
-    json.Key("scenes").BeginArray();
+    Json json = Json::object();
+    json["title"] = JsonText(s.title);
+    json["table"] = JsonText(s.table);
+    json["width"] = s.width;
+    json["height"] = s.height;
+    json["region"] = nullptr;
+    if (s.hasRegion) json["region"] = {{"box", RectJson(s.region.box)}, {"rectangles", s.region.rectangles.size()}};
+    json["bounds"] = s.hasBounds ? RectJson(s.bounds) : Json(nullptr);
+    json["links"] = {{"paths", s.pathLinks}, {"points", s.pointLinks}};
+    json["position"] = {{"x", s.x}, {"y", s.y}};
+    json["layers"] = JsonTexts(s.layers);
+    Json scenes = Json::array();
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
         std::vector<std::string> shown;
         for (size_t layer = 0; layer < s.layers.size(); ++layer) {
             if (s.membership[scene][layer]) shown.push_back(s.layers[layer]);
         }
-        json.BeginObject().Key("name").String(s.scenes[scene]).Key("layers").StringArray(shown).EndObject();
+        scenes.push_back({{"name", JsonText(s.scenes[scene])}, {"layers", JsonTexts(shown)}});
     }
-    json.EndArray();
-    json.EndObject();
-    return json.Text();
+    json["scenes"] = scenes;
+    return JsonDocument(json);
 }
 
 }  // namespace

@@ -8,4 +8,5 @@
 // directory). Hosts call it with the folder their configuration came from.
 VORN_EXPORT void KestraneSetImageFolder(const char* folder);
 
+// Type of KestraneSetImageFolder, for a host that finds it with GetProcAddress.
 typedef void (*KestraneSetImageFolderFn)(const char*);

@@ -15,6 +15,7 @@ VORN_EXPORT VBOOL QueryVornInterface(int32_t typeId, void** object);
 // Destroys an object made by QueryVornInterface. False for a type other than 5; true for null.
 VORN_EXPORT VBOOL KillInterface(int32_t typeId, void* object);
 
+// Types of the three entry points, for a host that finds them with GetProcAddress.
 typedef VBOOL (*GetSupportedObjectsFn)(int32_t*, int32_t*, int32_t*);
 typedef VBOOL (*QueryVornInterfaceFn)(int32_t, void**);
 typedef VBOOL (*KillInterfaceFn)(int32_t, void*);

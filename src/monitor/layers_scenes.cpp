@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "monitor/scene_names.h"
 #include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
 #include "text/text_utils.h"
@@ -38,46 +39,48 @@ bool AppendSceneLayer(SceneRecord* scene, const char* name) {
     return true;
 }
 
-bool SceneListsName(const SceneRecord* scene, const char* name) {
-    for (int32_t i = 0; i < scene->layerCount; ++i) {
-        if (lstrcmpiA(scene->layerNames[i], name) == 0) return true;
-    }
-    return false;
+IndexedScene* CMonitorObject::FindScene(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= sceneIndex_.size()) return nullptr;
+    return &sceneIndex_[static_cast<size_t>(index)];
 }
 
-SceneRecord* CMonitorObject::FindScene(int32_t index) const {
-    if (index < 0) return nullptr;
-    SceneRecord* scene = scenes_;
-    for (int32_t i = 0; scene != nullptr && i < index; ++i) scene = scene->next;
-    return scene;
-}
-
-SceneRecord* CMonitorObject::AppendNewScene(const char* name) {
+IndexedScene* CMonitorObject::AppendNewScene(const char* name) {
     SceneRecord* scene = new (std::nothrow) SceneRecord();
-    if (scene == nullptr) return nullptr;
-    if (name != nullptr) {
-        scene->name = NewText(name);
-        if (scene->name == nullptr) {
-            delete scene;
-            return nullptr;
+    SceneNames* names = new (std::nothrow) SceneNames();
+    if (scene != nullptr && name != nullptr) scene->name = NewText(name);
+    bool indexed = scene != nullptr && names != nullptr && (name == nullptr || scene->name != nullptr);
+    if (indexed) {
+        try {
+            sceneIndex_.push_back(IndexedScene{scene, names});
+        } catch (const std::bad_alloc&) {
+            indexed = false;
         }
     }
-    SceneRecord** tail = &scenes_;
-    while (*tail != nullptr) tail = &(*tail)->next;
-    *tail = scene;
+    if (!indexed) {
+        if (scene != nullptr) delete[] scene->name;
+        delete scene;
+        delete names;
+        return nullptr;
+    }
+    SceneRecord** link = sceneIndex_.size() == 1 ? &scenes_ : &sceneIndex_[sceneIndex_.size() - 2].record->next;
+    *link = scene;
     ++sceneCount_;
-    return scene;
+    return &sceneIndex_.back();
 }
 
 void CMonitorObject::FreeScenes() {
-    SceneRecord* scene = scenes_;
-    while (scene != nullptr) {
-        SceneRecord* next = scene->next;
-        FreeScene(scene);
-        scene = next;
+    for (IndexedScene& scene : sceneIndex_) {
+        FreeScene(scene.record);
+        delete scene.names;
     }
+    sceneIndex_.clear();
     scenes_ = nullptr;
     sceneCount_ = 0;
+}
+
+const NameKey& CMonitorObject::LayerKey(int32_t layer) const {
+    if (layer < 0 || layer >= kMaxLayers || layerNames_[layer] == nullptr) return emptyKey_;
+    return layerKeys_[layer];
 }
 
 void CMonitorObject::FreeLayerNames() {
@@ -88,7 +91,7 @@ void CMonitorObject::FreeLayerNames() {
 }
 
 void CMonitorObject::AddLayerToFirstAllScene(const char* name) {
-    if (SceneIsAll(scenes_)) AppendSceneLayer(scenes_, name);
+    if (SceneIsAll(scenes_)) AppendSceneLayer(sceneIndex_.front(), name, keyCache_);
 }
 
 int32_t VORN_CALL CMonitorObject::GetLayerCount() { return layerCount_; }
@@ -100,13 +103,18 @@ const char* VORN_CALL CMonitorObject::GetLayerName(int32_t layer) {
 }
 
 const char* VORN_CALL CMonitorObject::GetSceneName(int32_t scene) {
-    SceneRecord* record = FindScene(scene);
-    return record && record->name ? record->name : kEmptyText;
+    IndexedScene* found = FindScene(scene);
+    return found && found->record->name ? found->record->name : kEmptyText;
 }
 
+// Layers are matched by key where both names have one, by lstrcmpiA otherwise.
 int32_t VORN_CALL CMonitorObject::FindOrAddLayer(const char* name) {
+    NameKey key;
+    CopyNameKey(keyCache_.KeyOf(name), &key);
     for (int32_t i = 0; i < GetLayerCount(); ++i) {
-        if (lstrcmpiA(GetLayerName(i), name) == 0) return i;
+        const NameKey& layerKey = LayerKey(i);
+        const bool equal = key.valid && layerKey.valid ? SameKey(layerKey, key) : lstrcmpiA(GetLayerName(i), name) == 0;
+        if (equal) return i;
     }
     if (layerCount_ >= kMaxLayers) return -1;
     // `name` may be the monitor's own text at the new index (the name that RemoveLastLayer left
@@ -119,9 +127,9 @@ int32_t VORN_CALL CMonitorObject::FindOrAddLayer(const char* name) {
 }
 
 VBOOL VORN_CALL CMonitorObject::SceneHasLayer(int32_t scene, int32_t layer) {
-    SceneRecord* record = FindScene(scene);
-    if (record == nullptr) return 0;
-    return SceneListsName(record, GetLayerName(layer)) ? 1 : 0;
+    IndexedScene* found = FindScene(scene);
+    if (found == nullptr) return 0;
+    return SceneListsName(*found, GetLayerName(layer), LayerKey(layer)) ? 1 : 0;
 }
 
 void VORN_CALL CMonitorObject::SetLayerName(int32_t layer, const char* name) {
@@ -130,6 +138,7 @@ void VORN_CALL CMonitorObject::SetLayerName(int32_t layer, const char* name) {
     if (copy == nullptr) return;
     delete[] layerNames_[layer];
     layerNames_[layer] = copy;
+    CopyNameKey(keyCache_.KeyOf(copy), &layerKeys_[layer]);
 }
 
 void VORN_CALL CMonitorObject::RemoveLastLayer() {
@@ -140,38 +149,44 @@ void VORN_CALL CMonitorObject::AddScene(const char* name) {
     if (AppendNewScene(name) != nullptr) scenesAltered_ = 1;
 }
 
+// The index closes up behind the removed scene: a move of its later entries, which hold two
+// pointers each.
 void VORN_CALL CMonitorObject::RemoveScene(int32_t scene) {
-    SceneRecord* record = FindScene(scene);
-    if (record == nullptr) return;
-    if (record == scenes_) {
+    IndexedScene* found = FindScene(scene);
+    if (found == nullptr) return;
+    SceneRecord* record = found->record;
+    if (scene == 0) {
         scenes_ = record->next;
     } else {
-        FindScene(scene - 1)->next = record->next;
+        sceneIndex_[static_cast<size_t>(scene) - 1].record->next = record->next;
     }
     FreeScene(record);
+    delete found->names;
+    sceneIndex_.erase(sceneIndex_.begin() + scene);
     --sceneCount_;
     scenesAltered_ = 1;
 }
 
 void VORN_CALL CMonitorObject::SetSceneName(int32_t scene, const char* name) {
-    SceneRecord* record = FindScene(scene);
-    if (record == nullptr) return;
+    IndexedScene* found = FindScene(scene);
+    if (found == nullptr) return;
     char* copy = NewText(name);
     if (copy == nullptr) return;
-    delete[] record->name;
-    record->name = copy;
+    delete[] found->record->name;
+    found->record->name = copy;
     scenesAltered_ = 1;
 }
 
 void VORN_CALL CMonitorObject::ClearSceneLayers(int32_t scene) {
-    SceneRecord* record = FindScene(scene);
-    if (record == nullptr) return;
-    FreeSceneLayers(record);
+    IndexedScene* found = FindScene(scene);
+    if (found == nullptr) return;
+    FreeSceneLayers(found->record);
+    found->names->Clear();
     scenesAltered_ = 1;
 }
 
 void VORN_CALL CMonitorObject::AddSceneLayer(int32_t scene, const char* name) {
-    SceneRecord* record = FindScene(scene);
-    if (record == nullptr) return;
-    if (AppendSceneLayer(record, name)) scenesAltered_ = 1;
+    IndexedScene* found = FindScene(scene);
+    if (found == nullptr) return;
+    if (AppendSceneLayer(*found, name, keyCache_)) scenesAltered_ = 1;
 }

@@ -1,6 +1,7 @@
 #include <new>
 
 #include "monitor/monitor_section.h"
+#include "monitor/scene_names.h"
 #include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
 #include "text/text_utils.h"
@@ -112,8 +113,8 @@ bool CMonitorObject::LoadScenes() {
             if (!ConfigStore()->GetFile(file)->EnumKey(kScenesSection, index, key, kTextSize, nullptr, 0)) break;
             Terminate(key);
             if (key[0] == '\0') continue;
-            SceneRecord* scene = AppendNewScene(key);
-            if (scene != nullptr) LoadSceneList(file, key, scene);
+            IndexedScene* scene = AppendNewScene(key);
+            if (scene != nullptr) LoadSceneList(file, key, *scene);
         }
     }
     if (scenes_ != nullptr) return SceneIsAll(scenes_);
@@ -122,7 +123,7 @@ bool CMonitorObject::LoadScenes() {
 }
 
 // The layer names of one scene key, read from its file in two passes.
-void CMonitorObject::LoadSceneList(int32_t file, const char* key, SceneRecord* scene) {
+void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& scene) {
     int32_t count = 0;
     int32_t itemSize = 0;
     ConfigStore()->GetFile(file)->ReadList(nullptr, kScenesSection, key, &count, &itemSize);
@@ -130,7 +131,8 @@ void CMonitorObject::LoadSceneList(int32_t file, const char* key, SceneRecord* s
     if (buffers.Items() == nullptr) return;
     ConfigStore()->GetFile(file)->ReadList(buffers.Items(), kScenesSection, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();
-    for (int32_t i = 0; i < filled; ++i) AppendSceneLayer(scene, buffers.Item(i));
+    scene.names->Reserve(filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
+    for (int32_t i = 0; i < filled; ++i) AppendSceneLayer(scene, buffers.Item(i), keyCache_);
 }
 
 // The layers from index 0: each numbered key's value split at its separators, one layer per
@@ -156,7 +158,10 @@ void CMonitorObject::LoadLayers(bool allSceneConfigured) {
 // names it does not list yet, so that loading what Save wrote leaves it as it was.
 void CMonitorObject::AddLoadedLayer(const char* name, bool allSceneConfigured) {
     SetLayerName(layerCount_, name);
-    const bool listed = allSceneConfigured && SceneListsName(scenes_, name);
-    if (SceneIsAll(scenes_) && !listed) AppendSceneLayer(scenes_, name);
+    if (SceneIsAll(scenes_)) {
+        IndexedScene& all = sceneIndex_.front();
+        const bool listed = allSceneConfigured && SceneListsName(all, name, keyCache_.KeyOf(name));
+        if (!listed) AppendSceneLayer(all, name, keyCache_);
+    }
     ++layerCount_;
 }

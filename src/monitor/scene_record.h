@@ -27,6 +27,3 @@ bool SceneIsAll(const SceneRecord* scene);
 // Appends a copy of `name` to the scene's layer names. A scene full at 256 names takes no
 // more (false); a name is kept whole, in a block of at least 64 bytes.
 bool AppendSceneLayer(SceneRecord* scene, const char* name);
-
-// Whether one of the scene's layer names equals `name` by lstrcmpiA.
-bool SceneListsName(const SceneRecord* scene, const char* name);

@@ -3,12 +3,23 @@
 // CDisplayObject, whose own table forwards every slot back to the monitor's operation.
 #pragma once
 
+#include <vector>
+
 #include "object/cdisplay_object.h"
 #include "object/controlled_object.h"
+#include "text/name_key.h"
 #include "vorn/monitor_object.h"
 
 // One scene of the scene list; the section code in monitor/ (scene_record.h) defines it.
 struct SceneRecord;
+// The keys of one scene's layer names (monitor/scene_names.h).
+class SceneNames;
+
+// One entry of the monitor's index of its scene list: the record and the keys of its names.
+struct IndexedScene {
+    SceneRecord* record;
+    SceneNames* names;
+};
 
 const size_t kTextCapacity = 256;
 const int32_t kMaxLayers = 256;
@@ -110,8 +121,12 @@ public:
 
 private:
     void ReleaseRegion();
-    SceneRecord* FindScene(int32_t index) const;
-    SceneRecord* AppendNewScene(const char* name);
+    // Scene `index` of the list, or null; valid until the list next changes.
+    IndexedScene* FindScene(int32_t index);
+    // Appends a new scene, or returns null when memory runs out and leaves the list as it was.
+    IndexedScene* AppendNewScene(const char* name);
+    // The key of the text GetLayerName (layer) returns.
+    const NameKey& LayerKey(int32_t layer) const;
     void FreeScenes();
     void FreeLayerNames();
     void AddLayerToFirstAllScene(const char* name);
@@ -121,7 +136,7 @@ private:
     // one is a configured "All"), the numbered layers.
     void LoadTexts();
     bool LoadScenes();
-    void LoadSceneList(int32_t file, const char* key, SceneRecord* scene);
+    void LoadSceneList(int32_t file, const char* key, IndexedScene& scene);
     void LoadLayers(bool allSceneConfigured);
     void AddLoadedLayer(const char* name, bool allSceneConfigured);
 
@@ -131,7 +146,14 @@ private:
     RECT bounds_;
     VBOOL autoSize_ = 1;
     SceneRecord* scenes_ = nullptr;
+    // Entry i is scene i of the list, kept in step with it, so that a scene index is found in
+    // constant time and the tail is the last entry.
+    std::vector<IndexedScene> sceneIndex_;
     char* layerNames_[kMaxLayers] = {};
+    // The key of each stored layer name, refreshed by SetLayerName; the empty text's for the rest.
+    NameKey layerKeys_[kMaxLayers];
+    NameKey emptyKey_ = MakeNameKey("");
+    NameKeyCache keyCache_;
     int32_t layerCount_ = 0;
     int32_t sceneCount_ = 0;
     VBOOL scenesAltered_ = 0;

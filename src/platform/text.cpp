@@ -1,6 +1,8 @@
 // Text and rectangle functions of user32.
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
 #include <windows.h>
 
 namespace {
@@ -38,6 +40,25 @@ VORN_PLATFORM_API int lstrcmpiA(LPCSTR first, LPCSTR second) {
         if (difference != 0) return difference < 0 ? -1 : 1;
         if (*a == '\0') return 0;
     }
+}
+
+VORN_PLATFORM_API LCID GetThreadLocale() { return LOCALE_USER_DEFAULT; }
+
+// The key is the text folded byte by byte, which lstrcmpiA compares; a folded byte is never 0, so
+// the key holds no NUL before its end.
+VORN_PLATFORM_API int LCMapStringA(LCID locale, DWORD flags, LPCSTR source, int sourceLength, LPSTR destination,
+                                   int destinationLength) {
+    (void)locale;
+    if (flags != (LCMAP_SORTKEY | NORM_IGNORECASE) || source == nullptr || destinationLength < 0) return 0;
+    const size_t length = sourceLength < 0 ? strlen(source) : static_cast<size_t>(sourceLength);
+    const size_t keySize = length + 1;
+    if (keySize > static_cast<size_t>(INT_MAX)) return 0;
+    if (destinationLength == 0) return static_cast<int>(keySize);
+    if (destination == nullptr || static_cast<size_t>(destinationLength) < keySize) return 0;
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(source);
+    for (size_t i = 0; i < length; ++i) destination[i] = static_cast<char>(FoldCase(text[i]));
+    destination[length] = '\0';
+    return static_cast<int>(keySize);
 }
 
 VORN_PLATFORM_API int wsprintfA(LPSTR buffer, LPCSTR format, ...) {

@@ -31,12 +31,6 @@ const char kSample[] =
     "kept = yes\n"
     "; The very last comment.\n";
 
-// The text with Windows line ends made plain, so that one expectation serves both builds.
-std::string Unix(std::string text) {
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
-    return text;
-}
-
 std::vector<std::string> EnumeratedKeys(IniFile& file, const char* section) {
     std::vector<std::string> keys;
     char buffer[256];
@@ -108,60 +102,109 @@ TEST_F(IniFileTest, AMissingListLeavesCountAndSizeAlone) {
     EXPECT_EQ(itemSize, 9);
 }
 
-TEST_F(IniFileTest, SerializesCommentsSectionsAndValuesBack) {
-    const std::string text = Unix(file.Serialize());
-    for (const char* kept : {"; The file's own comment.", "; Before monitor.", "; Before the first layer.",
-                             "layer1 = \"North,East\",South", "[other]", "kept = yes", "; The very last comment.",
-                             "Day = North,South\nDay = Other\nNight = \nDawn = North"}) {
-        EXPECT_NE(text.find(kept), std::string::npos) << kept << " missing from:\n" << text;
-    }
-    IniFile again;
-    std::string error;
-    ASSERT_TRUE(again.Parse(text, "again.ini", &error)) << error;
-    // A repeated key is written at the place of its first occurrence.
-    EXPECT_EQ(again.Keys("scenes"), (std::vector<std::string>{"Day", "Day", "Night", "Dawn"}));
-    EXPECT_EQ(again.Sections(), file.Sections());
-    EXPECT_EQ(Unix(again.Serialize()), text);
-    EXPECT_EQ(text.find("\n\n\n"), std::string::npos) << text;
+TEST_F(IniFileTest, PutsTheLayoutBackTogetherByteForByte) {
+    EXPECT_EQ(hostkit::IniText(file.Layout()), kSample);
+    EXPECT_EQ(file.Text(), kSample);
+    EXPECT_EQ(file.Keys("scenes"), (std::vector<std::string>{"Day", "Night", "day", "Dawn"}));
 }
 
-TEST_F(IniFileTest, SetReplacesEveryOccurrenceInPlace) {
-    file.Set("scenes", "DAY", "Sea");
-    EXPECT_EQ(file.Keys("scenes"), (std::vector<std::string>{"Day", "Night", "Dawn"}));
+struct Shape {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
+class IniFileKeepsBytes : public ::testing::TestWithParam<Shape> {};
+
+// Whatever shape a file has, its layout gives its bytes back, and the value reads trimmed.
+TEST_P(IniFileKeepsBytes, OfEveryShapeOfFile) {
+    IniFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse(GetParam().text, "shape.ini", &error)) << error;
+    EXPECT_EQ(hostkit::IniText(file.Layout()), GetParam().text);
     std::string value;
-    ASSERT_TRUE(file.Find("scenes", "day", &value));
-    EXPECT_EQ(value, "Sea");
-    file.Set("scenes", "Dusk", "A,B");
-    file.Set("fresh", "key", "value");
-    EXPECT_EQ(file.Keys("scenes").back(), "Dusk");
-    EXPECT_EQ(file.Sections().back(), "fresh");
+    ASSERT_TRUE(file.Find("s", "k", &value));
+    EXPECT_EQ(value, "v w");
 }
 
-TEST_F(IniFileTest, ClearSectionKeepsTheSectionAndGivesCommentsBackToRewrittenKeys) {
-    IniFile commented;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileKeepsBytes,
+    ::testing::Values(Shape{"Lf", "[s]\nk = v w\n"}, Shape{"Crlf", "; c\r\n[s]\r\nk = v w\r\n\r\n"},
+                      Shape{"SignatureAndCrlf", "\xEF\xBB\xBF[s]\r\nk = v w\r\n"},
+                      Shape{"NoLastLineEnd", "[s]\nk = v w"}, Shape{"MixedLineEnds", "[s]\r\nk = v w\n[t]\r\nx=1"},
+                      Shape{"OddSpacing", "  [ s ]  \n\tk\t=\t v w \t\n"},
+                      Shape{"CommentsEverywhere", "# top\n\n\n; a\n[s]\n; b\n\nk = v w\n; end\n\n# last"},
+                      Shape{"HeaderAtTheEnd", "[s]\nk = v w\n[t]"},
+                      Shape{"CarriageReturnsInside", "[s]\nk = v w\r\r\n"}),
+    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+TEST(IniFileText, CommentsAndBlankLinesBelongToTheKeyBelowThem) {
+    IniFile file;
     std::string error;
-    ASSERT_TRUE(commented.Parse("; The file.\n\n; Scenes.\n[scenes]\n; Daylight.\nDay = A\nNight = B\n[after]\nx = 1\n",
-                                "c.ini", &error))
-        << error;
-    commented.ClearSection("scenes");
-    EXPECT_EQ(commented.Keys("scenes"), std::vector<std::string>{});
-    commented.Set("scenes", "Night", "B");
-    commented.Set("scenes", "Day", "C");
-    const std::string text = Unix(commented.Serialize());
-    EXPECT_NE(text.find("; Scenes.\n[scenes]"), std::string::npos) << text;
-    EXPECT_NE(text.find("; Daylight.\nDay = C"), std::string::npos) << text;
-    EXPECT_LT(text.find("Night = B"), text.find("Day = C")) << text;
-    EXPECT_NE(text.find("[after]\nx = 1"), std::string::npos) << text;
+    ASSERT_TRUE(file.Parse("[s]\n; one\n\n; two\nk = v\nj = w\n; after\n", "c.ini", &error)) << error;
+    ASSERT_EQ(file.Layout().sections.size(), 2u);
+    const hostkit::IniSection& section = file.Layout().sections[1];
+    ASSERT_EQ(section.entries.size(), 2u);
+    EXPECT_EQ(section.entries[0].leading, "; one\n\n; two\n");
+    EXPECT_EQ(section.entries[0].line, 5u);
+    EXPECT_EQ(section.entries[1].leading, "");
+    EXPECT_EQ(section.tail, "; after\n");
 }
 
-TEST(IniFileText, KeepsEveryCommentOfAFileWithoutEntriesOnce) {
-    for (const std::string& text : {std::string("; only\n"), std::string("; a\n\n; b\n"), std::string("; a\n; b\n"),
-                                    std::string("[s]\nk = v\n\n; end one\n\n; end two\n")}) {
+TEST(IniFileText, ALineGetsANewValueInItsOwnSpelling) {
+    const struct {
+        const char* line;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"Day = A,B", "C", "Day = C"}, {"Day=A", "C", "Day=C"},          {"Day =", "C", "Day = C"},
+        {"Day=", "C", "Day=C"},        {"Day  =\tA ", "C", "Day  =\tC"}, {"Day = A", "", "Day ="},
+    };
+    for (const auto& c : cases) {
         IniFile file;
         std::string error;
-        ASSERT_TRUE(file.Parse(text, "comments.ini", &error)) << error;
-        EXPECT_EQ(Unix(file.Serialize()), text);
+        ASSERT_TRUE(file.Parse(std::string("[s]\n") + c.line + "\n", "v.ini", &error)) << error;
+        EXPECT_EQ(hostkit::IniLineWithValue(file.Layout().sections[1].entries[0], c.value), c.expected) << c.line;
     }
+}
+
+TEST(IniFileText, RepeatedSectionsAndKeysAreReadAsOneAndWarnedAbout) {
+    IniFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse("[scenes]\nS = A\n[other]\nx = 1\n[SCENES]\ns = B\nT = C\n", "dup.ini", &error)) << error;
+    EXPECT_EQ(file.Keys("scenes"), (std::vector<std::string>{"S", "s", "T"}));
+    EXPECT_EQ(file.KeyCount("scenes"), 3u);
+    ASSERT_NE(file.KeyAt("scenes", 2), nullptr);
+    EXPECT_EQ(file.KeyAt("scenes", 2)->value, "C");
+    EXPECT_EQ(file.KeyAt("scenes", 3), nullptr);
+    EXPECT_EQ(file.SectionCount("Scenes"), 2u);
+    EXPECT_EQ(file.KeyOccurrences("scenes", "S"), 2u);
+    std::string value;
+    size_t line = 0;
+    ASSERT_TRUE(file.Find("scenes", "s", &value, &line));
+    EXPECT_EQ(value, "A");
+    EXPECT_EQ(line, 2u);
+    ASSERT_EQ(file.Warnings().size(), 2u);
+    EXPECT_EQ(file.Warnings()[0],
+              "'dup.ini' line 5: section [SCENES] occurs again (first at line 1); its keys are read as one section");
+    EXPECT_EQ(file.Warnings()[1],
+              "'dup.ini' line 6: key 's' occurs again in [SCENES] (first at line 2); a read gives the first value");
+    IniFile clean;
+    ASSERT_TRUE(clean.Parse(kSample, "sample.ini", &error)) << error;
+    // kSample repeats "Day" as "day" in [scenes].
+    ASSERT_EQ(clean.Warnings().size(), 1u);
+    EXPECT_NE(clean.Warnings()[0].find("line 12: key 'day'"), std::string::npos) << clean.Warnings()[0];
+}
+
+TEST(IniFileText, AFailedParseLeavesTheFileAsItWas) {
+    IniFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse("[s]\nk = v\n", "a.ini", &error)) << error;
+    EXPECT_FALSE(file.Parse("[s]\nnonsense\n", "b.ini", &error));
+    EXPECT_EQ(file.Path(), "a.ini");
+    EXPECT_EQ(file.Text(), "[s]\nk = v\n");
+    EXPECT_EQ(file.Keys("s"), std::vector<std::string>{"k"});
 }
 
 struct BadText {

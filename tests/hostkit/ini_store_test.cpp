@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/hostkit/temp_folder.h"
+
+namespace fs = std::filesystem;
 
 using hostkit::IniStore;
 
@@ -154,6 +157,76 @@ TEST_F(IniStoreTest, AFileThatFailsToLoadLeavesTheStoreAsItWas) {
     EXPECT_NE(error.find("is not an INI file"), std::string::npos) << error;
     EXPECT_FALSE(store.AddFile(folder.File("absent.ini"), &error));
     EXPECT_EQ(store.FileCount(), 2);
+}
+
+TEST_F(IniStoreTest, RefusesAFileItHoldsAlreadyWhateverItsSpelling) {
+    const std::vector<std::string> spellings = {folder.File("first.ini"),
+                                                (fs::path(folder.Path()) / "." / "first.ini").string(),
+                                                (fs::path(folder.Path()) / "sub" / ".." / "second.ini").string()};
+    fs::create_directory(folder.File("sub"));
+    for (const std::string& spelling : spellings) {
+        std::string error;
+        EXPECT_FALSE(store.AddFile(spelling, &error)) << spelling;
+        EXPECT_NE(error.find("'" + spelling + "' is the same file as"), std::string::npos) << error;
+    }
+    EXPECT_EQ(store.FileCount(), 2);
+}
+
+TEST_F(IniStoreTest, RefusesALinkToAFileItHolds) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows build makes no symbolic links (Wine shows a Unix link as a plain file)";
+#else
+    fs::create_symlink(folder.File("first.ini"), folder.File("link.ini"));
+    std::string error;
+    EXPECT_FALSE(store.AddFile(folder.File("link.ini"), &error));
+    EXPECT_NE(error.find("is the same file as '" + folder.File("first.ini") + "'"), std::string::npos) << error;
+#endif
+}
+
+TEST_F(IniStoreTest, ListsTheScenesAsTheMonitorLoadsThemWithTheirFiles) {
+    const std::vector<IniStore::Scene> scenes = store.Scenes();
+    ASSERT_EQ(scenes.size(), 3u);
+    const struct {
+        const char* name;
+        int file;
+        size_t line;
+    } expected[] = {{"Day", 0, 7}, {"Day", 1, 11}, {"Night", 1, 12}};
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        EXPECT_EQ(scenes[i].name, expected[i].name) << i;
+        EXPECT_EQ(scenes[i].file, expected[i].file) << i;
+        EXPECT_EQ(scenes[i].line, expected[i].line) << i;
+    }
+    EXPECT_EQ(store.Warnings(), std::vector<std::string>{});
+}
+
+// A list of `count` names, "n0,n1,...".
+std::string Names(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i > 0 ? ",n" : "n") + std::to_string(i);
+    return list;
+}
+
+TEST(IniStoreWarnings, TellOfRepeatsAndOfWhatTheMonitorCannotHold) {
+    TempFolder folder;
+    // The layers come from the second file: the count is the store's, not one file's.
+    std::string layers = "[monitor]\nlayers = 150\n";
+    for (int i = 1; i <= 150; ++i) layers += "layer" + std::to_string(i) + " = a" + std::to_string(i) + ",b\n";
+    WriteTextFile(folder.File("a.ini"), "[scenes]\nBig = " + Names(257) + "\nSmall = " + Names(256) + "\nSmall = x\n");
+    WriteTextFile(folder.File("b.ini"), layers);
+    IniStore store;
+    std::string error;
+    ASSERT_TRUE(store.AddFile(folder.File("a.ini"), &error)) << error;
+    ASSERT_TRUE(store.AddFile(folder.File("b.ini"), &error)) << error;
+    const std::vector<std::string> warnings = store.Warnings();
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("line 4: key 'Small' occurs again in [scenes] (first at line 3)"), std::string::npos)
+        << warnings[0];
+    EXPECT_EQ(warnings[1],
+              "the layer keys of [monitor] name 300 layers; the monitor holds the first 256, and a save that would "
+              "drop the others is refused");
+    EXPECT_EQ(warnings[2], "'" + folder.File("a.ini") +
+                               "' line 2: scene 'Big' lists 257 layers; the monitor holds the first 256, and a save "
+                               "that would drop the others is refused");
 }
 
 TEST(IniStoreEmpty, AnswersEveryReadWithItsDefault) {

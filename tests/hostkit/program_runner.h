@@ -16,6 +16,9 @@ std::string VornhostPath();
 // The folder of the shipped example in the build tree (share/vorn/examples beside bin/).
 std::string ExampleFolder();
 
+// The lines of what a program printed, without their line ends (LF or CRLF).
+std::vector<std::string> Lines(const std::string& text);
+
 // Runs vornhost with the arguments (each passed as one argument; none may hold a double quote),
 // its output going to files in `scratchFolder`.
 ProgramResult RunVornhost(const std::vector<std::string>& arguments, const std::string& scratchFolder);

@@ -11,6 +11,7 @@
 #include "tests/hostkit/json_reader.h"
 #include "tests/hostkit/program_runner.h"
 #include "tests/hostkit/temp_folder.h"
+#include "tests/hostkit/vornhost_fixture.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -19,9 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini", "table.png"};
-const char kErrorPrefix[] = "vornhost: error: ";
 
 const std::vector<std::string> kExampleLayers = {"Track", "Signals", "\"Platforms,North\"", "Platforms South",
                                                  "Labels"};
@@ -37,63 +35,6 @@ const std::vector<std::string> kExampleReport = {
     "Layer Name : Labels -> \"Platforms,North\"",
     "Layer Name : 3 -> Platforms South",
     "Layer Name : 4 -> Labels",
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-class VornhostTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directory(Config(""));
-        for (const char* file : kExampleFiles) CopyFileTo((fs::path(ExampleFolder()) / file).string(), Config(file));
-    }
-
-    // A file of the copied example.
-    std::string Config(const std::string& name) const { return (fs::path(folder.Path()) / "example" / name).string(); }
-    std::vector<std::string> WithConfigs(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), {"--config", Config("monitor.ini"), "--config", Config("more_scenes.ini")});
-        return arguments;
-    }
-    ProgramResult Run(const std::vector<std::string>& arguments) { return RunVornhost(arguments, folder.Path()); }
-    ProgramResult RunOnExample(const std::vector<std::string>& arguments) { return Run(WithConfigs(arguments)); }
-    std::map<std::string, std::string> ExampleFiles() const { return FolderSnapshot(Config("")); }
-
-    JsonValue ShowJson(const std::vector<std::string>& configArguments) {
-        std::vector<std::string> arguments = configArguments;
-        arguments.push_back("show");
-        arguments.push_back("--json");
-        ProgramResult shown = Run(arguments);
-        EXPECT_EQ(shown.exitCode, 0) << shown.err;
-        return ParseJson(shown.out);
-    }
-
-    // The command fails with exactly one line on stderr that holds `message`, prints nothing on
-    // stdout, and leaves every file of the example as it was.
-    void ExpectFailure(const std::vector<std::string>& arguments, const std::string& message) {
-        const auto before = ExampleFiles();
-        ProgramResult result = Run(arguments);
-        EXPECT_NE(result.exitCode, 0);
-        EXPECT_EQ(result.out, "");
-        const std::vector<std::string> lines = Lines(result.err);
-        ASSERT_EQ(lines.size(), 1u) << result.err;
-        EXPECT_EQ(lines[0].rfind(kErrorPrefix, 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(message), std::string::npos) << lines[0];
-        EXPECT_EQ(ExampleFiles(), before);
-    }
-
-    TempFolder folder;
 };
 
 TEST_F(VornhostTest, ShowPrintsTheMonitorAsText) {
@@ -129,32 +70,32 @@ TEST_F(VornhostTest, ShowPrintsTheMonitorAsText) {
 }
 
 TEST_F(VornhostTest, ShowPrintsTheMonitorAsJson) {
-    const JsonValue shown = ShowJson(WithConfigs({}));
-    EXPECT_EQ(shown["title"].text, "Acme Rail Control Room");
-    EXPECT_EQ(shown["table"].text, "table.png");
-    EXPECT_EQ(shown["width"].number, 320);
-    EXPECT_EQ(shown["height"].number, 240);
-    EXPECT_EQ(shown["region"]["box"].Numbers(), (std::vector<int64_t>{16, 8, 304, 224}));
-    EXPECT_GT(shown["region"]["rectangles"].number, 0);
-    EXPECT_EQ(shown["bounds"].Numbers(), (std::vector<int64_t>{40, 30, 280, 210}));
-    EXPECT_EQ(shown["links"]["paths"].number, 1);
-    EXPECT_EQ(shown["links"]["points"].number, 1);
-    EXPECT_EQ(shown["position"]["x"].number, 280);
-    EXPECT_EQ(shown["position"]["y"].number, 210);
-    EXPECT_EQ(shown["layers"].Strings(), kExampleLayers);
-    ASSERT_EQ(shown["scenes"].items.size(), kExampleScenes.size());
+    const Json shown = ShowJson(WithConfigs({}));
+    EXPECT_EQ(shown.at("title"), "Acme Rail Control Room");
+    EXPECT_EQ(shown.at("table"), "table.png");
+    EXPECT_EQ(shown.at("width"), 320);
+    EXPECT_EQ(shown.at("height"), 240);
+    EXPECT_EQ(Numbers(shown.at("region").at("box")), (std::vector<int64_t>{16, 8, 304, 224}));
+    EXPECT_GT(shown.at("region").at("rectangles"), 0);
+    EXPECT_EQ(Numbers(shown.at("bounds")), (std::vector<int64_t>{40, 30, 280, 210}));
+    EXPECT_EQ(shown.at("links").at("paths"), 1);
+    EXPECT_EQ(shown.at("links").at("points"), 1);
+    EXPECT_EQ(shown.at("position").at("x"), 280);
+    EXPECT_EQ(shown.at("position").at("y"), 210);
+    EXPECT_EQ(Strings(shown.at("layers")), kExampleLayers);
+    ASSERT_EQ(shown.at("scenes").size(), kExampleScenes.size());
     const std::vector<std::vector<std::string>> sceneLayers = {
         kExampleLayers, {"Track", "Signals"}, {"Track"}, {"Track", "Labels"}, {"Signals", "\"Platforms,North\""}};
     for (size_t i = 0; i < kExampleScenes.size(); ++i) {
-        EXPECT_EQ(shown["scenes"][i]["name"].text, kExampleScenes[i]);
-        EXPECT_EQ(shown["scenes"][i]["layers"].Strings(), sceneLayers[i]) << kExampleScenes[i];
+        EXPECT_EQ(shown.at("scenes").at(i).at("name"), kExampleScenes.at(i));
+        EXPECT_EQ(Strings(shown.at("scenes").at(i).at("layers")), sceneLayers.at(i)) << kExampleScenes.at(i);
     }
 }
 
 TEST_F(VornhostTest, WithoutConfigTheShippedExampleIsShown) {
-    const JsonValue shown = ShowJson({});
-    EXPECT_EQ(shown["title"].text, "Acme Rail Control Room");
-    EXPECT_EQ(shown["scenes"].items.size(), kExampleScenes.size());
+    const Json shown = ShowJson({});
+    EXPECT_EQ(shown.at("title"), "Acme Rail Control Room");
+    EXPECT_EQ(shown.at("scenes").size(), kExampleScenes.size());
 }
 
 TEST_F(VornhostTest, ReportPrintsTheChangesOfTheLoadedConfiguration) {
@@ -163,7 +104,7 @@ TEST_F(VornhostTest, ReportPrintsTheChangesOfTheLoadedConfiguration) {
     EXPECT_EQ(Lines(text.out), kExampleReport);
     ProgramResult json = RunOnExample({"report", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
-    EXPECT_EQ(ParseJson(json.out)["changes"].Strings(), kExampleReport);
+    EXPECT_EQ(Strings(ParseJson(json.out).at("changes")), kExampleReport);
 }
 
 TEST_F(VornhostTest, EditPrintsTheReportAndSavesNothingWithoutSave) {
@@ -189,31 +130,37 @@ TEST_F(VornhostTest, EditThenSaveThenShowAgain) {
     }
     ProgramResult edited = Run(edit);
     ASSERT_EQ(edited.exitCode, 0) << edited.err;
-    const JsonValue result = ParseJson(edited.out);
-    EXPECT_EQ(result["saved"].text, Config("monitor.ini"));
-    const std::vector<std::string> changes = result["changes"].Strings();
+    const Json result = ParseJson(edited.out);
+    EXPECT_EQ(result.at("saved"), Config("monitor.ini"));
+    const std::vector<std::string> changes = Strings(result.at("changes"));
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.front(), "Title : %casname% Control Room -> Acme Yard");
     EXPECT_EQ(changes.back(), "Scenes Altered");
 
-    const JsonValue shown = ShowJson(onlyFirst);
-    EXPECT_EQ(shown["title"].text, "Acme Yard");
-    EXPECT_EQ(shown["layers"].Strings(), (std::vector<std::string>{"Track", "Signals", "\"Platforms,North\"",
-                                                                   "Platforms South", "Names", "Sidings"}));
-    ASSERT_EQ(shown["scenes"].items.size(), 3u);
-    EXPECT_EQ(shown["scenes"][0]["name"].text, "Dark");
-    EXPECT_EQ(shown["scenes"][0]["layers"].Strings(), (std::vector<std::string>{"Track", "Signals"}));
-    EXPECT_EQ(shown["scenes"][1]["name"].text, "Maintenance");
-    EXPECT_EQ(shown["scenes"][1]["layers"].Strings(), std::vector<std::string>{});
-    EXPECT_EQ(shown["scenes"][2]["name"].text, "Late");
-    EXPECT_EQ(shown["scenes"][2]["layers"].Strings(), (std::vector<std::string>{"Track", "Sidings"}));
+    const Json shown = ShowJson(onlyFirst);
+    EXPECT_EQ(shown.at("title"), "Acme Yard");
+    EXPECT_EQ(Strings(shown.at("layers")), (std::vector<std::string>{"Track", "Signals", "\"Platforms,North\"",
+                                                                     "Platforms South", "Names", "Sidings"}));
+    ASSERT_EQ(shown.at("scenes").size(), 3u);
+    EXPECT_EQ(shown.at("scenes").at(0).at("name"), "Dark");
+    EXPECT_EQ(Strings(shown.at("scenes").at(0).at("layers")), (std::vector<std::string>{"Track", "Signals"}));
+    EXPECT_EQ(shown.at("scenes").at(1).at("name"), "Maintenance");
+    EXPECT_EQ(Strings(shown.at("scenes").at(1).at("layers")), std::vector<std::string>{});
+    EXPECT_EQ(shown.at("scenes").at(2).at("name"), "Late");
+    EXPECT_EQ(Strings(shown.at("scenes").at(2).at("layers")), (std::vector<std::string>{"Track", "Sidings"}));
 
-    // The file now holds what the monitor holds: nothing to report.
+    // The file now holds what the monitor holds. The layer keys that still name the same layers
+    // keep their grouping, which is all the report still sees.
     std::vector<std::string> report = onlyFirst;
     report.push_back("report");
     ProgramResult reported = Run(report);
     ASSERT_EQ(reported.exitCode, 0) << reported.err;
-    EXPECT_EQ(Lines(reported.out), std::vector<std::string>{"No changes."});
+    EXPECT_EQ(
+        Lines(reported.out),
+        (std::vector<std::string>{
+            "Number of Layers : 4 -> 6", "Layer Name : Track,Signals -> Track",
+            "Layer Name : \"Platforms,North\",Platforms South -> Signals", "Layer Name : Names -> \"Platforms,North\"",
+            "Layer Name : Sidings -> Platforms South", "Layer Name : 4 -> Names", "Layer Name : 5 -> Sidings"}));
 
     // Comments and the sections the monitor does not own are as they were; the second file is untouched.
     const std::string saved = ReadTextFile(Config("monitor.ini"));
@@ -226,28 +173,82 @@ TEST_F(VornhostTest, EditThenSaveThenShowAgain) {
     EXPECT_EQ(ExampleFiles().size(), 3u);  // no temporary file left
 }
 
+// A decoded PNG file's pixels as {red, green, blue, alpha}.
+class Decoded {
+public:
+    explicit Decoded(const std::string& path) : pixels_(stbi_load(path.c_str(), &width_, &height_, &channels_, 4)) {}
+    ~Decoded() { stbi_image_free(pixels_); }
+    Decoded(const Decoded&) = delete;
+    Decoded& operator=(const Decoded&) = delete;
+
+    bool Valid() const { return pixels_ != nullptr; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::vector<int> Pixel(int x, int y) const {
+        const stbi_uc* p = pixels_ + (static_cast<size_t>(y) * width_ + x) * 4;
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    int channels_ = 0;
+    stbi_uc* pixels_;
+};
+
+const std::vector<int> kRed = {255, 0, 0, 255};
+const std::vector<int> kGreen = {0, 200, 0, 255};
+const std::vector<int> kWhite = {255, 255, 255, 255};
+const std::vector<int> kFelt = {34, 120, 60, 255};
+// The legend below the picture: three rows of 8 pixels and a margin of 2.
+const int kLegendHeight = 26;
+
 TEST_F(VornhostTest, RenderDrawsOverTheTableImage) {
     const std::string output = (fs::path(folder.Path()) / "render.png").string();
     ProgramResult rendered = RunOnExample({"render", "--out", output});
     ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+    EXPECT_EQ(rendered.err, "");
     EXPECT_NE(rendered.out.find(output), std::string::npos) << rendered.out;
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(output.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr) << "the output is no image";
-    EXPECT_EQ(width, 320);
-    EXPECT_EQ(height, 240);
-    auto pixel = [&](int x, int y) {
-        const stbi_uc* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
-        return std::vector<int>{p[0], p[1], p[2], p[3]};
-    };
-    EXPECT_EQ(pixel(150, 8), (std::vector<int>{255, 0, 0, 255}));    // outline: top of the alpha-128 strip
-    EXPECT_EQ(pixel(16, 120), (std::vector<int>{255, 0, 0, 255}));   // outline: left edge of the table
-    EXPECT_EQ(pixel(40, 100), (std::vector<int>{0, 200, 0, 255}));   // bounds, left side
-    EXPECT_EQ(pixel(60, 60), (std::vector<int>{34, 120, 60, 255}));  // felt, untouched
-    EXPECT_EQ(pixel(5, 5), (std::vector<int>{0, 0, 0, 0}));          // transparent, outside everything
-    stbi_image_free(pixels);
+    Decoded picture(output);
+    ASSERT_TRUE(picture.Valid()) << "the output is no image";
+    EXPECT_EQ(picture.Width(), 320);
+    EXPECT_EQ(picture.Height(), 240 + kLegendHeight);
+    EXPECT_EQ(picture.Pixel(150, 8), kRed);     // outline: top of the alpha-128 strip
+    EXPECT_EQ(picture.Pixel(16, 120), kRed);    // outline: left edge of the table
+    EXPECT_EQ(picture.Pixel(40, 100), kGreen);  // bounds, left side
+    EXPECT_EQ(picture.Pixel(60, 60), kFelt);    // felt, untouched
+    EXPECT_EQ(picture.Pixel(5, 5), kWhite);     // transparent in the image: the opaque background
+    EXPECT_EQ(picture.Pixel(4, 244), kRed);     // the legend's first swatch
+    EXPECT_EQ(picture.Pixel(4, 260), kGreen);   // and its third
+}
+
+TEST_F(VornhostTest, RenderKeepsTransparencyWhenAsked) {
+    const std::string output = (fs::path(folder.Path()) / "render.png").string();
+    ProgramResult rendered = RunOnExample({"render", "--out", output, "--transparent"});
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+    Decoded picture(output);
+    ASSERT_TRUE(picture.Valid());
+    EXPECT_EQ(picture.Pixel(5, 5), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(picture.Pixel(150, 8), kRed);
+    EXPECT_EQ(picture.Pixel(4, 244), kRed);  // the legend stays opaque
+}
+
+TEST_F(VornhostTest, RenderScalesLinesWithThePicture) {
+    const int scale = 3;
+    const std::string output = (fs::path(folder.Path()) / "render.png").string();
+    ProgramResult rendered = RunOnExample({"render", "--out", output, "--scale", std::to_string(scale)});
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+    Decoded picture(output);
+    ASSERT_TRUE(picture.Valid());
+    EXPECT_EQ(picture.Width(), 320 * scale);
+    EXPECT_EQ(picture.Height(), (240 + kLegendHeight) * scale);
+    // The one-pixel outline and bounds are scale pixels thick, every one of them drawn.
+    for (int d = 0; d < scale; ++d) {
+        EXPECT_EQ(picture.Pixel(16 * scale + d, 120 * scale + 1), kRed) << d;
+        EXPECT_EQ(picture.Pixel(40 * scale + d, 100 * scale + 2), kGreen) << d;
+    }
+    EXPECT_EQ(picture.Pixel(60 * scale + 1, 60 * scale + 1), kFelt);
+    EXPECT_EQ(picture.Pixel(15 * scale + 2, 120 * scale), kWhite);  // just outside the table
 }
 
 TEST_F(VornhostTest, EveryCommandHasHelp) {
@@ -287,7 +288,8 @@ TEST_F(VornhostTest, AMissingTableImageIsAnError) {
 
 TEST_F(VornhostTest, ATableThatIsNotAnImageIsAnError) {
     WriteTextFile(Config("other.ini"), "[monitor]\ntable = monitor.ini\n");
-    ExpectFailure({"--config", Config("other.ini"), "render", "--out", Config("out.png")}, "is not a PNG or BMP image");
+    ExpectFailure({"--config", Config("other.ini"), "render", "--out", Config("out.png")},
+                  "'" + Config("monitor.ini") + "' is not an image");
 }
 
 TEST_F(VornhostTest, UnknownScenesAndLayersOnTheCommandLineAreErrors) {
@@ -337,7 +339,7 @@ TEST_F(VornhostTest, ATableImageInASubfolderIsFoundWithEitherSeparator) {
     for (const char* table : {"images/table.png", "images\\table.png"}) {
         WriteTextFile(Config("sub.ini"), std::string("[monitor]\ntable = ") + table + "\n");
         const std::string output = Config("sub.png");
-        ProgramResult rendered = Run({"--config", Config("sub.ini"), "render", "--out", output});
+        ProgramResult rendered = Run({"--config", Config("sub.ini"), "render", "--out", output, "--force"});
         EXPECT_EQ(rendered.exitCode, 0) << table << ": " << rendered.err;
         int width = 0;
         int height = 0;

@@ -55,21 +55,19 @@ const MemoryConfigFile::Section* MemoryConfigFile::FindSection(const std::string
 const MemoryConfigFile::Entry* MemoryConfigFile::FindEntry(const std::string& section, const std::string& key) const {
     const Section* found = FindSection(section);
     if (found == nullptr) return nullptr;
-    for (const Entry& entry : found->entries) {
-        if (entry.key == key) return &entry;
-    }
-    return nullptr;
+    auto position = found->positions.find(key);
+    return position == found->positions.end() ? nullptr : &found->entries[position->second];
 }
 
 MemoryConfigFile::Entry& MemoryConfigFile::Upsert(const std::string& section, const std::string& key) {
     Section* found = FindSection(section);
     if (found == nullptr) {
-        sections_.push_back(Section{section, {}});
+        sections_.push_back(Section{section, {}, {}});
         found = &sections_.back();
     }
-    for (Entry& entry : found->entries) {
-        if (entry.key == key) return entry;
-    }
+    auto position = found->positions.find(key);
+    if (position != found->positions.end()) return found->entries[position->second];
+    found->positions.emplace(key, found->entries.size());
     found->entries.push_back(Entry{key, "", false, {}});
     return found->entries.back();
 }
@@ -92,7 +90,9 @@ void MemoryConfigFile::SetList(const std::string& section, const std::string& ke
 
 void MemoryConfigFile::ClearSection(const std::string& section) {
     Section* found = FindSection(section);
-    if (found != nullptr) found->entries.clear();
+    if (found == nullptr) return;
+    found->entries.clear();
+    found->positions.clear();
 }
 
 bool MemoryConfigFile::Has(const std::string& section, const std::string& key) const {
@@ -136,9 +136,9 @@ VBOOL VORN_CALL MemoryConfigFile::EnumKey(const char* section, int32_t index, ch
                                           void* reserved, int32_t reservedValue) {
     (void)reserved;
     (void)reservedValue;
-    std::vector<std::string> keys = Keys(section);
-    if (index < 0 || static_cast<size_t>(index) >= keys.size()) return 0;
-    CopyOut(keys[static_cast<size_t>(index)], buffer, size);
+    const Section* found = FindSection(section);
+    if (found == nullptr || index < 0 || static_cast<size_t>(index) >= found->entries.size()) return 0;
+    CopyOut(found->entries[static_cast<size_t>(index)].key, buffer, size);
     return 1;
 }
 

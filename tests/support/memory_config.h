@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,9 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        // Position of each key in `entries`, so that a configuration of thousands of scenes
+        // reads in linear time.
+        std::unordered_map<std::string, size_t> positions;
     };
     Section* FindSection(const std::string& name);
     const Section* FindSection(const std::string& name) const;

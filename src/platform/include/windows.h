@@ -25,10 +25,14 @@ typedef char* LPSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
 typedef size_t SIZE_T;
+typedef DWORD LCID;
 
 #define TRUE 1
 #define FALSE 0
 #define MAX_PATH 260
+#define LCMAP_SORTKEY 0x00000400
+#define NORM_IGNORECASE 0x00000001
+#define LOCALE_USER_DEFAULT 0x0400
 
 typedef struct VornModule* HMODULE;
 typedef HMODULE HINSTANCE;
@@ -100,6 +104,14 @@ VORN_PLATFORM_API DWORD GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD
 // Text.
 VORN_PLATFORM_API void OutputDebugStringA(LPCSTR text);
 VORN_PLATFORM_API int lstrcmpiA(LPCSTR first, LPCSTR second);
+// The locale that lstrcmpiA compares by; the stand-in has one.
+VORN_PLATFORM_API LCID GetThreadLocale();
+// Only LCMAP_SORTKEY | NORM_IGNORECASE: the sort key of `source` (`sourceLength` bytes, or up to
+// its NUL when -1), ending in a NUL, such that two texts have equal keys exactly when lstrcmpiA
+// finds them equal. With `destinationLength` 0 returns the key's size, NUL included; otherwise
+// writes the key and returns that size, or 0 when it does not fit. Other flags: 0.
+VORN_PLATFORM_API int LCMapStringA(LCID locale, DWORD flags, LPCSTR source, int sourceLength, LPSTR destination,
+                                   int destinationLength);
 // At most 1024 bytes are written, NUL included. Supports %s, %d, %u, %x, %c and %%.
 VORN_PLATFORM_API int wsprintfA(LPSTR buffer, LPCSTR format, ...);
 

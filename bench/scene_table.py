@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""The scene table of `vornhost show`, for comparison with a short configparser program.
+
+    scene_table.py write DIR SCENES [LAYERS]   writes DIR/scenes.ini (and the table image beside it):
+                                               LAYERS layers (default 256), SCENES scenes that each
+                                               list every layer, in upper case
+    scene_table.py show FILE                   prints the layers and the scene-by-layer table of FILE
+                                               as `vornhost --config FILE show` prints them
+"""
+import configparser
+import pathlib
+import shutil
+import sys
+
+EXAMPLE_IMAGE = pathlib.Path(__file__).resolve().parent.parent / "examples" / "table.png"
+
+
+def write(folder, scenes, layers):
+    folder = pathlib.Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    shutil.copyfile(EXAMPLE_IMAGE, folder / "table.png")
+    names = [f"Layer {i}" for i in range(layers)]
+    lines = ["[monitor]", "title = Scenes at scale", "table = table.png", f"layers = {layers}"]
+    lines += [f"layer{i + 1} = {name}" for i, name in enumerate(names)]
+    lines += ["", "[scenes]"]
+    listed = ",".join(name.upper() for name in names)
+    lines += [f"Scene {i} = {listed}" for i in range(scenes)]
+    (folder / "scenes.ini").write_text("\n".join(lines) + "\n", encoding="latin-1")
+
+
+def split_list(value):
+    """Items joined by commas; a comma between double quotes does not separate."""
+    items, item, quoted = [], "", False
+    for c in value:
+        if c == '"':
+            quoted = not quoted
+        if c == "," and not quoted:
+            items.append(item)
+            item = ""
+            continue
+        item += c
+    if item:
+        items.append(item)
+    return items
+
+
+def show(path):
+    config = configparser.ConfigParser(interpolation=None, strict=False)
+    config.optionxform = str
+    config.read(path, encoding="latin-1")
+    monitor = config["monitor"]
+    layers = []
+    for i in range(int(monitor.get("layers", "8"))):
+        layers += split_list(monitor.get(f"layer{i + 1}", str(i)))
+    scenes = [(name, {item.lower() for item in split_list(value)})
+              for name, value in config["scenes"].items() if name]
+    out = [f"Layers ({len(layers)}):"]
+    index_width = len(str(len(layers))) + 2
+    out += [f"  {str(i).ljust(index_width)}{name}" for i, name in enumerate(layers)]
+    out += ["", f"Scenes ({len(scenes)}):"]
+    name_width = max((len(name) for name, _ in scenes), default=0)
+    column = len(str(len(layers))) + 2
+    out.append((" " * (2 + name_width + 2) + "".join(str(i).ljust(column) for i in range(len(layers)))).rstrip())
+    folded = [name.lower() for name in layers]
+    for name, listed in scenes:
+        row = "  " + name.ljust(name_width + 2) + "".join(("x" if f in listed else ".").ljust(column) for f in folded)
+        out.append(row.rstrip())
+    sys.stdout.write("\n".join(out) + "\n")
+
+
+def main(argv):
+    if len(argv) >= 3 and argv[0] == "write":
+        write(argv[1], int(argv[2]), int(argv[3]) if len(argv) > 3 else 256)
+    elif len(argv) == 2 and argv[0] == "show":
+        show(argv[1])
+    else:
+        sys.stderr.write(__doc__)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

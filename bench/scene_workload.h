@@ -1,0 +1,71 @@
+// The workload every scene-table benchmark measures: a monitor made through the plug-in's
+// exports, as a host makes it, and loaded from an in-memory configuration of `scenes` scenes that
+// each list all of `layers` layers; and a plain in-process model of the same answers to run beside it.
+#pragma once
+
+#include <stdint.h>
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "tests/support/fake_owner.h"
+#include "tests/support/memory_config.h"
+#include "tests/support/plugin_library.h"
+
+const int32_t kBenchLayers = 256;
+
+// A configuration of `scenes` scenes, each listing the `layers` layer names in upper case while
+// the layer keys hold them in mixed case, so that every match goes through case folding.
+void FillSceneConfig(MemoryConfig& config, int32_t scenes, int32_t layers);
+
+// The plug-in loaded from its file, one monitor made and loaded from the configuration.
+class HostedMonitor {
+public:
+    HostedMonitor(int32_t scenes, int32_t layers);
+    ~HostedMonitor();
+    HostedMonitor(const HostedMonitor&) = delete;
+    HostedMonitor& operator=(const HostedMonitor&) = delete;
+
+    // Null when the plug-in did not load.
+    IMonitorObject* Monitor() const { return monitor_; }
+    PluginLibrary& Library() { return library_; }
+    MemoryConfig& Config() { return config_; }
+    FakeOwner& Owner() { return owner_; }
+
+private:
+    PluginLibrary library_;
+    MemoryConfig config_;
+    FakeOwner owner_;
+    IMonitorObject* monitor_ = nullptr;
+};
+
+// What a host drawing the scene-by-layer table asks: SceneHasLayer for every scene and layer.
+// Returns how many cells are marked.
+int64_t CountSceneTable(IMonitorObject* monitor);
+// GetSceneName for every scene; returns the total length of the names.
+int64_t SumSceneNames(IMonitorObject* monitor);
+
+// The same table as a plain program would keep it, read from the same configuration: scenes in
+// a vector, each with a hash set of its folded layer names, and the layers' folded names.
+class PlainSceneModel {
+public:
+    explicit PlainSceneModel(const MemoryConfigFile& file);
+    int64_t CountSceneTable() const;
+
+private:
+    std::vector<std::string> layers_;
+    std::vector<std::unordered_set<std::string>> scenes_;
+};
+
+// A writer that only counts what it is given, so that Save is measured without a store's cost.
+class CountingWriter : public IConfigWriter {
+public:
+    VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
+    VBOOL VORN_CALL WriteInt(const char* section, const char* key, int32_t value) override;
+    VBOOL VORN_CALL ClearSection(const char* section) override;
+    VBOOL VORN_CALL Flush() override;
+
+    int64_t bytes = 0;
+};

@@ -1,0 +1,109 @@
+#include "hostkit/monitor_reading.h"
+
+#include <windows.h>
+
+#include "hostkit/config_values.h"
+#include "hostkit/ini_file.h"
+
+namespace hostkit {
+
+const char kMonitorSection[] = "monitor";
+const char kScenesSection[] = "scenes";
+const char kConstantsSection[] = "constants";
+const char kTitleKey[] = "title";
+const char kTableKey[] = "table";
+const char kLayersKey[] = "layers";
+const char kCompanyNameKey[] = "CompanyName";
+
+namespace {
+
+const char kLayerKeyPrefix[] = "layer";
+const size_t kLayerKeyPrefixLength = sizeof kLayerKeyPrefix - 1;
+const char kCompanyPlaceholder[] = "%casname%";
+const char kAllSceneName[] = "All";
+
+bool ListsLayer(const std::vector<std::string>& names, const std::string& layer) {
+    for (const std::string& name : names) {
+        if (lstrcmpiA(name.c_str(), layer.c_str()) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string MonitorText(const std::string& value) { return value.substr(0, kMonitorTextLimit); }
+
+std::vector<std::vector<std::string>> ReadLayerKeys(const ConfigLookup& lookup) {
+    std::string countText;
+    int32_t count = kMonitorDefaultLayerKeys;
+    if (lookup(kMonitorSection, kLayersKey, &countText) && !ParseInt(countText, &count))
+        count = kMonitorDefaultLayerKeys;
+    std::vector<std::vector<std::string>> keys;
+    size_t names = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string value = std::to_string(i);
+        std::string stored;
+        const bool present = lookup(kMonitorSection, LayerKey(static_cast<size_t>(i) + 1), &stored);
+        // Past the monitor's limit only the stored keys are counted: a huge "layers" value would
+        // otherwise make millions of default names.
+        if (!present && names > kMonitorMaxLayers) break;
+        if (present) value = MonitorText(stored);
+        keys.push_back(SplitList(value));
+        names += keys.back().size();
+    }
+    return keys;
+}
+
+std::vector<std::string> AllLayerNames(const std::vector<std::vector<std::string>>& keys) {
+    std::vector<std::string> names;
+    for (const auto& key : keys) names.insert(names.end(), key.begin(), key.end());
+    return names;
+}
+
+std::vector<std::string> HeldLayerNames(const std::vector<std::vector<std::string>>& keys) {
+    std::vector<std::string> names = AllLayerNames(keys);
+    if (names.size() > kMonitorMaxLayers) names.resize(kMonitorMaxLayers);
+    return names;
+}
+
+bool IsLayerKey(const std::string& key) {
+    if (key.size() <= kLayerKeyPrefixLength || key.compare(0, kLayerKeyPrefixLength, kLayerKeyPrefix) != 0) {
+        return false;
+    }
+    if (key[kLayerKeyPrefixLength] == '0') return false;
+    for (size_t i = kLayerKeyPrefixLength; i < key.size(); ++i) {
+        if (key[i] < '0' || key[i] > '9') return false;
+    }
+    return true;
+}
+
+std::string LayerKey(size_t number) { return kLayerKeyPrefix + std::to_string(number); }
+
+std::string SubstitutedTitle(const std::string& stored, const std::string& company) {
+    const std::string pattern = kCompanyPlaceholder;
+    std::string title;
+    const std::string source = MonitorText(stored);
+    size_t from = 0;
+    for (size_t at = source.find(pattern); at != std::string::npos; at = source.find(pattern, from)) {
+        title += source.substr(from, at - from) + MonitorText(company);
+        from = at + pattern.size();
+    }
+    title += source.substr(from);
+    return MonitorText(title);
+}
+
+bool IsAllScene(const std::string& name) { return IniName(name) == IniName(kAllSceneName); }
+
+std::vector<std::string> SceneNames(const std::string& value, bool firstAndAll,
+                                    const std::vector<std::string>& layers) {
+    std::vector<std::string> names = SplitList(value);
+    if (names.size() > kMonitorMaxSceneNames) names.resize(kMonitorMaxSceneNames);
+    if (!firstAndAll) return names;
+    for (const std::string& layer : layers) {
+        if (names.size() >= kMonitorMaxSceneNames) break;
+        if (!ListsLayer(names, layer)) names.push_back(layer);
+    }
+    return names;
+}
+
+}  // namespace hostkit

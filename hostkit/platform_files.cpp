@@ -1,0 +1,277 @@
+#include "hostkit/platform_files.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace hostkit {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const size_t kReadChunk = 65536;
+
+std::string Failed(const std::string& what, const std::string& path, const std::string& reason) {
+    return "cannot " + what + " '" + path + "': " + reason;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+std::string LastErrorText() {
+    const DWORD code = GetLastError();
+    char text[512] = {};
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                                  sizeof text, nullptr);
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == '.')) {
+        text[--length] = '\0';
+    }
+    return length > 0 ? std::string(text) : "error " + std::to_string(code);
+}
+
+// Another process's open file makes a replace, and a replace makes an open, fail for a moment
+// with these errors; they are tried again for up to a second.
+const int kShareAttempts = 50;
+const DWORD kShareRetryMilliseconds = 20;
+
+bool IsSharingConflict(DWORD code) { return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED; }
+
+HANDLE OpenForReading(const std::string& path) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < kShareAttempts; ++attempt) {
+        file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || !IsSharingConflict(GetLastError())) break;
+        Sleep(kShareRetryMilliseconds);
+    }
+    return file;
+}
+
+bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION* info) {
+    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool known = GetFileInformationByHandle(file, info) != 0;
+    CloseHandle(file);
+    return known;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, bool* tooLarge, std::string* error) {
+    *tooLarge = false;
+    HANDLE file = OpenForReading(path);
+    if (file == INVALID_HANDLE_VALUE) {
+        *error = LastErrorText();
+        return false;
+    }
+    std::string chunk(kReadChunk, '\0');
+    text->clear();
+    DWORD got = 0;
+    bool read = true;
+    while ((read = ReadFile(file, &chunk[0], static_cast<DWORD>(chunk.size()), &got, nullptr) != 0) && got > 0) {
+        text->append(chunk.data(), got);
+        if (text->size() > limit) break;
+    }
+    if (!read) *error = LastErrorText();
+    CloseHandle(file);
+    *tooLarge = text->size() > limit;
+    return read && !*tooLarge;
+}
+
+std::string FileBehindLinks(const std::string& path) { return path; }
+
+bool IsReadOnlyFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+bool IsSameFile(const std::string& first, const std::string& second) {
+    BY_HANDLE_FILE_INFORMATION a;
+    BY_HANDLE_FILE_INFORMATION b;
+    if (!FileIdentity(first, &a) || !FileIdentity(second, &b)) return false;
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
+bool CreateNewFile(const std::string& path, std::string* error) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        *error = Failed("create", path, LastErrorText());
+        return false;
+    }
+    CloseHandle(file);
+    return true;
+}
+
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, std::string* error) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        *error = Failed("create", path, LastErrorText());
+        return false;
+    }
+    size_t done = 0;
+    bool written = true;
+    while (written && done < contents.size()) {
+        DWORD wrote = 0;
+        const DWORD chunk =
+            static_cast<DWORD>(contents.size() - done > 0x40000000u ? 0x40000000u : contents.size() - done);
+        written = WriteFile(file, contents.data() + done, chunk, &wrote, nullptr) != 0 && wrote > 0;
+        done += wrote;
+    }
+    if (written) written = FlushFileBuffers(file) != 0;
+    if (!written) *error = Failed("write", path, LastErrorText());
+    CloseHandle(file);
+    if (!written) DeleteFileA(path.c_str());
+    return written;
+}
+
+void CopyPermissions(const std::string& model, const std::string& path) {
+    (void)model;
+    (void)path;
+}
+
+bool ReplaceDurably(const std::string& from, const std::string& to, std::string* error) {
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) return true;
+        if (attempt + 1 >= kShareAttempts || !IsSharingConflict(GetLastError())) break;
+        Sleep(kShareRetryMilliseconds);
+    }
+    *error = Failed("replace", to, LastErrorText());
+    return false;
+}
+
+#else
+
+namespace {
+
+// Links followed before a path is taken to loop.
+const int kMaxLinkHops = 40;
+const mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool WriteAll(int descriptor, const std::string& contents) {
+    size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t wrote = write(descriptor, contents.data() + done, contents.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, bool* tooLarge, std::string* error) {
+    *tooLarge = false;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        *error = strerror(errno);
+        return false;
+    }
+    std::string chunk(kReadChunk, '\0');
+    text->clear();
+    size_t got = 0;
+    while (text->size() <= limit && (got = fread(&chunk[0], 1, chunk.size(), file)) > 0)
+        text->append(chunk.data(), got);
+    const bool failed = ferror(file) != 0;
+    const int reason = errno;
+    fclose(file);
+    *tooLarge = text->size() > limit;
+    if (failed) *error = strerror(reason);
+    return !failed && !*tooLarge;
+}
+
+std::string FileBehindLinks(const std::string& path) {
+    fs::path current(path);
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code failed;
+        if (!fs::is_symlink(fs::symlink_status(current, failed))) return current.string();
+        const fs::path target = fs::read_symlink(current, failed);
+        if (failed) return current.string();
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return false;
+    return (status.st_mode & kAnyWriteBit) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+bool IsSameFile(const std::string& first, const std::string& second) {
+    struct stat a;
+    struct stat b;
+    if (stat(first.c_str(), &a) != 0 || stat(second.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool CreateNewFile(const std::string& path, std::string* error) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        *error = Failed("create", path, strerror(errno));
+        return false;
+    }
+    close(descriptor);
+    return true;
+}
+
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, std::string* error) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        *error = Failed("create", path, strerror(errno));
+        return false;
+    }
+    bool written = WriteAll(descriptor, contents) && fsync(descriptor) == 0;
+    int reason = errno;
+    if (close(descriptor) != 0 && written) {
+        written = false;
+        reason = errno;
+    }
+    if (!written) {
+        *error = Failed("write", path, strerror(reason));
+        unlink(path.c_str());
+    }
+    return written;
+}
+
+void CopyPermissions(const std::string& model, const std::string& path) {
+    struct stat status;
+    if (stat(model.c_str(), &status) == 0) chmod(path.c_str(), status.st_mode & 07777);
+}
+
+bool ReplaceDurably(const std::string& from, const std::string& to, std::string* error) {
+    if (rename(from.c_str(), to.c_str()) != 0) {
+        *error = Failed("replace", to, strerror(errno));
+        return false;
+    }
+    // The rename lives in the folder: flush it too, so that a power cut cannot undo it.
+    std::string folder = fs::path(to).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+    return true;
+}
+
+#endif
+
+}  // namespace hostkit

@@ -1,0 +1,55 @@
+// The edits of `vornhost edit`, composed from the monitor's operations so that the configuration
+// stays consistent: a renamed or removed layer is renamed or removed in every scene too. Each
+// edit is checked completely before it changes anything; a refused edit changes nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/scene_model.h"
+
+class Editor {
+public:
+    // `files` are the configuration files in order (for naming where a scene came from).
+    Editor(IMonitorObject& monitor, std::vector<SceneEntry> scenes, std::vector<std::string> files);
+
+    // Applies one edit; false, with the reason in *error, and nothing changed when it is refused.
+    bool Apply(const EditAction& action, std::string* error);
+    bool TableChanged() const { return tableChanged_; }
+
+private:
+    bool Fail(const std::string& message);
+    bool Pair(const EditAction& action, std::string* left, std::string* right);
+    bool FindScene(const std::string& name, int32_t* scene);
+    // The layer of that name; a name typed without the double quotes of a layer's name matches
+    // it when it matches no other layer.
+    bool FindLayer(const std::string& name, int32_t* layer);
+    bool HasLayerNamed(const std::string& name, int32_t except);
+    bool HasSceneNamed(const std::string& name, int32_t except);
+    // Refuses changing a scene that a later configuration file holds: a save could not write it.
+    bool CheckEditable(int32_t scene);
+    bool CheckLayerName(const std::string& name);
+    bool CheckSceneName(const std::string& name);
+    // Gives the monitor's scene exactly the names of the model's scene, in order.
+    void RewriteScene(int32_t scene);
+
+    bool SetTitle(const std::string& title);
+    bool SetTable(const std::string& table);
+    bool AddLayer(const std::string& name);
+    bool RenameLayer(const EditAction& action);
+    bool RemoveLayer(const std::string& name);
+    bool AddScene(const std::string& name);
+    bool RenameScene(const EditAction& action);
+    bool RemoveScene(const std::string& name);
+    bool ClearScene(const std::string& name);
+    bool AddSceneLayer(const EditAction& action);
+    bool RemoveSceneLayer(const EditAction& action);
+
+    IMonitorObject& monitor_;
+    std::vector<SceneEntry> scenes_;
+    std::vector<std::string> files_;
+    std::string* error_ = nullptr;
+    const char* option_ = "";
+    bool tableChanged_ = false;
+};

@@ -1,0 +1,134 @@
+#include "hostkit/vornhost/load_warnings.h"
+
+#include "hostkit/config_values.h"
+#include "hostkit/vornhost/name_rules.h"
+#include "hostkit/vornhost/raster_image.h"
+
+namespace {
+
+const char kMonitorSection[] = "monitor";
+const char kLayersKey[] = "layers";
+const char kPathLinksKey[] = "_linktopath";
+const char kPointLinksKey[] = "_linktopoint";
+const char kPathPrefix[] = "path:";
+const char kPointPrefix[] = "point:";
+const int32_t kPointType = 6;
+// The reference controller makes no region from more rectangles than this, and counts a pixel
+// with at least this alpha as opaque.
+const size_t kMaxRegionRectangles = 262144;
+const int kOpaqueAlpha = 128;
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+class WarningList {
+public:
+    explicit WarningList(hostkit::IniStore& store) : store_(store) {}
+
+    void Add(const std::string& warning) { warnings_.push_back(warning); }
+    // Warns when the key is present and not an integer; answers whether it is present at all.
+    bool CheckInt(const std::string& section, const std::string& key, const std::string& fallback) {
+        std::string text;
+        if (!store_.Lookup(section, key, &text)) return false;
+        int32_t value = 0;
+        if (!hostkit::ParseInt(text, &value)) {
+            Add("[" + section + "] " + key + " = " + Quoted(text) + " is not an integer; " + fallback);
+        }
+        return true;
+    }
+    std::vector<std::string> Take() { return warnings_; }
+
+private:
+    hostkit::IniStore& store_;
+    std::vector<std::string> warnings_;
+};
+
+void CheckLayers(hostkit::IniStore& store, WarningList* warnings) {
+    const bool present = warnings->CheckInt(kMonitorSection, kLayersKey, "the monitor reads 8 layer keys");
+    if (!present) {
+        warnings->Add(
+            "[monitor] has no \"layers\" key: the monitor reads 8 layer keys, and each one missing gives a "
+            "layer named after its number (the eight default layers 0 to 7 without any)");
+    }
+    std::string text;
+    for (const char* key : {"title", "table"}) {
+        if (store.Lookup(kMonitorSection, key, &text) && text.size() > kMaxTextLength) {
+            warnings->Add(std::string("[monitor] ") + key + " is " + std::to_string(text.size()) +
+                          " characters long; the monitor keeps the first " + std::to_string(kMaxTextLength));
+        }
+    }
+}
+
+void CheckScenes(IMonitorObject& monitor, const std::vector<SceneEntry>& scenes, WarningList* warnings) {
+    for (const SceneEntry& scene : scenes) {
+        for (const std::string& name : scene.names) {
+            bool known = false;
+            for (int32_t layer = 0; layer < monitor.GetLayerCount() && !known; ++layer) {
+                known = SameLayerName(monitor.GetLayerName(layer), name);
+            }
+            if (!known)
+                warnings->Add("scene " + Quoted(scene.name) + " lists " + Quoted(name) + ", which no layer has");
+        }
+        if (scene.cutNames > 0) {
+            warnings->Add("scene " + Quoted(scene.name) + " lists " + std::to_string(scene.cutNames) +
+                          " name(s) longer than " + std::to_string(kMaxLayerNameLength) +
+                          " characters; the monitor keeps the first " + std::to_string(kMaxLayerNameLength) +
+                          " of each");
+        }
+    }
+}
+
+void CheckLinks(MonitorSession& session, WarningList* warnings) {
+    const std::string section = session.Monitor().GetFullName();
+    std::string text;
+    if (session.Store().Lookup(section, kPathLinksKey, &text)) {
+        for (const std::string& name : hostkit::SplitList(text)) {
+            warnings->CheckInt(kPathPrefix + name, "duration", "the path is not defined");
+            if (session.Owner().FindPath(name.c_str()) == nullptr) {
+                warnings->Add("the link to path " + Quoted(name) + " is ignored: [" + kPathPrefix + name +
+                              "] is missing or has no valid points and duration");
+            }
+        }
+    }
+    if (session.Store().Lookup(section, kPointLinksKey, &text)) {
+        for (const std::string& name : hostkit::SplitList(text)) {
+            warnings->CheckInt(kPointPrefix + name, "x", "the point is not defined");
+            warnings->CheckInt(kPointPrefix + name, "y", "the point is not defined");
+            if (session.Owner().FindObject(kPointType, name.c_str()) == nullptr) {
+                warnings->Add("the link to point " + Quoted(name) + " is ignored: [" + kPointPrefix + name +
+                              "] is missing or has no integer x and y");
+            }
+        }
+    }
+}
+
+// The controller makes no region for an image whose opaque pixels need too many rectangles; an
+// image without opaque pixels has none either, and is no reason to warn.
+void CheckRegion(MonitorSession& session, WarningList* warnings) {
+    IMonitorObject& monitor = session.Monitor();
+    if (monitor.GetRegion() != nullptr || monitor.GetWidth() <= 0) return;
+    RasterImage image;
+    std::string error;
+    if (!image.Read(session.TableImagePath(), &error) || !image.HasOpaquePixel(kOpaqueAlpha)) return;
+    warnings->Add("the table image's opaque area needs more than " + std::to_string(kMaxRegionRectangles) +
+                  " rectangles: the monitor has no region");
+}
+
+void CheckBounds(hostkit::IniStore& store, WarningList* warnings) {
+    std::string text;
+    RECT bounds;
+    if (store.Lookup(kMonitorSection, "bounds", &text) && !hostkit::ParseRect(text, &bounds)) {
+        warnings->Add("[monitor] bounds = " + Quoted(text) + " is not four integers; vornhost loads no bounds");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LoadWarnings(MonitorSession& session, const std::vector<SceneEntry>& scenes) {
+    WarningList warnings(session.Store());
+    CheckLayers(session.Store(), &warnings);
+    CheckScenes(session.Monitor(), scenes, &warnings);
+    CheckLinks(session, &warnings);
+    CheckBounds(session.Store(), &warnings);
+    CheckRegion(session, &warnings);
+    return warnings.Take();
+}

@@ -1,0 +1,93 @@
+#include "hostkit/vornhost/name_rules.h"
+
+#include <windows.h>
+
+namespace {
+
+const char kListSeparator = ',';
+const char kQuote = '"';
+const char kKeySeparator = '=';
+const unsigned char kFirstPrintable = 0x20;
+const unsigned char kDelete = 0x7f;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool HasLineBreakOrControl(const std::string& text) {
+    for (char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < kFirstPrintable || byte == kDelete) return true;
+    }
+    return false;
+}
+
+// The reasons every kind of text shares: the INI reader trims values and ends them at a line end.
+std::string CommonProblem(const std::string& what, const std::string& text, size_t limit) {
+    if (HasLineBreakOrControl(text)) return what + " holds a line break or another control character";
+    if (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back()))) {
+        return what + " '" + text + "' begins or ends with a blank, which the file does not keep";
+    }
+    if (text.size() > limit) {
+        return what + " is " + std::to_string(text.size()) + " characters long; at most " + std::to_string(limit) +
+               " are kept";
+    }
+    return std::string();
+}
+
+}  // namespace
+
+bool SameLayerName(const std::string& first, const std::string& second) {
+    return lstrcmpiA(first.c_str(), second.c_str()) == 0;
+}
+
+bool SameSceneName(const std::string& first, const std::string& second) {
+    if (first.size() != second.size()) return false;
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (AsciiLower(first[i]) != AsciiLower(second[i])) return false;
+    }
+    return true;
+}
+
+std::string WithoutDoubleQuotes(const std::string& name) {
+    std::string bare;
+    for (char c : name) {
+        if (c != kQuote) bare += c;
+    }
+    return bare;
+}
+
+std::string ProblemWithTitleOrTable(const std::string& what, const std::string& text) {
+    return CommonProblem(what, text, kMaxTextLength);
+}
+
+// A layer name is one item of a comma-separated list, in a layer key and in every scene that
+// shows it: a comma outside double quotes would split it, an unpaired quote would join it with
+// the next name of a scene.
+std::string ProblemWithLayerName(const std::string& name) {
+    if (name.empty()) return "a layer name cannot be empty";
+    std::string problem = CommonProblem("layer name", name, kMaxLayerNameLength);
+    if (!problem.empty()) return problem;
+    bool quoted = false;
+    for (char c : name) {
+        if (c == kQuote) quoted = !quoted;
+        if (c == kListSeparator && !quoted) {
+            return "layer name '" + name +
+                   "' holds a comma outside double quotes, so it would read back as several layers";
+        }
+    }
+    if (quoted) return "layer name '" + name + "' has an unpaired double quote";
+    return std::string();
+}
+
+// A scene name is a key of [scenes].
+std::string ProblemWithSceneName(const std::string& name) {
+    if (name.empty()) return "a scene name cannot be empty";
+    std::string problem = CommonProblem("scene name", name, kMaxTextLength);
+    if (!problem.empty()) return problem;
+    if (name.find(kKeySeparator) != std::string::npos) return "scene name '" + name + "' holds '='";
+    if (name[0] == '[' || name[0] == ';' || name[0] == '#') {
+        return "scene name '" + name + "' begins with '" + name.substr(0, 1) + "', which starts no key in a file";
+    }
+    return std::string();
+}

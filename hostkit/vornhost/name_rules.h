@@ -1,0 +1,26 @@
+// What vornhost accepts as a title, table name, layer name or scene name: only text that the
+// configuration reads back exactly as it was typed. And how names are compared: layer names as
+// the plug-in compares them (lstrcmpiA), scene names ignoring the case of ASCII letters.
+#pragma once
+
+#include <string>
+
+// The longest title, table name or scene name the monitor holds (its fields are 256 bytes).
+const size_t kMaxTextLength = 255;
+// The longest layer name a scene holds whole (its name blocks are 64 bytes).
+const size_t kMaxLayerNameLength = 63;
+// How many layers a monitor holds, and how many names one scene lists.
+const int kMaxLayers = 256;
+const int kMaxSceneNames = 256;
+
+bool SameLayerName(const std::string& first, const std::string& second);
+bool SameSceneName(const std::string& first, const std::string& second);
+
+// The name without its double quotes, as a user types a quoted layer name on a command line.
+std::string WithoutDoubleQuotes(const std::string& name);
+
+// Each answers an empty text when `text` reads back as typed, and otherwise why it does not.
+// `what` names the text in the reason ("title", "layer name").
+std::string ProblemWithTitleOrTable(const std::string& what, const std::string& text);
+std::string ProblemWithLayerName(const std::string& name);
+std::string ProblemWithSceneName(const std::string& name);

@@ -1,0 +1,81 @@
+#include "hostkit/vornhost/scene_model.h"
+
+#include <memory>
+
+#include "hostkit/vornhost/name_rules.h"
+
+namespace {
+
+const char kScenesSection[] = "scenes";
+const char kDefaultScene[] = "All";
+// The buffer a key name is read into, as the monitor reads it.
+const int32_t kKeyBufferSize = 256;
+
+std::vector<std::string> ReadList(IConfigFile& file, const char* key, int* cutNames) {
+    int32_t count = 0;
+    int32_t itemSize = 0;
+    file.ReadList(nullptr, kScenesSection, key, &count, &itemSize);
+    if (count <= 0 || itemSize <= 0) return {};
+    std::vector<std::unique_ptr<char[]>> buffers;
+    std::vector<char*> items;
+    for (int32_t i = 0; i < count; ++i) {
+        buffers.emplace_back(new char[static_cast<size_t>(itemSize)]());
+        items.push_back(buffers.back().get());
+    }
+    file.ReadList(items.data(), kScenesSection, key, &count, &itemSize);
+    std::vector<std::string> names;
+    // A scene holds at most 256 names, each in a 64-byte block.
+    for (int32_t i = 0; i < count && i < kMaxSceneNames; ++i) {
+        const std::string name = items[i];
+        if (name.size() > kMaxLayerNameLength) ++*cutNames;
+        names.push_back(name.substr(0, kMaxLayerNameLength));
+    }
+    return names;
+}
+
+void ReadFileScenes(IConfigFile& file, int fileIndex, std::vector<SceneEntry>* scenes) {
+    char key[kKeyBufferSize];
+    for (int32_t j = 0; file.EnumKey(kScenesSection, j, key, sizeof key, nullptr, 0); ++j) {
+        if (key[0] == '\0') continue;
+        SceneEntry scene{key, {}, fileIndex, 0};
+        scene.names = ReadList(file, key, &scene.cutNames);
+        scenes->push_back(scene);
+    }
+}
+
+bool Agrees(IMonitorObject& monitor, const std::vector<SceneEntry>& scenes) {
+    if (monitor.GetSceneCount() != static_cast<int32_t>(scenes.size())) return false;
+    for (size_t s = 0; s < scenes.size(); ++s) {
+        const int32_t scene = static_cast<int32_t>(s);
+        if (scenes[s].name != monitor.GetSceneName(scene)) return false;
+        for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
+            const bool listed = SceneLists(scenes[s], monitor.GetLayerName(layer));
+            if (listed != (monitor.SceneHasLayer(scene, layer) != 0)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SceneLists(const SceneEntry& scene, const std::string& layerName) {
+    for (const std::string& name : scene.names) {
+        if (SameLayerName(name, layerName)) return true;
+    }
+    return false;
+}
+
+bool ReadSceneModel(IConfigStore& store, IMonitorObject& monitor, std::vector<SceneEntry>* scenes, std::string* error) {
+    scenes->clear();
+    for (int32_t i = 0; i < store.GetFileCount(); ++i) ReadFileScenes(*store.GetFile(i), i, scenes);
+    if (scenes->empty()) scenes->push_back(SceneEntry{kDefaultScene, {}, kNoFile, 0});
+    if (SameSceneName(scenes->front().name, kDefaultScene)) {
+        for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
+            std::vector<std::string>& names = scenes->front().names;
+            if (static_cast<int>(names.size()) < kMaxSceneNames) names.push_back(monitor.GetLayerName(layer));
+        }
+    }
+    if (Agrees(monitor, *scenes)) return true;
+    *error = "the monitor's scenes differ from those in the configuration; no edit is safe";
+    return false;
+}

@@ -1,0 +1,45 @@
+// The keys of one scene's layer names in a hash table, so that whether the scene lists a name
+// is answered in constant time on average instead of by comparing it with every entry.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "monitor/scene_record.h"
+#include "object/cmonitor_object.h"
+#include "text/name_key.h"
+
+class SceneNames {
+public:
+    // Makes room for `count` more names; a failure only costs later growth.
+    void Reserve(int32_t count);
+    // Takes the key of the name just stored at the scene's next entry. When memory runs out, or
+    // the name has no key, the table gives up and Lists compares every entry with lstrcmpiA.
+    void Add(const NameKey& key);
+    // Forgets every name; the table works again.
+    void Clear();
+    // Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`.
+    bool Lists(const SceneRecord& scene, const char* name, const NameKey& key) const;
+
+private:
+    bool Grow(size_t entries);
+    bool Indexed(const SceneRecord& scene) const;
+    void Place(uint16_t entry);
+
+    // The keys of entries 0, 1, ... one after another; entry e's key ends at ends_[e].
+    std::string keys_;
+    std::vector<uint32_t> ends_;
+    std::vector<uint32_t> hashes_;
+    // Open addressing, a power of two in size, at most half full: entry + 1, or 0 when free.
+    std::vector<uint16_t> slots_;
+    bool complete_ = true;
+};
+
+// Appends a copy of `name` to the scene's layer names and its key, from `keys`, to the scene's
+// table; false when the scene is full or memory runs out.
+bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys);
+
+// Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`.
+bool SceneListsName(const IndexedScene& scene, const char* name, const NameKey& key);

@@ -1,0 +1,218 @@
+// vornhost end to end: what it tells the user (warnings, diffs, version, help, usage errors,
+// JSON text, image errors) and the files it refuses to write over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/hostkit/image_fixtures.h"
+#include "tests/hostkit/vornhost_fixture.h"
+#include "vorn/config.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class VornhostCliTest : public VornhostTest {
+protected:
+    std::string Scratch(const std::string& name) const { return (fs::path(folder.Path()) / name).string(); }
+    // The command succeeds; its warnings, without the prefix, in order.
+    std::vector<std::string> Warnings(const std::vector<std::string>& arguments) {
+        ProgramResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        std::vector<std::string> warnings;
+        for (const std::string& line : Lines(result.err)) {
+            EXPECT_EQ(line.rfind(kWarningPrefix, 0), 0u) << line;
+            warnings.push_back(line.substr(sizeof "vornhost: warning: " - 1));
+        }
+        return warnings;
+    }
+};
+
+TEST_F(VornhostCliTest, RenderAndSaveAsNeverWriteOverAnInput) {
+    // Spelled differently from the --config and table names: compared as files.
+    const std::string sameFirst = (fs::path(Config("")) / "." / "monitor.ini").string();
+    const std::string sameImage = (fs::path(Config("")) / ".." / "example" / "table.png").string();
+    const std::string sameSecond = (fs::path(Config("")) / "." / "more_scenes.ini").string();
+    for (const std::string& input : {sameFirst, sameImage, sameSecond}) {
+        SCOPED_TRACE(input);
+        ExpectFailure(WithConfigs({"render", "--out", input, "--force"}), "vornhost never writes over its inputs");
+        ExpectFailure(WithConfigs({"edit", "--add-scene", "Late", "--save-as", input, "--force"}),
+                      "vornhost never writes over its inputs");
+    }
+}
+
+TEST_F(VornhostCliTest, AnExistingOtherFileNeedsForce) {
+    const std::string other = Scratch("other.png");
+    WriteTextFile(other, "keep me");
+    ExpectFailure(WithConfigs({"render", "--out", other}), "'" + other + "' exists; add --force to replace it");
+    EXPECT_EQ(ReadTextFile(other), "keep me");
+    ExpectFailure(WithConfigs({"edit", "--add-scene", "Late", "--save-as", other}), "add --force");
+    EXPECT_EQ(ReadTextFile(other), "keep me");
+
+    ProgramResult rendered = RunOnExample({"render", "--out", other, "--force"});
+    EXPECT_EQ(rendered.exitCode, 0) << rendered.err;
+    EXPECT_EQ(ReadTextFile(other).substr(1, 3), "PNG");
+    const auto before = ExampleFiles();
+    ProgramResult saved = RunOnExample({"edit", "--add-scene", "Late", "--save-as", other, "--force"});
+    EXPECT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_NE(ReadTextFile(other).find("Late ="), std::string::npos);
+    EXPECT_EQ(ExampleFiles(), before);
+}
+
+TEST_F(VornhostCliTest, UsageErrorsExitWithTwoAndNameTheWord) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* word;
+    };
+    const Case cases[] = {
+        {{"frobnicate"}, "frobnicate"},
+        {{"edit", "--bogus"}, "--bogus"},
+        {{"edit", "--add-scene", "Late", "--save", "--save-as", "x.ini"}, "--save-as"},
+        {{"render", "--out", "x.png", "--scale", "0"}, "0"},
+        {{"render", "--out", "x.png", "--scale", "big"}, "big"},
+        {{"render"}, "--out"},
+        {{"help", "frobnicate"}, "frobnicate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        ExpectUsageError(WithConfigs(c.arguments), c.word);
+    }
+}
+
+TEST_F(VornhostCliTest, VersionIsTheProjectVersion) {
+    ProgramResult version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(Lines(version.out), Names{std::string("vornhost ") + VORN_VERSION_STRING});
+    EXPECT_EQ(version.err, "");
+}
+
+TEST_F(VornhostCliTest, HelpNamesTheCommandsAndEachCommandsOptions) {
+    ProgramResult all = Run({"help"});
+    EXPECT_EQ(all.exitCode, 0);
+    for (const char* command : {"show", "report", "edit", "render", "help"}) {
+        EXPECT_NE(all.out.find(command), std::string::npos) << command;
+    }
+    ProgramResult edit = Run({"help", "edit"});
+    EXPECT_EQ(edit.exitCode, 0);
+    for (const char* option : {"--remove-layer", "--remove-scene-layer", "--diff", "--force", "--save-as"}) {
+        EXPECT_NE(edit.out.find(option), std::string::npos) << option;
+    }
+    ProgramResult render = Run({"help", "render"});
+    EXPECT_NE(render.out.find("--scale"), std::string::npos) << render.out;
+}
+
+TEST_F(VornhostCliTest, WarnsAboutWhatIsDefaultedOrIgnored) {
+    struct Case {
+        std::string ini;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"[monitor]\ntable = table.png\n", "[monitor] has no \"layers\" key"},
+        {"[monitor]\ntable = table.png\nlayers = many\n", "[monitor] layers = 'many' is not an integer"},
+        {"[monitor]\ntable = table.png\nlayers = 1\nlayer1 = A\n[scenes]\nDay = A,Tunnels\n",
+         "scene 'Day' lists 'Tunnels', which no layer has"},
+        {"[monitor]\ntable = table.png\nlayers = 0\n[monitor.monitor]\n_linktopath = Exit\n",
+         "the link to path 'Exit' is ignored"},
+        {"[monitor]\ntable = table.png\nlayers = 0\n[monitor.monitor]\n_linktopoint = Spot\n[point:Spot]\nx = 1\ny = "
+         "up\n",
+         "[point:Spot] y = 'up' is not an integer"},
+        {"[monitor]\ntable = table.png\nlayers = 0\nbounds = 1,2,3\n",
+         "[monitor] bounds = '1,2,3' is not four integers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        WriteTextFile(Config("warn.ini"), c.ini);
+        const auto before = ExampleFiles();
+        const std::vector<std::string> warnings = Warnings({"--config", Config("warn.ini"), "show"});
+        ASSERT_FALSE(warnings.empty());
+        bool found = false;
+        for (const std::string& warning : warnings) found = found || warning.find(c.warning) == 0;
+        EXPECT_TRUE(found) << warnings.front();
+        EXPECT_EQ(ExampleFiles(), before);
+    }
+    EXPECT_EQ(Warnings(WithConfigs({"show"})), Names{}) << "the example warns about nothing";
+}
+
+TEST_F(VornhostCliTest, WarnsWhenTheRegionNeedsTooManyRectangles) {
+    // A checkerboard: every row has 512 runs and differs from the next, 520 rows of them.
+    Picture board(1024, 520);
+    for (int32_t y = 0; y < board.height; ++y) {
+        for (int32_t x = (y % 2); x < board.width; x += 2) board.Fill({x, y, x + 1, y + 1}, 255);
+    }
+    ASSERT_TRUE(WritePng(Config("board.png"), board, 4));
+    WriteTextFile(Config("board.ini"), "[monitor]\ntable = board.png\nlayers = 0\n");
+    const std::vector<std::string> warnings = Warnings({"--config", Config("board.ini"), "show"});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
+              "the table image's opaque area needs more than 262144 rectangles: the monitor has no region");
+}
+
+TEST_F(VornhostCliTest, DiffShowsWhatASaveWritesWithOrWithoutSave) {
+    const auto before = ExampleFiles();
+    ProgramResult dry = Run(WithFirstConfig({"edit", "--title", "Acme Yard", "--diff"}));
+    ASSERT_EQ(dry.exitCode, 0) << dry.err;
+    const std::vector<std::string> lines = Lines(dry.out);
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("--- " + Config("monitor.ini"))) << dry.out;
+    EXPECT_TRUE(has("+++ " + Config("monitor.ini"))) << dry.out;
+    EXPECT_TRUE(has("-title = %casname% Control Room")) << dry.out;
+    EXPECT_TRUE(has("+title = Acme Yard")) << dry.out;
+    EXPECT_TRUE(has(" CompanyName = Acme Rail") || has(" [monitor]")) << "context lines: " << dry.out;
+    EXPECT_EQ(ExampleFiles(), before);
+
+    ProgramResult saved = Run(WithFirstConfig({"edit", "--title", "Acme Yard", "--diff", "--save"}));
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_NE(saved.out.find("+title = Acme Yard"), std::string::npos) << saved.out;
+    EXPECT_NE(ReadTextFile(Config("monitor.ini")).find("title = Acme Yard"), std::string::npos);
+}
+
+TEST_F(VornhostCliTest, TitlesInUtf8AndWindows1252ReadBackAsUtf8Json) {
+    const std::string utf8Title = "Contr\xC3\xB4le \xE2\x82\xAC";
+    const std::string cp1252Title = "Contr\xF4le \x80";
+    for (const std::string& title : {utf8Title, cp1252Title}) {
+        WriteTextFile(Config("text.ini"),
+                      "[monitor]\ntitle = " + title + "\ntable = table.png\nlayers = 1\nlayer1 = " + title + "\n");
+        const Json shown = ShowJson({"--config", Config("text.ini")});
+        EXPECT_EQ(shown.at("title"), utf8Title);
+        EXPECT_EQ(Strings(shown.at("layers")), Names{utf8Title});
+    }
+}
+
+TEST_F(VornhostCliTest, JsonReportsGiveEachLineAsAnObject) {
+    ProgramResult edited = Run(WithFirstConfig({"edit", "--title", "A -> B", "--json"}));
+    ASSERT_EQ(edited.exitCode, 0) << edited.err;
+    const Json result = ParseJson(edited.out);
+    const Json& report = result.at("report");
+    ASSERT_EQ(report.size(), Strings(result.at("changes")).size());
+    EXPECT_EQ(report.at(0), (Json{{"what", "Title"}, {"old", "%casname% Control Room"}, {"new", "A -> B"}}));
+    EXPECT_EQ(report.at(1), (Json{{"what", "Number of Layers"}, {"old", "3"}, {"new", "5"}}));
+    EXPECT_EQ(report.at(2), (Json{{"what", "Layer Name"}, {"old", "Track,Signals"}, {"new", "Track"}}));
+
+    ProgramResult scenes = Run(WithFirstConfig({"report", "--json"}));
+    ProgramResult added = Run(WithFirstConfig({"edit", "--add-scene", "Late", "--json"}));
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    const Json last = ParseJson(added.out).at("report").back();
+    EXPECT_EQ(last, (Json{{"what", "Scenes Altered"}, {"old", nullptr}, {"new", nullptr}}));
+    EXPECT_EQ(ParseJson(scenes.out).at("report").size(), 7u);
+}
+
+TEST_F(VornhostCliTest, ImageErrorsSayWhatIsWrong) {
+    const std::string png = ReadTextFile(Config("table.png"));
+    WriteTextFile(Config("cut.png"), png.substr(0, png.size() / 2));
+    WriteTextFile(Config("cut.ini"), "[monitor]\ntable = cut.png\nlayers = 0\n");
+    ExpectFailure({"--config", Config("cut.ini"), "show"}, "is truncated or damaged");
+
+    ASSERT_TRUE(WritePng(Config("wide.png"), Picture(8193, 1), 4));
+    WriteTextFile(Config("wide.ini"), "[monitor]\ntable = wide.png\nlayers = 0\n");
+    ExpectFailure({"--config", Config("wide.ini"), "show"},
+                  "is 8193 x 1 pixels, too large: at most 8192 pixels a side and 16777216 pixels in all");
+
+    WriteTextFile(Config("text.ini"), "[monitor]\ntable = more_scenes.ini\nlayers = 0\n");
+    ExpectFailure({"--config", Config("text.ini"), "show"}, "more_scenes.ini' is not an image");
+}
+
+}  // namespace

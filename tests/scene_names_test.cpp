@@ -1,0 +1,104 @@
+#include "monitor/scene_names.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "text/text_utils.h"
+
+namespace {
+
+// A scene record with its table, filled as the monitor fills them.
+class SceneNamesTest : public ::testing::Test {
+protected:
+    ~SceneNamesTest() override {
+        for (int32_t i = 0; i < record.layerCount; ++i) delete[] record.layerNames[i];
+    }
+    void Append(const char* name) { ASSERT_TRUE(AppendSceneLayer(scene, name, keys)); }
+    bool Lists(const char* name) { return SceneListsName(scene, name, MakeNameKey(name)); }
+    // What comparing every entry with lstrcmpiA answers.
+    bool ListsByComparing(const char* name) const {
+        for (int32_t i = 0; i < record.layerCount; ++i) {
+            if (lstrcmpiA(record.layerNames[i], name) == 0) return true;
+        }
+        return false;
+    }
+
+    NameKeyCache keys;
+    SceneRecord record = {};
+    SceneNames names;
+    IndexedScene scene{&record, &names};
+};
+
+TEST_F(SceneNamesTest, AnEmptySceneListsNothing) {
+    EXPECT_FALSE(Lists(""));
+    EXPECT_FALSE(Lists("Red"));
+}
+
+TEST_F(SceneNamesTest, ListsEveryNameInAnyCaseUpToAFullScene) {
+    for (int32_t i = 0; i < kMaxSceneLayers; ++i) Append(("Layer " + std::to_string(i)).c_str());
+    for (int32_t i = 0; i < kMaxSceneLayers; ++i) {
+        EXPECT_TRUE(Lists(("LAYER " + std::to_string(i)).c_str())) << i;
+        EXPECT_FALSE(Lists(("Layer " + std::to_string(i + kMaxSceneLayers)).c_str())) << i;
+    }
+    EXPECT_FALSE(AppendSceneLayer(scene, "One too many", keys));
+    EXPECT_FALSE(Lists("One too many"));
+}
+
+TEST_F(SceneNamesTest, AnswersAsComparingEveryEntryDoes) {
+    const char* const stored[] = {"",
+                                  "Red",
+                                  "red",
+                                  "\xC4rger",
+                                  "Stra\xDF"
+                                  "e",
+                                  "a\xAD"
+                                  "b",
+                                  "\x01",
+                                  "10"};
+    const char* const asked[] = {"",
+                                 "RED",
+                                 "Blue",
+                                 "\xE4RGER",
+                                 "STRASSE",
+                                 "Strasse",
+                                 "ab",
+                                 "AB",
+                                 "a\xAD"
+                                 "b",
+                                 "\x01",
+                                 "1",
+                                 "010",
+                                 "Rot"};
+    for (const char* name : stored) Append(name);
+    for (const char* name : asked) EXPECT_EQ(Lists(name), ListsByComparing(name)) << name;
+}
+
+TEST_F(SceneNamesTest, ClearForgetsEveryName) {
+    Append("Red");
+    Append("Blue");
+    for (int32_t i = 0; i < record.layerCount; ++i) {
+        delete[] record.layerNames[i];
+        record.layerNames[i] = nullptr;
+    }
+    record.layerCount = 0;
+    names.Clear();
+    EXPECT_FALSE(Lists("Red"));
+    Append("Green");
+    EXPECT_TRUE(Lists("GREEN"));
+    EXPECT_FALSE(Lists("Blue"));
+}
+
+// A name put into the record without its key (as no caller of the monitor does) is still found:
+// the table sees that it no longer covers the scene and compares every entry.
+TEST_F(SceneNamesTest, ASceneTheTableDoesNotCoverIsCompared) {
+    Append("Red");
+    record.layerNames[record.layerCount++] = NewText("Blue", kSceneLayerBlock);
+    EXPECT_TRUE(Lists("BLUE"));
+    EXPECT_TRUE(Lists("red"));
+    EXPECT_FALSE(Lists("Green"));
+}
+
+}  // namespace
