@@ -21,7 +21,7 @@ const int kAllChecks = 25;
 const char kHangTimeoutSeconds[] = "2";
 const char kDefaultTimeoutSeconds[] = "60";
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> PrintedLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
     // Windows console output ends its lines with "\r\n".
@@ -39,7 +39,7 @@ std::string BrokenPlugin(const std::string& folder) {
 
 // The line that reports `check`, or "" when there is none.
 std::string LineOf(const std::string& output, const std::string& check) {
-    for (const std::string& line : Lines(output)) {
+    for (const std::string& line : PrintedLines(output)) {
         if (line == "PASS " + check || line.rfind("FAIL " + check + ": ", 0) == 0) return line;
     }
     return "";
@@ -53,7 +53,7 @@ TEST(Validate, OurPluginPassesEveryLevelAndTheResultFilesAgree) {
     const std::string junit = folder.File("results.xml");
     ProgramResult run = RunVornhost({"validate", "--level", "5", "--json", json, "--junit", junit}, folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = PrintedLines(run.out);
     ASSERT_EQ(lines.size(), static_cast<size_t>(kAllChecks + 1)) << run.out;
     for (int i = 0; i < kAllChecks; ++i) EXPECT_EQ(lines[i].rfind("PASS ", 0), 0u) << lines[i];
     EXPECT_EQ(lines.back(), std::to_string(kAllChecks) + " passed, 0 failed");
@@ -108,7 +108,7 @@ TEST_P(BrokenPluginTest, FailsTheCheckThatNamesItsFault) {
     EXPECT_EQ(LineOf(run.out, "exports-by-name"), "PASS exports-by-name") << run.out;
 
     int failedLines = 0;
-    for (const std::string& printed : Lines(run.out)) failedLines += printed.rfind("FAIL ", 0) == 0 ? 1 : 0;
+    for (const std::string& printed : PrintedLines(run.out)) failedLines += printed.rfind("FAIL ", 0) == 0 ? 1 : 0;
     nlohmann::json results = nlohmann::json::parse(ReadTextFile(json));
     EXPECT_EQ(results["failed"], failedLines);
     bool found = false;
