@@ -66,10 +66,10 @@ FileLock::~FileLock() {
 
 bool FileLock::Take(const std::string& file, std::string* error) {
     const std::string lockPath = FileBehindLinks(file) + kLockSuffix;
-    std::error_code ignored;
     std::string failure;
-    if (!CreateNewFile(lockPath, &failure)) {
-        *error = fs::exists(lockPath, ignored) ? LockHeld(file, lockPath) : "cannot save '" + file + "': " + failure;
+    bool existed = false;
+    if (!CreateNewFile(lockPath, &existed, &failure)) {
+        *error = existed ? LockHeld(file, lockPath) : "cannot save '" + file + "': " + failure;
         return false;
     }
     lockPath_ = lockPath;

@@ -1,5 +1,6 @@
 #include "hostkit/controller_link.h"
 
+#include "hostkit/symbol.h"
 #include "vorn/kestrane.h"
 
 namespace hostkit {
@@ -14,8 +15,7 @@ bool ControllerLink::SetImageFolder(const std::string& path, const std::string& 
         *error = "cannot load the controller library '" + path + "'";
         return false;
     }
-    auto setFolder = reinterpret_cast<KestraneSetImageFolderFn>(
-        reinterpret_cast<void*>(GetProcAddress(module_, "KestraneSetImageFolder")));
+    auto setFolder = ResolveSymbol<KestraneSetImageFolderFn>(module_, "KestraneSetImageFolder");
     if (setFolder == nullptr) {
         *error = "the controller library '" + path + "' cannot be told where table images are";
         return false;

@@ -109,9 +109,11 @@ bool IsSameFile(const std::string& first, const std::string& second) {
            a.nFileIndexLow == b.nFileIndexLow;
 }
 
-bool CreateNewFile(const std::string& path, std::string* error) {
+bool CreateNewFile(const std::string& path, bool* existed, std::string* error) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
+        const DWORD reason = GetLastError();
+        *existed = reason == ERROR_FILE_EXISTS || reason == ERROR_ALREADY_EXISTS;
         *error = Failed("create", path, LastErrorText());
         return false;
     }
@@ -222,9 +224,10 @@ bool IsSameFile(const std::string& first, const std::string& second) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool CreateNewFile(const std::string& path, std::string* error) {
+bool CreateNewFile(const std::string& path, bool* existed, std::string* error) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0) {
+        *existed = errno == EEXIST;
         *error = Failed("create", path, strerror(errno));
         return false;
     }

@@ -27,8 +27,10 @@ bool IsReadOnlyFile(const std::string& path);
 // Whether both paths name one existing file (same device and file number, whatever the spelling).
 bool IsSameFile(const std::string& first, const std::string& second);
 
-// Creates `path` as a new empty file; fails when it exists.
-bool CreateNewFile(const std::string& path, std::string* error);
+// Creates `path` as a new empty file; fails when it exists. /*out*/ *existed tells a failure
+// because the file was already there from any other (the cause is taken from the failed call
+// itself: a second look could find the file gone already).
+bool CreateNewFile(const std::string& path, bool* existed, std::string* error);
 
 // Creates `path` as a new file (failing when it exists), writes `contents` and flushes them to
 // the disk before closing. A file that this fails to write is removed.

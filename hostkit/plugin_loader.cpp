@@ -1,5 +1,7 @@
 #include "hostkit/plugin_loader.h"
 
+#include "hostkit/symbol.h"
+
 namespace hostkit {
 
 namespace {
@@ -7,11 +9,6 @@ namespace {
 // The supported-types table of a plug-in is read up to this many entries.
 const int32_t kMaxSupportedTypes = 64;
 const int32_t kCountQuery = -1;
-
-template <typename Fn>
-Fn Resolve(HMODULE module, const char* name) {
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 }  // namespace
 
@@ -25,9 +22,9 @@ bool PluginLoader::Load(const std::string& path, std::string* error) {
         *error = "cannot load the plug-in '" + path + "'";
         return false;
     }
-    getSupportedObjects_ = Resolve<GetSupportedObjectsFn>(module, "GetSupportedObjects");
-    queryVornInterface_ = Resolve<QueryVornInterfaceFn>(module, "QueryVornInterface");
-    killInterface_ = Resolve<KillInterfaceFn>(module, "KillInterface");
+    getSupportedObjects_ = ResolveSymbol<GetSupportedObjectsFn>(module, "GetSupportedObjects");
+    queryVornInterface_ = ResolveSymbol<QueryVornInterfaceFn>(module, "QueryVornInterface");
+    killInterface_ = ResolveSymbol<KillInterfaceFn>(module, "KillInterface");
     if (module_ != nullptr) FreeLibrary(module_);
     module_ = module;
     if (getSupportedObjects_ == nullptr || queryVornInterface_ == nullptr || killInterface_ == nullptr) {

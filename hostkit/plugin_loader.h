@@ -24,6 +24,13 @@ public:
     // Ends a monitor made by CreateMonitor (KillInterface with type 5).
     bool DestroyMonitor(IMonitorObject* monitor);
 
+    // Whether a library is loaded, and its three exports (null until Load resolved them), for
+    // callers that drive the entry points themselves.
+    bool Loaded() const { return module_ != nullptr; }
+    GetSupportedObjectsFn GetSupportedObjectsEntry() const { return getSupportedObjects_; }
+    QueryVornInterfaceFn QueryVornInterfaceEntry() const { return queryVornInterface_; }
+    KillInterfaceFn KillInterfaceEntry() const { return killInterface_; }
+
 private:
     bool OffersMonitors();
 

@@ -1,12 +1,14 @@
-// The sizes of every type that crosses an interface, pinned where the compiler sees them: a
-// header or compiler change that moves one fails the build of the plug-in, the controller and
-// the header check instead of a host. Every argument of an operation is 32 bits wide on 32-bit
-// Windows; the one-byte boolean travels widened in its 32-bit argument slot.
+/// @file
+/// The sizes of every type that crosses an interface, pinned where the compiler sees them: a
+/// header or compiler change that moves one fails the build of the plug-in, the controller and
+/// the header check instead of a host. Every argument of an operation is 32 bits wide on 32-bit
+/// Windows; the one-byte boolean travels widened in its 32-bit argument slot.
 #pragma once
 
 #include "vorn/controller_interfaces.h"
 #include "vorn/monitor_object.h"
 
+/// Fails the build when `type` is not `size` bytes.
 #define VORN_TYPE_SIZE_CHECK(type, size) static_assert(sizeof(type) == (size), "size of " #type " changed")
 
 VORN_TYPE_SIZE_CHECK(VBOOL, 1);
@@ -14,7 +16,7 @@ VORN_TYPE_SIZE_CHECK(int32_t, 4);
 VORN_TYPE_SIZE_CHECK(RECT, 16);
 VORN_TYPE_SIZE_CHECK(POINT, 8);
 
-// An interface is one pointer to its table and nothing else.
+/// An interface is one pointer to its table and nothing else.
 VORN_TYPE_SIZE_CHECK(IVornIdentity, sizeof(void*));
 VORN_TYPE_SIZE_CHECK(IObjectOwner, sizeof(void*));
 VORN_TYPE_SIZE_CHECK(ICanvas, sizeof(void*));

@@ -1,9 +1,8 @@
-#include <new>
-
 #include "monitor/monitor_section.h"
 #include "monitor/scene_names.h"
 #include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
+#include "text/item_buffers.h"
 #include "text/text_utils.h"
 #include "text/token.h"
 
@@ -14,52 +13,13 @@ const int32_t kDefaultWidth = 800;
 const int32_t kDefaultHeight = 600;
 // Size passed with every text buffer read from the configuration.
 const int32_t kTextSize = static_cast<int32_t>(kTextCapacity);
+// Every scene item buffer holds at least its terminating NUL, whatever item size the file reports.
+const int32_t kMinSceneItemSize = 1;
 // Layer values: "," separates, but not between double quotes.
 const bool kKeepQuotedSeparators = true;
 
 // Ends a buffer that the host filled at its last byte, whatever the host wrote.
 void Terminate(char* buffer) { buffer[kTextCapacity - 1] = '\0'; }
-
-// The items of one "scenes" key for the second pass of a list read: `count` buffers of
-// `itemSize` bytes, released with the reader.
-class SceneListBuffers {
-public:
-    SceneListBuffers(int32_t count, int32_t itemSize)
-        : count_(count > 0 ? count : 0), itemSize_(itemSize > 0 ? itemSize : 1) {
-        items_ = new (std::nothrow) char*[static_cast<size_t>(count_)]();
-        if (items_ == nullptr) return;
-        for (int32_t i = 0; i < count_; ++i) {
-            items_[i] = new (std::nothrow) char[static_cast<size_t>(itemSize_)]();
-            if (items_[i] == nullptr) {
-                Release();
-                return;
-            }
-        }
-    }
-    ~SceneListBuffers() { Release(); }
-    SceneListBuffers(const SceneListBuffers&) = delete;
-    SceneListBuffers& operator=(const SceneListBuffers&) = delete;
-
-    char** Items() const { return items_; }
-    int32_t Count() const { return count_; }
-    // Item `index`, ended at its buffer's last byte whatever the host wrote.
-    const char* Item(int32_t index) const {
-        items_[index][itemSize_ - 1] = '\0';
-        return items_[index];
-    }
-
-private:
-    void Release() {
-        if (items_ == nullptr) return;
-        for (int32_t i = 0; i < count_; ++i) delete[] items_[i];
-        delete[] items_;
-        items_ = nullptr;
-    }
-
-    int32_t count_;
-    int32_t itemSize_;
-    char** items_ = nullptr;
-};
 
 }  // namespace
 
@@ -127,7 +87,7 @@ void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& 
     int32_t count = 0;
     int32_t itemSize = 0;
     ConfigStore()->GetFile(file)->ReadList(nullptr, kScenesSection, key, &count, &itemSize);
-    SceneListBuffers buffers(count, itemSize);
+    ItemBuffers buffers(count, itemSize, kMinSceneItemSize);
     if (buffers.Items() == nullptr) return;
     ConfigStore()->GetFile(file)->ReadList(buffers.Items(), kScenesSection, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();

@@ -1,9 +1,8 @@
 #include <stdint.h>
 #include <windows.h>
 
-#include <new>
-
 #include "object/cdisplay_object.h"
+#include "text/item_buffers.h"
 
 namespace {
 
@@ -35,22 +34,6 @@ int32_t ProgressOf(int32_t elapsed, int32_t duration) {
     return static_cast<int32_t>(progress);
 }
 
-// An array of `count` entries of `entrySize` bytes each, zero-filled, or null when memory runs
-// out (nothing stays allocated then).
-char** NewEntries(int32_t count, int32_t entrySize) {
-    if (entrySize < kMinEntrySize) entrySize = kMinEntrySize;
-    char** entries = new (std::nothrow) char*[count]();
-    if (entries == nullptr) return nullptr;
-    for (int32_t i = 0; i < count; ++i) {
-        entries[i] = new (std::nothrow) char[entrySize]();
-        if (entries[i] != nullptr) continue;
-        for (int32_t j = 0; j < i; ++j) delete[] entries[j];
-        delete[] entries;
-        return nullptr;
-    }
-    return entries;
-}
-
 // Elapsed time plus a tick, held at the ends of the int32 range instead of wrapping round.
 int32_t AddElapsed(int32_t elapsed, int32_t more) {
     int64_t sum = static_cast<int64_t>(elapsed) + more;
@@ -62,10 +45,7 @@ int32_t AddElapsed(int32_t elapsed, int32_t more) {
 }  // namespace
 
 void CDisplayObject::FreeLinks(LinkList& list) {
-    if (list.entries != nullptr) {
-        for (int32_t i = 0; i < list.count; ++i) delete[] list.entries[i];
-        delete[] list.entries;
-    }
+    if (list.entries != nullptr) FreeItems(list.entries, list.count);
     list.entries = nullptr;
     list.count = 0;
 }
@@ -81,16 +61,17 @@ void CDisplayObject::LoadLinks(LinkList& list, const char* key) {
         list.count = 0;
         return;
     }
-    list.entries = NewEntries(list.count, entrySize);
-    if (list.entries == nullptr) {
+    ItemBuffers entries(list.count, entrySize, kMinEntrySize);
+    if (entries.Items() == nullptr) {
         list.count = 0;
         return;
     }
     // The store writes the count again; a second answer larger than the first would send it
     // past the entries, so the lists keep the count they were allocated for.
-    int32_t allocated = list.count;
-    owner_->GetConfigStore()->ReadList(list.entries, section, key, &list.count, &entrySize);
+    const int32_t allocated = entries.Count();
+    owner_->GetConfigStore()->ReadList(entries.Items(), section, key, &list.count, &entrySize);
     if (list.count < 0 || list.count > allocated) list.count = allocated;
+    list.entries = entries.Release();
     for (int32_t i = list.count; i < allocated; ++i) delete[] list.entries[i];
 }
 

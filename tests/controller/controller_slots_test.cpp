@@ -9,14 +9,6 @@
 
 namespace {
 
-void CallIdentitySlots(NamedSlotCaller& caller) {
-    void* out = &out;
-    EXPECT_EQ(caller.Call<int32_t>("QueryInterface", static_cast<const void*>(nullptr), &out), VORN_E_NOTIMPL);
-    EXPECT_EQ(out, static_cast<void*>(&out));
-    EXPECT_EQ(caller.Call<int32_t>("AddRef"), 0);
-    EXPECT_EQ(caller.Call<int32_t>("Release"), 0);
-}
-
 class ControllerSlotsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -16,15 +16,6 @@ using ::testing::StrictMock;
 
 namespace {
 
-// Slots 0-2 of every host interface: no interface to be had, no reference count.
-void CallIdentitySlots(NamedSlotCaller& caller) {
-    void* out = &out;
-    EXPECT_EQ(caller.Call<int32_t>("QueryInterface", static_cast<const void*>(nullptr), &out), VORN_E_NOTIMPL);
-    EXPECT_EQ(out, static_cast<void*>(&out));
-    EXPECT_EQ(caller.Call<int32_t>("AddRef"), 0);
-    EXPECT_EQ(caller.Call<int32_t>("Release"), 0);
-}
-
 // Stands for the objects whose addresses pass through the calls; never called.
 struct Marker {
     int unused = 0;

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "hostkit/config_values.h"
+
 namespace {
 
 std::vector<std::string> SplitAtCommas(const std::string& value) {
@@ -19,27 +21,7 @@ std::vector<std::string> SplitAtCommas(const std::string& value) {
     return items;
 }
 
-void CopyOut(const std::string& value, char* buffer, int32_t size) {
-    if (size <= 0) return;
-    size_t length = value.size() < static_cast<size_t>(size - 1) ? value.size() : static_cast<size_t>(size - 1);
-    memcpy(buffer, value.data(), length);
-    buffer[length] = '\0';
-}
-
 }  // namespace
-
-void ReadItemsInTwoPasses(const std::vector<std::string>& list, char** items, int32_t* count, int32_t* itemSize) {
-    if (items == nullptr) {
-        size_t longest = 0;
-        for (const std::string& item : list) longest = item.size() > longest ? item.size() : longest;
-        *count = static_cast<int32_t>(list.size());
-        *itemSize = static_cast<int32_t>(longest + 1);
-        return;
-    }
-    int32_t filled = *count < static_cast<int32_t>(list.size()) ? *count : static_cast<int32_t>(list.size());
-    for (int32_t i = 0; i < filled; ++i) CopyOut(list[static_cast<size_t>(i)], items[i], *itemSize);
-    *count = filled;
-}
 
 MemoryConfigFile::Section* MemoryConfigFile::FindSection(const std::string& name) {
     for (Section& section : sections_) {
@@ -128,7 +110,7 @@ std::vector<std::string> MemoryConfigFile::Sections() const {
 VBOOL VORN_CALL MemoryConfigFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
                                            int32_t* itemSize) {
     if (!Has(section, key)) return 0;
-    ReadItemsInTwoPasses(Items(section, key), items, count, itemSize);
+    hostkit::ReadListInTwoPasses(Items(section, key), items, count, itemSize);
     return 1;
 }
 
@@ -138,7 +120,7 @@ VBOOL VORN_CALL MemoryConfigFile::EnumKey(const char* section, int32_t index, ch
     (void)reservedValue;
     const Section* found = FindSection(section);
     if (found == nullptr || index < 0 || static_cast<size_t>(index) >= found->entries.size()) return 0;
-    CopyOut(found->entries[static_cast<size_t>(index)].key, buffer, size);
+    hostkit::CopyToBuffer(found->entries[static_cast<size_t>(index)].key, buffer, size);
     return 1;
 }
 
@@ -164,7 +146,7 @@ IConfigFile* VORN_CALL MemoryConfig::GetFile(int32_t index) {
 VBOOL VORN_CALL MemoryConfig::GetString(const char* section, const char* key, char* buffer, int32_t size) {
     MemoryConfigFile* file = FileWith(section, key);
     if (file == nullptr) return 0;
-    CopyOut(file->Get(section, key), buffer, size);
+    hostkit::CopyToBuffer(file->Get(section, key), buffer, size);
     return 1;
 }
 

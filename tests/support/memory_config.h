@@ -77,7 +77,3 @@ private:
 
     std::vector<std::unique_ptr<MemoryConfigFile>> files_;
 };
-
-// The two-pass list read on a list of items: with null items, the count and the size of the
-// longest item with its NUL; otherwise each of the first *count items copied into its buffer.
-void ReadItemsInTwoPasses(const std::vector<std::string>& list, char** items, int32_t* count, int32_t* itemSize);

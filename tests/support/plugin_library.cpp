@@ -1,5 +1,6 @@
 #include "tests/support/plugin_library.h"
 
+#include "hostkit/symbol.h"
 #include "text/text_utils.h"
 
 namespace {
@@ -10,12 +11,6 @@ const char kPluginFile[] = "monitor.dll";
 const char kPluginFile[] = "monitor.so";
 #endif
 
-template <typename Fn>
-Fn Resolve(HMODULE module, const char* name) {
-    if (module == nullptr) return nullptr;
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
 }  // namespace
 
 std::string ProgramDirectory() {
@@ -24,26 +19,18 @@ std::string ProgramDirectory() {
     return directory;
 }
 
+// The tests that need the load to fail see it through Loaded() and the null entries.
 PluginLibrary::PluginLibrary() {
-    module_ = LoadLibraryA((ProgramDirectory() + kPluginFile).c_str());
-    getSupportedObjects = Resolve<GetSupportedObjectsFn>(module_, "GetSupportedObjects");
-    queryVornInterface = Resolve<QueryVornInterfaceFn>(module_, "QueryVornInterface");
-    killInterface = Resolve<KillInterfaceFn>(module_, "KillInterface");
+    std::string error;
+    loader_.Load(ProgramDirectory() + kPluginFile, &error);
+    getSupportedObjects = loader_.GetSupportedObjectsEntry();
+    queryVornInterface = loader_.QueryVornInterfaceEntry();
+    killInterface = loader_.KillInterfaceEntry();
 }
 
-PluginLibrary::~PluginLibrary() {
-    if (module_ != nullptr) FreeLibrary(module_);
-}
+IMonitorObject* PluginLibrary::Create() { return loader_.CreateMonitor(); }
 
-IMonitorObject* PluginLibrary::Create() {
-    void* object = nullptr;
-    if (queryVornInterface == nullptr || !queryVornInterface(VORN_TYPE_MONITOR, &object)) return nullptr;
-    return static_cast<IMonitorObject*>(object);
-}
-
-bool PluginLibrary::Kill(IMonitorObject* object) {
-    return killInterface != nullptr && killInterface(VORN_TYPE_MONITOR, object) != 0;
-}
+bool PluginLibrary::Kill(IMonitorObject* object) { return loader_.DestroyMonitor(object); }
 
 std::string ControllerProbe::Path() { return ProgramDirectory() + "control\\Kestrane.dll"; }
 
@@ -56,23 +43,23 @@ ControllerProbe::~ControllerProbe() {
 }
 
 int32_t ControllerProbe::LiveImages() const {
-    auto fn = Resolve<KestraneLiveImageCountFn>(module_, "KestraneLiveImageCount");
+    auto fn = hostkit::ResolveSymbol<KestraneLiveImageCountFn>(module_, "KestraneLiveImageCount");
     return fn ? fn() : -1;
 }
 
 void ControllerProbe::LastDestroyed(IImageObject** object, int32_t* typeId) const {
     *object = nullptr;
     *typeId = 0;
-    auto fn = Resolve<KestraneLastDestroyedFn>(module_, "KestraneLastDestroyed");
+    auto fn = hostkit::ResolveSymbol<KestraneLastDestroyedFn>(module_, "KestraneLastDestroyed");
     if (fn) fn(object, typeId);
 }
 
 void ControllerProbe::DefineImage(const char* name, int32_t width, int32_t height, const RECT& region) const {
-    auto fn = Resolve<KestraneDefineImageFn>(module_, "KestraneDefineImage");
+    auto fn = hostkit::ResolveSymbol<KestraneDefineImageFn>(module_, "KestraneDefineImage");
     if (fn) fn(name, width, height, &region);
 }
 
 void ControllerProbe::ClearImages() const {
-    auto fn = Resolve<KestraneClearImagesFn>(module_, "KestraneClearImages");
+    auto fn = hostkit::ResolveSymbol<KestraneClearImagesFn>(module_, "KestraneClearImages");
     if (fn) fn();
 }

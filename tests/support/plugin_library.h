@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controller/kestrane_testing.h"
+#include "hostkit/plugin_loader.h"
 #include "vorn/monitor_object.h"
 #include "vorn/plugin_exports.h"
 
@@ -14,12 +15,10 @@ std::string ProgramDirectory();
 class PluginLibrary {
 public:
     PluginLibrary();
-    ~PluginLibrary();
     PluginLibrary(const PluginLibrary&) = delete;
     PluginLibrary& operator=(const PluginLibrary&) = delete;
 
-    bool Loaded() const { return module_ != nullptr; }
-    HMODULE Module() const { return module_; }
+    bool Loaded() const { return loader_.Loaded(); }
     GetSupportedObjectsFn getSupportedObjects = nullptr;
     QueryVornInterfaceFn queryVornInterface = nullptr;
     KillInterfaceFn killInterface = nullptr;
@@ -29,7 +28,7 @@ public:
     bool Kill(IMonitorObject* object);
 
 private:
-    HMODULE module_ = nullptr;
+    hostkit::PluginLoader loader_;
 };
 
 // The controller library beside the test program, with one reference held for the probe's

@@ -47,3 +47,12 @@ private:
     std::string interfaceName_;
     std::set<std::string> called_;
 };
+
+// Slots 0-2 of a host or controller interface: no interface to be had, no reference count.
+inline void CallIdentitySlots(NamedSlotCaller& caller) {
+    void* out = &out;
+    EXPECT_EQ(caller.Call<int32_t>("QueryInterface", static_cast<const void*>(nullptr), &out), VORN_E_NOTIMPL);
+    EXPECT_EQ(out, static_cast<void*>(&out));
+    EXPECT_EQ(caller.Call<int32_t>("AddRef"), 0);
+    EXPECT_EQ(caller.Call<int32_t>("Release"), 0);
+}

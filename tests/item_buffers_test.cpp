@@ -1,0 +1,51 @@
+// The second-pass buffers of a two-pass list read: how many, how large, how they end.
+#include "text/item_buffers.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+namespace {
+
+struct SizeCase {
+    int32_t count;
+    int32_t itemSize;
+    int32_t minimumSize;
+    int32_t expectedCount;
+    int32_t expectedSize;
+};
+
+TEST(ItemBuffersTest, GivesCountZeroedBuffersOfAtLeastTheMinimumSize) {
+    const SizeCase cases[] = {
+        {3, 8, 1, 3, 8}, {2, 0, 1, 2, 1}, {2, -5, 1, 2, 1}, {1, 3, 16, 1, 16}, {0, 8, 1, 0, 8}, {-4, 8, 1, 0, 8},
+    };
+    for (const SizeCase& c : cases) {
+        ItemBuffers buffers(c.count, c.itemSize, c.minimumSize);
+        ASSERT_NE(buffers.Items(), nullptr) << c.count << " x " << c.itemSize;
+        EXPECT_EQ(buffers.Count(), c.expectedCount) << c.count;
+        for (int32_t i = 0; i < buffers.Count(); ++i) {
+            for (int32_t b = 0; b < c.expectedSize; ++b) EXPECT_EQ(buffers.Items()[i][b], 0) << i << ":" << b;
+            // The whole size is writable: the address sanitizer and valgrind see a short buffer.
+            memset(buffers.Items()[i], 'x', static_cast<size_t>(c.expectedSize));
+        }
+    }
+}
+
+TEST(ItemBuffersTest, AnItemEndsAtItsLastByteWhateverWasWritten) {
+    ItemBuffers buffers(2, 4, 1);
+    memcpy(buffers.Items()[0], "abcd", 4);
+    memcpy(buffers.Items()[1], "z\0yy", 4);
+    EXPECT_STREQ(buffers.Item(0), "abc");
+    EXPECT_STREQ(buffers.Item(1), "z");
+}
+
+TEST(ItemBuffersTest, ReleaseHandsTheBuffersOver) {
+    ItemBuffers buffers(2, 6, 1);
+    char** items = buffers.Items();
+    strcpy(items[1], "kept");
+    EXPECT_EQ(buffers.Release(), items);
+    EXPECT_EQ(buffers.Items(), nullptr);
+    EXPECT_STREQ(items[1], "kept");
+    FreeItems(items, 2);
+}
+
+}  // namespace
