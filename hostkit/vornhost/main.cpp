@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hostkit/module_paths.h"
+#include "hostkit/validate/validate_command.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/load_warnings.h"
 #include "hostkit/vornhost/monitor_session.h"
@@ -194,6 +195,8 @@ int Run(int argc, char** argv) {
     AddRenderCommand(app, &line);
     CLI::App* help = app.add_subcommand("help", "Print the help of vornhost or of one command");
     help->add_option("command", line.helpTopic, "The command")->type_name("COMMAND");
+    // Listed for --help only: main() hands "validate" to RunValidateCommand before parsing.
+    app.add_subcommand("validate", "Check a plug-in against the monitor's contract (see validate --help)");
 
     try {
         app.parse(argc, argv);
@@ -235,6 +238,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
+        if (argc > 1 && std::string(argv[1]) == "validate") return RunValidateCommand(argc - 1, argv + 1);
         return Run(argc, argv);
     } catch (const std::exception& e) {
         ReportError(e.what());

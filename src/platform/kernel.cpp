@@ -5,7 +5,9 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "platform/vorn_platform_test.h"
 
@@ -88,15 +90,51 @@ VORN_PLATFORM_API HANDLE GetProcessHeap() {
     return &heap;
 }
 
+namespace {
+
+// The blocks HeapAlloc gave out and HeapFree has not taken back, so that HeapValidate can tell
+// them from blocks of any other allocator, as it does on Windows.
+struct HeapBlocks {
+    std::mutex lock;
+    std::unordered_set<const void*> live;
+};
+
+HeapBlocks& LiveHeapBlocks() {
+    static HeapBlocks* blocks = new HeapBlocks;  // never destroyed: blocks may be freed at exit
+    return *blocks;
+}
+
+}  // namespace
+
 VORN_PLATFORM_API LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes) {
     (void)heap;
     if (bytes == 0) bytes = 1;
-    return (flags & HEAP_ZERO_MEMORY) ? calloc(1, bytes) : malloc(bytes);
+    void* block = (flags & HEAP_ZERO_MEMORY) ? calloc(1, bytes) : malloc(bytes);
+    if (block == nullptr) return nullptr;
+    HeapBlocks& blocks = LiveHeapBlocks();
+    std::lock_guard<std::mutex> guard(blocks.lock);
+    blocks.live.insert(block);
+    return block;
 }
 
 VORN_PLATFORM_API BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID memory) {
     (void)heap;
     (void)flags;
+    if (memory == nullptr) return TRUE;
+    {
+        HeapBlocks& blocks = LiveHeapBlocks();
+        std::lock_guard<std::mutex> guard(blocks.lock);
+        blocks.live.erase(memory);
+    }
     free(memory);
     return TRUE;
+}
+
+VORN_PLATFORM_API BOOL HeapValidate(HANDLE heap, DWORD flags, LPCVOID memory) {
+    (void)heap;
+    (void)flags;
+    if (memory == nullptr) return TRUE;
+    HeapBlocks& blocks = LiveHeapBlocks();
+    std::lock_guard<std::mutex> guard(blocks.lock);
+    return blocks.live.count(memory) != 0 ? TRUE : FALSE;
 }

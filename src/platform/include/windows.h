@@ -135,3 +135,66 @@ VORN_PLATFORM_API BOOL DeleteObject(HGDIOBJ object);
 VORN_PLATFORM_API HANDLE GetProcessHeap();
 VORN_PLATFORM_API LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes);
 VORN_PLATFORM_API BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID memory);
+
+// Child processes, waiting for them, and the process's memory figures.
+typedef struct _SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
+typedef DWORD* LPDWORD;
+typedef const void* LPCVOID;
+
+// Only the member this project sets; the child inherits the standard handles.
+typedef struct _STARTUPINFOA {
+    DWORD cb;
+} STARTUPINFOA, *LPSTARTUPINFOA;
+
+typedef struct _PROCESS_INFORMATION {
+    HANDLE hProcess;
+    HANDLE hThread;
+    DWORD dwProcessId;
+    DWORD dwThreadId;
+} PROCESS_INFORMATION, *LPPROCESS_INFORMATION;
+
+#define INFINITE 0xFFFFFFFFu
+#define WAIT_OBJECT_0 0x00000000u
+#define WAIT_TIMEOUT 0x00000102u
+#define WAIT_FAILED 0xFFFFFFFFu
+#define STILL_ACTIVE 259u
+
+// Starts `applicationName` (or, when null, the first word of the command line) with the words of
+// `commandLine`, split as Windows programs split theirs (double quotes group, \" is a quote).
+// The child gets no thread handle (hThread is null); the process handle is closed with CloseHandle.
+VORN_PLATFORM_API BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine,
+                                      LPSECURITY_ATTRIBUTES processAttributes, LPSECURITY_ATTRIBUTES threadAttributes,
+                                      BOOL inheritHandles, DWORD creationFlags, LPVOID environment,
+                                      LPCSTR currentDirectory, LPSTARTUPINFOA startupInfo,
+                                      LPPROCESS_INFORMATION processInformation);
+// Waits for a child process to end: WAIT_OBJECT_0 when it has, WAIT_TIMEOUT when it has not
+// within `milliseconds`, WAIT_FAILED for a handle that is no child process.
+VORN_PLATFORM_API DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+// Ends the child at once; its exit code becomes `exitCode`.
+VORN_PLATFORM_API BOOL TerminateProcess(HANDLE process, UINT exitCode);
+// STILL_ACTIVE while the child runs; then its exit status, or for a child ended by a signal the
+// Windows status of the matching fault (SIGSEGV and SIGBUS 0xC0000005, SIGILL 0xC000001D, SIGFPE
+// 0xC0000094, SIGTRAP 0x80000003, SIGABRT 3 as abort() gives on Windows, any other 0xC0000000 | signal).
+VORN_PLATFORM_API BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
+VORN_PLATFORM_API BOOL CloseHandle(HANDLE handle);
+// The pseudo handle of the calling process (for GetProcessMemoryInfo), and its id.
+VORN_PLATFORM_API HANDLE GetCurrentProcess();
+VORN_PLATFORM_API DWORD GetCurrentProcessId();
+VORN_PLATFORM_API __attribute__((noreturn)) void ExitProcess(UINT exitCode);
+// What a top-level exception filter receives; natively a fault is a signal, which ends the
+// process with the matching status (see GetExitCodeProcess) without calling the filter.
+typedef struct _EXCEPTION_RECORD {
+    DWORD ExceptionCode;
+} EXCEPTION_RECORD;
+typedef struct _EXCEPTION_POINTERS {
+    EXCEPTION_RECORD* ExceptionRecord;
+    void* ContextRecord;
+} EXCEPTION_POINTERS;
+typedef LONG(WINAPI* LPTOP_LEVEL_EXCEPTION_FILTER)(EXCEPTION_POINTERS* exception);
+#define EXCEPTION_EXECUTE_HANDLER 1
+// Records the filter and returns the one recorded before.
+VORN_PLATFORM_API LPTOP_LEVEL_EXCEPTION_FILTER SetUnhandledExceptionFilter(LPTOP_LEVEL_EXCEPTION_FILTER filter);
+// Whether `memory` is a live block that HeapAlloc gave out and HeapFree has not taken back: the
+// stand-in's HeapAlloc keeps a record of its blocks, so a block of malloc or new is refused.
+// With a null block, true.
+VORN_PLATFORM_API BOOL HeapValidate(HANDLE heap, DWORD flags, LPCVOID memory);

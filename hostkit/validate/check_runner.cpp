@@ -1,0 +1,103 @@
+#include "hostkit/validate/check_runner.h"
+
+#include <stdio.h>
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace validate {
+
+namespace {
+
+const DWORD kMillisecondsPerSecond = 1000;
+const UINT kHungExitCode = 0xDEAD;
+const char kRunning[] = "RUNNING ";
+const char kPass[] = "PASS";
+const char kFail[] = "FAIL ";
+
+std::string SelfPath() {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::string(path, length);
+}
+
+std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string Hex(DWORD value) {
+    char text[16];
+    snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
+    return text;
+}
+
+// What the child was doing when it stopped answering, from its last note.
+std::string During(const std::string& result) {
+    return StartsWith(result, kRunning) ? " during " + result.substr(sizeof kRunning - 1) : "";
+}
+
+std::filesystem::path ScratchFolder(const std::string& check) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("vornhost-validate-" + std::to_string(GetCurrentProcessId()) + "-" + check);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings) {
+    CheckResult result;
+    result.name = check.name;
+    result.level = check.level;
+    const auto start = std::chrono::steady_clock::now();
+    const std::filesystem::path scratch = ScratchFolder(check.name);
+    const std::filesystem::path resultFile = scratch / "result.txt";
+    const std::string self = SelfPath();
+    std::string line = Quoted(self) + " validate --run-check " + check.name + " --plugin " + Quoted(settings.plugin) +
+                       " --seed " + std::to_string(settings.seed) + " --result " + Quoted(resultFile.string()) +
+                       " --scratch " + Quoted(scratch.string());
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(self.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        result.message = "expected to start the check's process " + self + ", but it did not start";
+        return result;
+    }
+    const DWORD waited = WaitForSingleObject(process.hProcess, settings.timeoutSeconds * kMillisecondsPerSecond);
+    if (waited == WAIT_TIMEOUT) TerminateProcess(process.hProcess, kHungExitCode);
+    if (waited == WAIT_TIMEOUT) WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    if (process.hThread != nullptr) CloseHandle(process.hThread);
+
+    const std::string written = ReadAll(resultFile);
+    if (waited == WAIT_TIMEOUT) {
+        result.message = "expected an answer within " + std::to_string(settings.timeoutSeconds) +
+                         " s, but the check hung" + During(written);
+    } else if (exitCode == 0 && written == kPass) {
+        result.passed = true;
+    } else if (StartsWith(written, kFail)) {
+        result.message = written.substr(sizeof kFail - 1);
+    } else {
+        result.message =
+            "expected the check to end normally, but it crashed with exit code " + Hex(exitCode) + During(written);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+}  // namespace validate

@@ -1,0 +1,36 @@
+#include "hostkit/validate/checks.h"
+
+namespace validate {
+
+const std::vector<CheckInfo>& AllChecks() {
+    static const std::vector<CheckInfo> checks = {
+        {"exports-by-name", 1, CheckExportsByName},
+        {"enumerate-count", 1, CheckEnumerationCount},
+        {"enumerate-entry", 1, CheckEnumerationEntry},
+        {"enumerate-stray-index", 1, CheckEnumerationStray},
+        {"create-foreign-type", 1, CheckCreateForeignType},
+        {"kill-fresh-and-null", 1, CheckKillFreshAndNull},
+        {"com-slots", 2, CheckComSlots},
+        {"identity", 2, CheckIdentity},
+        {"geometry", 2, CheckGeometry},
+        {"flags-and-tags", 2, CheckFlagsAndTags},
+        {"links-and-motion", 2, CheckLinksAndMotion},
+        {"events", 2, CheckEvents},
+        {"load-section", 2, CheckLoadSection},
+        {"edit-layers-and-scenes", 2, CheckEditLayersAndScenes},
+        {"save-calls", 2, CheckSaveCalls},
+        {"change-report", 2, CheckChangeReport},
+        {"dispose", 2, CheckDispose},
+        {"limit-layers", 3, CheckLayerLimit},
+        {"limit-scene-layers", 3, CheckSceneLayerLimit},
+        {"limit-long-texts", 3, CheckLongTexts},
+        {"limit-report-size", 3, CheckLargeReport},
+        {"round-trip", 3, CheckRoundTrip},
+        {"memory-flat", 4, CheckMemoryFlat},
+        {"controller-unloaded", 4, CheckControllerUnloaded},
+        {"random-sequences", 5, CheckRandomSequences},
+    };
+    return checks;
+}
+
+}  // namespace validate

@@ -1,0 +1,51 @@
+// The validator's checks, from quick (level 1) to thorough (level 5). Each runs alone in a child
+// process; it passes by returning and fails by throwing CheckFailed or by dying.
+#pragma once
+
+#include <vector>
+
+#include "hostkit/validate/check_env.h"
+
+namespace validate {
+
+struct CheckInfo {
+    const char* name;
+    int level;
+    void (*run)(const CheckEnv& env);
+};
+
+// Every check, in the order they run.
+const std::vector<CheckInfo>& AllChecks();
+
+// Level 1: the three exports.
+void CheckExportsByName(const CheckEnv& env);
+void CheckEnumerationCount(const CheckEnv& env);
+void CheckEnumerationEntry(const CheckEnv& env);
+void CheckEnumerationStray(const CheckEnv& env);
+void CheckCreateForeignType(const CheckEnv& env);
+void CheckKillFreshAndNull(const CheckEnv& env);
+// Level 2: every slot at its raw index.
+void CheckComSlots(const CheckEnv& env);
+void CheckIdentity(const CheckEnv& env);
+void CheckGeometry(const CheckEnv& env);
+void CheckFlagsAndTags(const CheckEnv& env);
+void CheckLinksAndMotion(const CheckEnv& env);
+void CheckEvents(const CheckEnv& env);
+void CheckLoadSection(const CheckEnv& env);
+void CheckEditLayersAndScenes(const CheckEnv& env);
+void CheckSaveCalls(const CheckEnv& env);
+void CheckChangeReport(const CheckEnv& env);
+void CheckDispose(const CheckEnv& env);
+// Level 3: limits and the round trip.
+void CheckLayerLimit(const CheckEnv& env);
+void CheckSceneLayerLimit(const CheckEnv& env);
+void CheckLongTexts(const CheckEnv& env);
+void CheckLargeReport(const CheckEnv& env);
+void CheckRoundTrip(const CheckEnv& env);
+// Level 4: memory over many cycles, and the controller's unloading.
+void CheckMemoryFlat(const CheckEnv& env);
+void CheckControllerUnloaded(const CheckEnv& env);
+// Level 5: seeded random call sequences.
+void CheckRandomSequences(const CheckEnv& env);
+
+}  // namespace validate

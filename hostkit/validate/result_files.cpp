@@ -1,0 +1,103 @@
+#include "hostkit/validate/result_files.h"
+
+#include <stdio.h>
+
+#include <nlohmann/json.hpp>
+
+namespace validate {
+
+namespace {
+
+int Failures(const RunSummary& summary) {
+    int failed = 0;
+    for (const CheckResult& result : summary.results) failed += result.passed ? 0 : 1;
+    return failed;
+}
+
+std::string XmlEscaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\r':
+                escaped += "&#13;";
+                break;
+            case '\n':
+                escaped += "&#10;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+}  // namespace
+
+std::string ResultsAsJson(const RunSummary& summary) {
+    nlohmann::json checks = nlohmann::json::array();
+    for (const CheckResult& result : summary.results) {
+        checks.push_back({{"name", result.name},
+                          {"level", result.level},
+                          {"passed", result.passed},
+                          {"message", result.message},
+                          {"seconds", result.seconds}});
+    }
+    const int failed = Failures(summary);
+    nlohmann::json document = {
+        {"plugin", summary.plugin}, {"level", summary.level},
+        {"seed", summary.seed},     {"passed", static_cast<int>(summary.results.size()) - failed},
+        {"failed", failed},         {"checks", checks}};
+    // Messages may quote the plug-in's own bytes, which need not be UTF-8.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string ResultsAsJunit(const RunSummary& summary) {
+    const std::string tests = std::to_string(summary.results.size());
+    const std::string failures = std::to_string(Failures(summary));
+    double total = 0;
+    for (const CheckResult& result : summary.results) total += result.seconds;
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    xml += "<testsuites name=\"vornhost validate\" tests=\"" + tests + "\" failures=\"" + failures + "\" time=\"" +
+           Seconds(total) + "\">\n";
+    xml += "  <testsuite name=\"" + XmlEscaped(summary.plugin) + "\" tests=\"" + tests + "\" failures=\"" + failures +
+           "\" errors=\"0\" skipped=\"0\" time=\"" + Seconds(total) + "\">\n";
+    for (const CheckResult& result : summary.results) {
+        xml += "    <testcase name=\"" + XmlEscaped(result.name) + "\" classname=\"level" +
+               std::to_string(result.level) + "\" time=\"" + Seconds(result.seconds) + "\"";
+        if (result.passed) {
+            xml += "/>\n";
+            continue;
+        }
+        xml += ">\n      <failure message=\"" + XmlEscaped(result.message) + "\">" + XmlEscaped(result.message) +
+               "</failure>\n    </testcase>\n";
+    }
+    xml += "  </testsuite>\n</testsuites>\n";
+    return xml;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    FILE* file = fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+    return fclose(file) == 0 && written;
+}
+
+}  // namespace validate

@@ -1,0 +1,145 @@
+// vornhost validate end to end: our plug-in passes every level (natively and under Wine in the
+// build's calling convention), each broken plug-in fails the check that names its fault, and
+// the --json and --junit files say the same as the printed lines.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hostkit/module_paths.h"
+#include "tests/hostkit/program_runner.h"
+#include "tests/hostkit/temp_folder.h"
+#include "tests/validator/xml_elements.h"
+
+namespace {
+
+const int kAllChecks = 25;
+// The time limit per check: short for the plug-in that hangs (each check that reaches its Load
+// costs that much), the default for the others, whose checks must not be cut short on a busy machine.
+const char kHangTimeoutSeconds[] = "2";
+const char kDefaultTimeoutSeconds[] = "60";
+
+std::vector<std::string> PrintedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    // Windows console output ends its lines with "\r\n".
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string BrokenPlugin(const std::string& folder) {
+    return hostkit::ExecutableFolder() + "validator/" + folder + "/" +
+           hostkit::DefaultPluginPath().substr(hostkit::ExecutableFolder().size());
+}
+
+// The line that reports `check`, or "" when there is none.
+std::string LineOf(const std::string& output, const std::string& check) {
+    for (const std::string& line : PrintedLines(output)) {
+        if (line == "PASS " + check || line.rfind("FAIL " + check + ": ", 0) == 0) return line;
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(Validate, OurPluginPassesEveryLevelAndTheResultFilesAgree) {
+    TempFolder folder;
+    const std::string json = folder.File("results.json");
+    const std::string junit = folder.File("results.xml");
+    ProgramResult run = RunVornhost({"validate", "--level", "5", "--json", json, "--junit", junit}, folder.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::vector<std::string> lines = PrintedLines(run.out);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kAllChecks + 1)) << run.out;
+    for (int i = 0; i < kAllChecks; ++i) EXPECT_EQ(lines[i].rfind("PASS ", 0), 0u) << lines[i];
+    EXPECT_EQ(lines.back(), std::to_string(kAllChecks) + " passed, 0 failed");
+
+    nlohmann::json results = nlohmann::json::parse(ReadTextFile(json));
+    EXPECT_EQ(results["passed"], kAllChecks);
+    EXPECT_EQ(results["failed"], 0);
+    EXPECT_EQ(results["level"], 5);
+    ASSERT_EQ(results["checks"].size(), static_cast<size_t>(kAllChecks));
+    for (int i = 0; i < kAllChecks; ++i) {
+        EXPECT_EQ("PASS " + results["checks"][i]["name"].get<std::string>(), lines[i]);
+        EXPECT_TRUE(results["checks"][i]["passed"].get<bool>());
+    }
+
+    XmlElement suites = ParseXml(ReadTextFile(junit));
+    EXPECT_EQ(suites.name, "testsuites");
+    EXPECT_EQ(suites.attributes["tests"], std::to_string(kAllChecks));
+    EXPECT_EQ(suites.attributes["failures"], "0");
+    std::vector<const XmlElement*> suite = suites.Children("testsuite");
+    ASSERT_EQ(suite.size(), 1u);
+    std::vector<const XmlElement*> cases = suite[0]->Children("testcase");
+    ASSERT_EQ(cases.size(), static_cast<size_t>(kAllChecks));
+    for (int i = 0; i < kAllChecks; ++i) {
+        EXPECT_EQ("PASS " + cases[i]->attributes.at("name"), lines[i]);
+        EXPECT_TRUE(cases[i]->Children("failure").empty());
+    }
+}
+
+struct BrokenCase {
+    const char* folder;
+    const char* level;
+    const char* failingCheck;
+    // A piece of what the failure must say.
+    const char* saying;
+    const char* timeoutSeconds = kDefaultTimeoutSeconds;
+};
+
+class BrokenPluginTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenPluginTest, FailsTheCheckThatNamesItsFault) {
+    const BrokenCase& c = GetParam();
+    TempFolder folder;
+    const std::string json = folder.File("results.json");
+    const std::string junit = folder.File("results.xml");
+    ProgramResult run = RunVornhost({"validate", "--plugin", BrokenPlugin(c.folder), "--level", c.level, "--timeout",
+                                     c.timeoutSeconds, "--json", json, "--junit", junit},
+                                    folder.Path());
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    const std::string line = LineOf(run.out, c.failingCheck);
+    EXPECT_EQ(line.rfind(std::string("FAIL ") + c.failingCheck + ": ", 0), 0u) << run.out;
+    EXPECT_NE(line.find(c.saying), std::string::npos) << line;
+    EXPECT_EQ(LineOf(run.out, "exports-by-name"), "PASS exports-by-name") << run.out;
+
+    int failedLines = 0;
+    for (const std::string& printed : PrintedLines(run.out)) failedLines += printed.rfind("FAIL ", 0) == 0 ? 1 : 0;
+    nlohmann::json results = nlohmann::json::parse(ReadTextFile(json));
+    EXPECT_EQ(results["failed"], failedLines);
+    bool found = false;
+    for (const nlohmann::json& check : results["checks"]) {
+        if (check["name"] != c.failingCheck) continue;
+        found = true;
+        EXPECT_FALSE(check["passed"].get<bool>());
+        EXPECT_EQ("FAIL " + check["name"].get<std::string>() + ": " + check["message"].get<std::string>(), line);
+    }
+    EXPECT_TRUE(found) << c.failingCheck << " missing from the JSON results";
+
+    XmlElement suites = ParseXml(ReadTextFile(junit));
+    EXPECT_EQ(suites.attributes["failures"], std::to_string(failedLines));
+    found = false;
+    for (const XmlElement* testcase : suites.Children("testsuite").at(0)->Children("testcase")) {
+        if (testcase->attributes.at("name") != c.failingCheck) continue;
+        found = true;
+        std::vector<const XmlElement*> failure = testcase->Children("failure");
+        ASSERT_EQ(failure.size(), 1u);
+        EXPECT_EQ("FAIL " + testcase->attributes.at("name") + ": " + failure[0]->attributes.at("message"), line);
+    }
+    EXPECT_TRUE(found) << c.failingCheck << " missing from the JUnit results";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Validate, BrokenPluginTest,
+    ::testing::Values(BrokenCase{"swapped_slots", "2", "geometry",
+                                 "GetWidth after SetSize(30, 40) expected 30, got 40"},
+                      BrokenCase{"leaked_objects", "4", "memory-flat", "expected memory flat"},
+                      BrokenCase{"crash_in_save", "2", "save-calls", "crashed with exit code"},
+                      BrokenCase{"wrong_count", "1", "enumerate-count", "expected the count 1, got 2"},
+                      BrokenCase{"report_new", "2", "change-report", "HeapValidate refused it"},
+                      BrokenCase{"hang_in_load", "2", "load-section", "hung during Load", kHangTimeoutSeconds}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
