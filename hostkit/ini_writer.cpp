@@ -464,11 +464,21 @@ private:
         for (const IniStore::Scene& scene : store_.Scenes()) {
             if (scene.file > 0) later.push_back(scene);
         }
+        // After the save the later scenes are read first only when the first file keeps none, and
+        // only a scene read first can be the All scene that the monitor extends.
+        const bool readFirst = later.size() == values->size();
         size_t at = values->size() + 1;
         for (size_t start = values->size() + 1; start-- > 0 && at > values->size();) {
-            if (start + later.size() <= values->size() && LaterScenesAt(later, *values, start)) at = start;
+            if (start + later.size() <= values->size() && LaterScenesAt(later, *values, start, readFirst)) at = start;
         }
         if (at > values->size()) {
+            if (!later.empty() && later.size() <= values->size() && LaterScenesAt(later, *values, 0, true)) {
+                const IniStore::Scene& scene = later.front();
+                return Fail("scene '" + scene.name + "' of '" + store_.File(scene.file).Path() + "' (" +
+                            Where(scene.line) +
+                            ") is the All scene only while it is the first scene, and the first file's scenes "
+                            "would come before it; only the first file is saved");
+            }
             const IniStore::Scene& scene = later[FirstMissing(later, *values)];
             return Fail("scene '" + scene.name + "' of '" + store_.File(scene.file).Path() + "' (" + Where(scene.line) +
                         ") would be changed, moved or dropped, and only the first file is saved");
@@ -484,10 +494,12 @@ private:
         return true;
     }
 
-    // Whether the later files' scenes are the written ones from `start` on, one after the other.
-    bool LaterScenesAt(const std::vector<IniStore::Scene>& later, const Values& values, size_t start) const {
+    // Whether the later files' scenes are the written ones from `start` on, one after the other,
+    // read back with the first of them first among all scenes when `readFirst`.
+    bool LaterScenesAt(const std::vector<IniStore::Scene>& later, const Values& values, size_t start,
+                       bool readFirst) const {
         for (size_t j = 0; j < later.size(); ++j) {
-            if (!LaterSceneIs(later[j], values[start + j], start + j == 0)) return false;
+            if (!LaterSceneIs(later[j], values[start + j], readFirst && j == 0)) return false;
         }
         return true;
     }

@@ -488,6 +488,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {kExample, kMoreScenes},
                 [](LoadedMonitor& m) { m->ClearSceneLayers(SceneIndex(m, "Evening")); },
                 "scene 'Evening' of '"},
+        // "All" of the later file lists every layer only while it is the first scene of all.
+        Refused{"PuttingASceneBeforeTheLaterFilesAllScene",
+                {"[monitor]\nlayers = 2\nlayer1 = A\nlayer2 = B\n", "[scenes]\nAll = A\nX = B\n"},
+                [](LoadedMonitor& m) { m->AddScene("New"); },
+                "is the All scene only while it is the first scene"},
         Refused{"ALayerThatWouldNotReadBack",
                 {kExample},
                 [](LoadedMonitor& m) { m->SetLayerName(4, "A,B"); },
