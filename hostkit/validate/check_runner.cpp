@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +56,55 @@ std::filesystem::path ScratchFolder(const std::string& check) {
     return folder;
 }
 
+// A path as the file system takes it: the platform layer's module names separate folders with
+// backslashes everywhere, as Windows does.
+std::filesystem::path FileSystemPath(std::string path) {
+#ifndef _WIN32
+    std::replace(path.begin(), path.end(), '\\', '/');
+#endif
+    return std::filesystem::path(path);
+}
+
+// A hard link where the file system allows one (vornhost with its debug information is tens of
+// megabytes), a copy elsewhere.
+void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code linkFailed;
+    std::filesystem::create_hard_link(from, to, linkFailed);
+    if (linkFailed) std::filesystem::copy_file(from, to);
+}
+
+bool IsLibrary(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".dll" || extension == ".so";
+}
+
+// A copy of vornhost in `folder`, for a check that must run where the plug-in finds another
+// controller than vornhost's own: with the libraries that lie beside vornhost (natively its
+// platform layer; the plug-in a wrapper plug-in forwards to) but without the control folder,
+// and for kControllerWithoutExport with the plug-in under test copied in as
+// control/Kestrane.dll, a library that lacks GetObjectController. Gives the copy's path.
+std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder kind, const std::string& self,
+                              const std::string& plugin) {
+    namespace fs = std::filesystem;
+    const fs::path source = FileSystemPath(self);
+    fs::create_directories(folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(source.parent_path())) {
+        if (entry.is_regular_file() && IsLibrary(entry.path())) {
+            LinkOrCopy(entry.path(), folder / entry.path().filename());
+        }
+    }
+    const fs::path copy = folder / source.filename();
+    LinkOrCopy(source, copy);
+    if (kind == HostFolder::kControllerWithoutExport) {
+        fs::create_directories(folder / "control");
+        // A copy, not a link: the dynamic loader takes a link to a loaded library for that library.
+        fs::copy_file(FileSystemPath(plugin), folder / "control" / "Kestrane.dll");
+    }
+    return copy.string();
+}
+
 }  // namespace
 
 CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings) {
@@ -63,7 +114,15 @@ CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings)
     const auto start = std::chrono::steady_clock::now();
     const std::filesystem::path scratch = ScratchFolder(check.name);
     const std::filesystem::path resultFile = scratch / "result.txt";
-    const std::string self = SelfPath();
+    std::string self = SelfPath();
+    if (check.folder != HostFolder::kBesideController) {
+        try {
+            self = PrepareHostFolder(scratch / "host", check.folder, self, settings.plugin);
+        } catch (const std::exception& failure) {
+            result.message = std::string("expected to prepare a folder for the check's process, but ") + failure.what();
+            return result;
+        }
+    }
     std::string line = Quoted(self) + " validate --run-check " + check.name + " --plugin " + Quoted(settings.plugin) +
                        " --seed " + std::to_string(settings.seed) + " --result " + Quoted(resultFile.string()) +
                        " --scratch " + Quoted(scratch.string());

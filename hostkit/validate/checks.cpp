@@ -26,6 +26,8 @@ const std::vector<CheckInfo>& AllChecks() {
         {"limit-long-texts", 3, CheckLongTexts},
         {"limit-report-size", 3, CheckLargeReport},
         {"round-trip", 3, CheckRoundTrip},
+        {"controller-missing", 3, CheckControllerMissing, HostFolder::kWithoutController},
+        {"controller-without-export", 3, CheckControllerWithoutExport, HostFolder::kControllerWithoutExport},
         {"memory-flat", 4, CheckMemoryFlat},
         {"controller-unloaded", 4, CheckControllerUnloaded},
         {"random-sequences", 5, CheckRandomSequences},

@@ -8,10 +8,22 @@
 
 namespace validate {
 
+// Where the check's process runs from, and so which controller library the plug-in finds there.
+enum class HostFolder {
+    // vornhost's own folder, with the controller beside it.
+    kBesideController,
+    // a copy of vornhost in a folder without control\Kestrane.dll.
+    kWithoutController,
+    // a copy of vornhost whose control\Kestrane.dll is a library without GetObjectController
+    // (a copy of the plug-in under test).
+    kControllerWithoutExport,
+};
+
 struct CheckInfo {
     const char* name;
     int level;
     void (*run)(const CheckEnv& env);
+    HostFolder folder = HostFolder::kBesideController;
 };
 
 // Every check, in the order they run.
@@ -42,6 +54,8 @@ void CheckSceneLayerLimit(const CheckEnv& env);
 void CheckLongTexts(const CheckEnv& env);
 void CheckLargeReport(const CheckEnv& env);
 void CheckRoundTrip(const CheckEnv& env);
+void CheckControllerMissing(const CheckEnv& env);
+void CheckControllerWithoutExport(const CheckEnv& env);
 // Level 4: memory over many cycles, and the controller's unloading.
 void CheckMemoryFlat(const CheckEnv& env);
 void CheckControllerUnloaded(const CheckEnv& env);

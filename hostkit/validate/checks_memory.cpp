@@ -18,7 +18,6 @@ const int kMeasuredCycles = 1000;
 // Growth allowed over the measured cycles: allocator noise, far below what one leaked monitor
 // per cycle adds (several kilobytes each).
 const SIZE_T kAllowedGrowth = 1024 * 1024;
-const char kControllerFile[] = "control\\Kestrane.dll";
 
 void Cycle(const CheckEnv& env, Host& host) {
     void* monitor = env.plugin.Create();
@@ -43,14 +42,6 @@ std::string Kilobytes(SIZE_T bytes) { return std::to_string(bytes / 1024) + " Ki
 
 std::string Growth(const char* what, SIZE_T before, SIZE_T after) {
     return std::string(what) + " from " + Kilobytes(before) + " to " + Kilobytes(after);
-}
-
-// The controller library as the plug-in loads it: beside the host executable.
-std::string ControllerPath() {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string self(path, length);
-    return self.substr(0, self.find_last_of("\\/") + 1) + kControllerFile;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace validate {
 
 namespace {
 
+const char kControllerFile[] = "control\\Kestrane.dll";
 const int kBmpHeaderBytes = 54;
 const int kBytesPerPixel = 3;
 
@@ -19,6 +20,13 @@ void PutLittleEndian(unsigned char* at, uint32_t value, int bytes) {
 std::string Text(const char* text) { return text != nullptr ? text : "<null>"; }
 
 }  // namespace
+
+std::string ControllerPath() {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string self(path, length);
+    return self.substr(0, self.find_last_of("\\/") + 1) + kControllerFile;
+}
 
 std::string WriteTableImage(const std::string& folder) {
     const int rowBytes = (kImageWidth * kBytesPerPixel + 3) / 4 * 4;

@@ -41,6 +41,10 @@ enum MonitorSlot {
 const int32_t kImageWidth = 8;
 const int32_t kImageHeight = 6;
 
+// The controller library as the plug-in loads it: control\Kestrane.dll beside the host
+// executable, which is this process's.
+std::string ControllerPath();
+
 // Writes an opaque 8 x 6 BMP into `folder` and gives its path.
 std::string WriteTableImage(const std::string& folder);
 

@@ -6,6 +6,8 @@
 //   VORN_BROKEN_WRONG_COUNT      GetSupportedObjects(-1) reports 2 types
 //   VORN_BROKEN_REPORT_NEW       the change report (45) is a copy made with new[]
 //   VORN_BROKEN_HANG_IN_LOAD     Load (6) never returns
+//   VORN_BROKEN_NULL_IMAGE       Load (6) calls through the image object also when the
+//                                controller gave none
 #include <stdint.h>
 #include <string.h>
 
@@ -72,6 +74,22 @@ VBOOL VORN_CALL HangingLoad(void*, int32_t) {
 }
 #endif
 
+#if defined(VORN_BROKEN_NULL_IMAGE)
+VBOOL VORN_CALL LoadThroughNullImage(void* self, int32_t flags) {
+    typedef VBOOL(VORN_CALL * Load)(void*, int32_t);
+    typedef void*(VORN_CALL * GetImageObject)(void*);
+    const VBOOL result = reinterpret_cast<Load>(gRealTable[6])(self, flags);
+    if (reinterpret_cast<GetImageObject>(gRealTable[70])(self) == nullptr) {
+        // What a call of a slot of a null object reads: a word near address 0 (16, not 0 itself,
+        // which the sanitizers would report instead).
+        volatile uintptr_t address = 16;
+        volatile int* nowhere = reinterpret_cast<volatile int*>(address);
+        return *nowhere;
+    }
+    return result;
+}
+#endif
+
 void BuildBrokenTable(void** real) {
     gRealTable = real;
     for (int i = -kTableHeader; i < kSlots; ++i) gBrokenTable[i] = real[i];
@@ -84,6 +102,8 @@ void BuildBrokenTable(void** real) {
     gBrokenTable[45] = reinterpret_cast<void*>(&ReportFromNew);
 #elif defined(VORN_BROKEN_HANG_IN_LOAD)
     gBrokenTable[6] = reinterpret_cast<void*>(&HangingLoad);
+#elif defined(VORN_BROKEN_NULL_IMAGE)
+    gBrokenTable[6] = reinterpret_cast<void*>(&LoadThroughNullImage);
 #endif
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-const int kAllChecks = 25;
+const int kAllChecks = 27;
 // The time limit per check: short for the plug-in that hangs (each check that reaches its Load
 // costs that much), the default for the others, whose checks must not be cut short on a busy machine.
 const char kHangTimeoutSeconds[] = "2";
@@ -141,5 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"crash_in_save", "2", "save-calls", "crashed with exit code"},
                       BrokenCase{"wrong_count", "1", "enumerate-count", "expected the count 1, got 2"},
                       BrokenCase{"report_new", "2", "change-report", "HeapValidate refused it"},
-                      BrokenCase{"hang_in_load", "2", "load-section", "hung during Load", kHangTimeoutSeconds}),
+                      BrokenCase{"hang_in_load", "2", "load-section", "hung during Load", kHangTimeoutSeconds},
+                      BrokenCase{"null_image", "3", "controller-missing", "crashed with exit code"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
