@@ -19,12 +19,14 @@ std::string& BreadcrumbText() {
     return text;
 }
 
-void WriteResultFile(const std::string& text) {
-    FILE* file = fopen(ResultFile().c_str(), "wb");
+void WriteFile(const std::string& path, const std::string& text) {
+    FILE* file = fopen(path.c_str(), "wb");
     if (file == nullptr) return;
     fwrite(text.data(), 1, text.size(), file);
     fclose(file);
 }
+
+void WriteResultFile(const std::string& text) { WriteFile(ResultFile(), text); }
 
 }  // namespace
 
@@ -57,6 +59,10 @@ void Breadcrumb(const std::string& doing) {
     BreadcrumbText() = doing;
     WriteResultFile("RUNNING " + doing);
 }
+
+void NoteState(const std::string& state) { WriteFile(StateFileOf(ResultFile()), state); }
+
+std::string StateFileOf(const std::string& resultFile) { return resultFile + ".state"; }
 
 const std::string& CurrentBreadcrumb() { return BreadcrumbText(); }
 

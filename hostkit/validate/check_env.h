@@ -45,6 +45,9 @@ struct CheckEnv {
     uint32_t seed = 0;
     // Where the child process writes its result; Breadcrumb notes what runs, for a death report.
     std::string resultFile;
+    // What a check that can replay one case of its own (level 5: one call sequence) replays
+    // instead of its whole run; empty for the whole run.
+    std::string replay;
 };
 
 // The running check's result file; set once by the child process before the check starts.
@@ -52,6 +55,11 @@ void SetResultFile(const std::string& path);
 // Notes what the check is doing now, so that a report of its death can say.
 void Breadcrumb(const std::string& doing);
 const std::string& CurrentBreadcrumb();
+// Keeps a note of what the check is about to run, in a form it can replay (CheckEnv::replay),
+// in the state file beside the result file: should the check die, the parent finds it there.
+void NoteState(const std::string& state);
+// The state file that goes with a result file.
+std::string StateFileOf(const std::string& resultFile);
 // Writes the check's result ("PASS", or "FAIL " and the message) into the result file.
 void WriteResult(bool passed, const std::string& message);
 // Fails the check at once from a place where no exception may pass (inside a call from the

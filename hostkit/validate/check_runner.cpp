@@ -126,6 +126,7 @@ CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings)
     std::string line = Quoted(self) + " validate --run-check " + check.name + " --plugin " + Quoted(settings.plugin) +
                        " --seed " + std::to_string(settings.seed) + " --result " + Quoted(resultFile.string()) +
                        " --scratch " + Quoted(scratch.string());
+    if (!settings.replay.empty()) line += " --replay " + Quoted(settings.replay);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -142,6 +143,9 @@ CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings)
     if (process.hThread != nullptr) CloseHandle(process.hThread);
 
     const std::string written = ReadAll(resultFile);
+    result.state = ReadAll(StateFileOf(resultFile.string()));
+    const bool answered = (exitCode == 0 && written == kPass) || StartsWith(written, kFail);
+    result.died = waited == WAIT_TIMEOUT || !answered;
     if (waited == WAIT_TIMEOUT) {
         result.message = "expected an answer within " + std::to_string(settings.timeoutSeconds) +
                          " s, but the check hung" + During(written);

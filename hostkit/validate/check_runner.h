@@ -18,12 +18,18 @@ struct CheckResult {
     // What was expected and what happened; empty for a pass.
     std::string message;
     double seconds = 0;
+    // Whether the check's process crashed or hung, rather than reporting a failure itself.
+    bool died = false;
+    // What the check noted last (NoteState) before it ended; empty when it noted nothing.
+    std::string state;
 };
 
 struct RunSettings {
     std::string plugin;
     uint32_t seed = 0;
     unsigned timeoutSeconds = 0;
+    // The one case the check replays (CheckEnv::replay); empty for its whole run.
+    std::string replay;
 };
 
 CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings);

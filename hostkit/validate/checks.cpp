@@ -30,7 +30,7 @@ const std::vector<CheckInfo>& AllChecks() {
         {"controller-without-export", 3, CheckControllerWithoutExport, HostFolder::kControllerWithoutExport},
         {"memory-flat", 4, CheckMemoryFlat},
         {"controller-unloaded", 4, CheckControllerUnloaded},
-        {"random-sequences", 5, CheckRandomSequences},
+        {"random-sequences", 5, CheckRandomSequences, HostFolder::kBesideController, ShrinkDeadSequence},
     };
     return checks;
 }

@@ -2,6 +2,7 @@
 // process; it passes by returning and fails by throwing CheckFailed or by dying.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "hostkit/validate/check_env.h"
@@ -19,11 +20,19 @@ enum class HostFolder {
     kControllerWithoutExport,
 };
 
+struct CheckInfo;
+struct CheckResult;
+struct RunSettings;
+// Called in the parent when the check's process failed and left a state note: gives the
+// message to report instead (level 5 shrinks the call sequence that killed its process).
+typedef std::string (*AfterDeath)(const CheckInfo& check, const RunSettings& settings, const CheckResult& death);
+
 struct CheckInfo {
     const char* name;
     int level;
     void (*run)(const CheckEnv& env);
     HostFolder folder = HostFolder::kBesideController;
+    AfterDeath afterDeath = nullptr;
 };
 
 // Every check, in the order they run.
@@ -61,5 +70,6 @@ void CheckMemoryFlat(const CheckEnv& env);
 void CheckControllerUnloaded(const CheckEnv& env);
 // Level 5: seeded random call sequences.
 void CheckRandomSequences(const CheckEnv& env);
+std::string ShrinkDeadSequence(const CheckInfo& check, const RunSettings& settings, const CheckResult& death);
 
 }  // namespace validate

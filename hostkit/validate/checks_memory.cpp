@@ -50,9 +50,10 @@ void CheckMemoryFlat(const CheckEnv& env) {
     Host host;
     WriteSmallConfig(&host.store.File(0), WriteTableImage(env.scratchFolder));
     // One monitor lives through all cycles, so the controller library stays loaded: what is
-    // measured is the monitors' own memory. (Under Wine a process that loads and unloads the
-    // mingw-built controller about 1080 times aborts, with exit code 3; controller-unloaded
-    // checks the unloading on its own.)
+    // measured is the monitors' own memory. Under Wine each load and unload of a mingw-built C++
+    // library (the controller, the plug-in) keeps about 4.5 KiB, where a plain C library keeps
+    // nothing; cycles that unload the controller would measure that. controller-unloaded checks
+    // the unloading on its own.
     void* anchor = env.plugin.Create();
     Breadcrumb("warm-up cycles");
     for (int i = 0; i < kWarmUpCycles; ++i) Cycle(env, host);

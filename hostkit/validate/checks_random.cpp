@@ -1,10 +1,16 @@
 // Level 5: seeded random call sequences over all 89 slots of a loaded monitor, each followed by
 // the round trip (Save into a fresh configuration, Load into a fresh monitor, same section). A
-// failing sequence is shrunk to the shortest one that still fails and printed with the seed.
+// failing sequence is shrunk to the shortest one that still fails and printed with the seed. A
+// sequence that kills the check's process is shrunk by the parent, which replays each shorter
+// candidate in a process of its own (--replay).
+#include <stdlib.h>
+
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "hostkit/validate/check_runner.h"
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/harness.h"
 #include "hostkit/validate/raw_call.h"
@@ -195,11 +201,46 @@ std::string Describe(const Sequence& sequence) {
     return text.empty() ? "(no calls)" : text;
 }
 
-// The failure of one sequence on a fresh monitor, or "" when it keeps the round trip.
-std::string Replay(const CheckEnv& env, const std::string& image, const Sequence& sequence) {
+// A sequence as --replay takes it: "slot:argument" for each call, separated by commas.
+std::string Encode(const Sequence& sequence) {
+    std::string text;
+    for (const Call& call : sequence) {
+        if (!text.empty()) text += ",";
+        text += std::to_string(call.operation) + ":" + std::to_string(call.arg);
+    }
+    return text;
+}
+
+Sequence Decode(const std::string& text) {
+    Sequence sequence;
+    const char* at = text.c_str();
+    while (*at != '\0') {
+        char* end = nullptr;
+        const unsigned long operation = strtoul(at, &end, 10);
+        Expect(end != at && *end == ':' && operation < kSlotCount, "cannot replay the call sequence " + text);
+        at = end + 1;
+        const unsigned long arg = strtoul(at, &end, 10);
+        Expect(end != at && (*end == ',' || *end == '\0'), "cannot replay the call sequence " + text);
+        sequence.push_back(Call{operation, static_cast<uint32_t>(arg)});
+        at = *end == ',' ? end + 1 : end;
+    }
+    return sequence;
+}
+
+// The failure of one sequence on a fresh monitor, or "" when it keeps the round trip. With
+// `eachCall`, every call is noted before it is made, so that a death names the call.
+std::string Replay(const CheckEnv& env, const std::string& image, const Sequence& sequence, bool eachCall = false) {
     try {
         Run run(env, image);
-        for (const Call& call : sequence) kOperations[call.operation].call(run, call.arg);
+        for (size_t i = 0; i < sequence.size(); ++i) {
+            const Call& call = sequence[i];
+            if (eachCall) {
+                Breadcrumb("call " + std::to_string(i + 1) + " of " + std::to_string(sequence.size()) + ", " +
+                           Describe(Sequence{call}));
+            }
+            kOperations[call.operation].call(run, call.arg);
+        }
+        if (eachCall) Breadcrumb("the round trip after " + std::to_string(sequence.size()) + " calls");
         return RoundTripDifference(env.plugin, run.monitor);
     } catch (const CheckFailed& failure) {
         return failure.what();
@@ -207,13 +248,13 @@ std::string Replay(const CheckEnv& env, const std::string& image, const Sequence
 }
 
 // Drops calls one at a time for as long as the sequence still fails.
-Sequence Shrink(const CheckEnv& env, const std::string& image, Sequence sequence) {
+Sequence Shrink(Sequence sequence, const std::function<bool(const Sequence&)>& stillFails) {
     for (size_t i = 0; i < sequence.size();) {
         Sequence shorter;
         for (size_t j = 0; j < sequence.size(); ++j) {
             if (j != i) shorter.push_back(sequence[j]);
         }
-        if (!Replay(env, image, shorter).empty()) {
+        if (stillFails(shorter)) {
             sequence = shorter;
         } else {
             ++i;
@@ -222,23 +263,62 @@ Sequence Shrink(const CheckEnv& env, const std::string& image, Sequence sequence
     return sequence;
 }
 
+std::string Shortest(const std::string& where, const std::string& failure, const Sequence& shortest, uint32_t seed) {
+    return where + ": " + failure + "; shortest failing sequence (" + std::to_string(shortest.size()) +
+           " calls): " + Describe(shortest) + "; rerun with --seed " + std::to_string(seed);
+}
+
 }  // namespace
 
 void CheckRandomSequences(const CheckEnv& env) {
     const std::string image = WriteTableImage(env.scratchFolder);
+    if (!env.replay.empty()) {
+        const std::string failure = Replay(env, image, Decode(env.replay), true);
+        Expect(failure.empty(), failure);
+        return;
+    }
     std::mt19937 random(env.seed);
     for (int k = 0; k < kSequences; ++k) {
         Sequence sequence(1 + random() % kLongestSequence);
         for (Call& call : sequence) call = Call{random() % kSlotCount, static_cast<uint32_t>(random())};
         const std::string where = "seed " + std::to_string(env.seed) + ", sequence " + std::to_string(k + 1);
         Breadcrumb(where + ": " + Describe(sequence));
+        NoteState(where + "\n" + Encode(sequence));
         if (Replay(env, image, sequence).empty()) continue;
         Breadcrumb(where + ", shrinking: " + Describe(sequence));
-        const Sequence shortest = Shrink(env, image, sequence);
-        throw CheckFailed(where + ": " + Replay(env, image, shortest) + "; shortest failing sequence (" +
-                          std::to_string(shortest.size()) + " calls): " + Describe(shortest) + "; rerun with --seed " +
-                          std::to_string(env.seed));
+        const Sequence shortest =
+            Shrink(sequence, [&](const Sequence& shorter) { return !Replay(env, image, shorter).empty(); });
+        throw CheckFailed(Shortest(where, Replay(env, image, shortest), shortest, env.seed));
     }
+}
+
+std::string ShrinkDeadSequence(const CheckInfo& check, const RunSettings& settings, const CheckResult& death) {
+    const size_t split = death.state.find('\n');
+    if (split == std::string::npos) return death.message;
+    const std::string where = death.state.substr(0, split);
+    Sequence sequence;
+    try {
+        sequence = Decode(death.state.substr(split + 1));
+    } catch (const CheckFailed&) {
+        return death.message;
+    }
+    CheckResult last = death;
+    auto stillFails = [&](const Sequence& shorter) {
+        RunSettings one = settings;
+        one.replay = Encode(shorter);
+        const CheckResult result = RunCheckInChild(check, one);
+        if (!result.passed) last = result;
+        return !result.passed;
+    };
+    const Sequence shortest = Shrink(sequence, stillFails);
+    // The shortest sequence's own failure, from its last replay; a sequence that no replay
+    // failed again keeps the death as it was first seen.
+    if (shortest.size() == sequence.size() && !stillFails(shortest)) {
+        return where + ": " + death.message + "; its replay alone passed, so it was not shrunk; rerun with --seed " +
+               std::to_string(settings.seed);
+    }
+    if (shortest.size() < sequence.size()) stillFails(shortest);
+    return Shortest(where, last.message, shortest, settings.seed);
 }
 
 }  // namespace validate

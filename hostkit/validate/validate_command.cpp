@@ -34,6 +34,7 @@ struct Options {
     std::string runCheck;
     std::string resultFile;
     std::string scratch;
+    std::string replay;
 };
 
 template <typename Fn>
@@ -66,6 +67,7 @@ int RunOneCheck(const Options& options) {
     env.scratchFolder = (std::filesystem::path(options.scratch) / "").string();
     env.seed = options.seed;
     env.resultFile = options.resultFile;
+    env.replay = options.replay;
     try {
         validate::Expect(check != nullptr, "no check is named " + options.runCheck);
         env.plugin.module = LoadLibraryA(options.plugin.c_str());
@@ -99,12 +101,15 @@ int RunChecks(Options options) {
         fprintf(stderr, "vornhost: error: no check is named '%s'\n", options.only.c_str());
         return kExitFailed;
     }
-    validate::RunSettings settings{options.plugin, options.seed, options.timeoutSeconds};
+    validate::RunSettings settings{options.plugin, options.seed, options.timeoutSeconds, ""};
     validate::RunSummary summary{options.plugin, options.level, options.seed, {}};
     int failed = 0;
     for (const validate::CheckInfo& check : validate::AllChecks()) {
         if (options.only.empty() ? check.level > options.level : options.only != check.name) continue;
         validate::CheckResult result = validate::RunCheckInChild(check, settings);
+        if (result.died && check.afterDeath != nullptr && !result.state.empty()) {
+            result.message = check.afterDeath(check, settings, result);
+        }
         if (result.passed) {
             printf("PASS %s\n", result.name.c_str());
         } else {
@@ -147,6 +152,7 @@ int RunValidateCommand(int argc, char** argv) {
     app.add_option("--run-check", options.runCheck)->group("");
     app.add_option("--result", options.resultFile)->group("");
     app.add_option("--scratch", options.scratch)->group("");
+    app.add_option("--replay", options.replay)->group("");
     std::string list;
     for (const validate::CheckInfo& check : validate::AllChecks()) {
         list += "  level " + std::to_string(check.level) + "  " + check.name + "\n";

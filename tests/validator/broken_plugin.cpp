@@ -6,6 +6,7 @@
 //   VORN_BROKEN_WRONG_COUNT      GetSupportedObjects(-1) reports 2 types
 //   VORN_BROKEN_REPORT_NEW       the change report (45) is a copy made with new[]
 //   VORN_BROKEN_HANG_IN_LOAD     Load (6) never returns
+//   VORN_BROKEN_CRASH_IN_REMOVE  RemoveLastLayer (81) writes through a null pointer
 //   VORN_BROKEN_NULL_IMAGE       Load (6) calls through the image object also when the
 //                                controller gave none
 #include <stdint.h>
@@ -43,14 +44,21 @@ void** gRealTable = nullptr;
 void* gBrokenTableWords[kTableHeader + kSlots];
 void** const gBrokenTable = gBrokenTableWords + kTableHeader;
 
-#if defined(VORN_BROKEN_CRASH_IN_SAVE)
-VBOOL VORN_CALL CrashingSave(void*, IConfigWriter*) {
-    // An unmapped address (not null, which the sanitizers would report instead).
+// Writes to an unmapped address near 0, as a call through a null object does (16, not 0 itself,
+// which the sanitizers would report instead).
+[[maybe_unused]] int TouchUnmappedAddress() {
     volatile uintptr_t address = 16;  // read at run time, so the compiler cannot see it
     volatile int* nowhere = reinterpret_cast<volatile int*>(address);
     *nowhere = 1;
-    return 1;
+    return *nowhere;
 }
+
+#if defined(VORN_BROKEN_CRASH_IN_SAVE)
+VBOOL VORN_CALL CrashingSave(void*, IConfigWriter*) { return TouchUnmappedAddress(); }
+#endif
+
+#if defined(VORN_BROKEN_CRASH_IN_REMOVE)
+void VORN_CALL CrashingRemoveLastLayer(void*) { TouchUnmappedAddress(); }
 #endif
 
 #if defined(VORN_BROKEN_REPORT_NEW)
@@ -79,13 +87,7 @@ VBOOL VORN_CALL LoadThroughNullImage(void* self, int32_t flags) {
     typedef VBOOL(VORN_CALL * Load)(void*, int32_t);
     typedef void*(VORN_CALL * GetImageObject)(void*);
     const VBOOL result = reinterpret_cast<Load>(gRealTable[6])(self, flags);
-    if (reinterpret_cast<GetImageObject>(gRealTable[70])(self) == nullptr) {
-        // What a call of a slot of a null object reads: a word near address 0 (16, not 0 itself,
-        // which the sanitizers would report instead).
-        volatile uintptr_t address = 16;
-        volatile int* nowhere = reinterpret_cast<volatile int*>(address);
-        return *nowhere;
-    }
+    if (reinterpret_cast<GetImageObject>(gRealTable[70])(self) == nullptr) return TouchUnmappedAddress();
     return result;
 }
 #endif
@@ -102,6 +104,8 @@ void BuildBrokenTable(void** real) {
     gBrokenTable[45] = reinterpret_cast<void*>(&ReportFromNew);
 #elif defined(VORN_BROKEN_HANG_IN_LOAD)
     gBrokenTable[6] = reinterpret_cast<void*>(&HangingLoad);
+#elif defined(VORN_BROKEN_CRASH_IN_REMOVE)
+    gBrokenTable[81] = reinterpret_cast<void*>(&CrashingRemoveLastLayer);
 #elif defined(VORN_BROKEN_NULL_IMAGE)
     gBrokenTable[6] = reinterpret_cast<void*>(&LoadThroughNullImage);
 #endif

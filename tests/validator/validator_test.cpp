@@ -98,8 +98,9 @@ TEST_P(BrokenPluginTest, FailsTheCheckThatNamesItsFault) {
     TempFolder folder;
     const std::string json = folder.File("results.json");
     const std::string junit = folder.File("results.xml");
+    // A fixed seed: the plug-in that crashes in one slot fails level 5 by the same sequence every run.
     ProgramResult run = RunVornhost({"validate", "--plugin", BrokenPlugin(c.folder), "--level", c.level, "--timeout",
-                                     c.timeoutSeconds, "--json", json, "--junit", junit},
+                                     c.timeoutSeconds, "--seed", "1", "--json", json, "--junit", junit},
                                     folder.Path());
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     const std::string line = LineOf(run.out, c.failingCheck);
@@ -142,5 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"wrong_count", "1", "enumerate-count", "expected the count 1, got 2"},
                       BrokenCase{"report_new", "2", "change-report", "HeapValidate refused it"},
                       BrokenCase{"hang_in_load", "2", "load-section", "hung during Load", kHangTimeoutSeconds},
-                      BrokenCase{"null_image", "3", "controller-missing", "crashed with exit code"}),
+                      BrokenCase{"null_image", "3", "controller-missing", "crashed with exit code"},
+                      BrokenCase{"crash_in_remove", "5", "random-sequences",
+                                 "during call 1 of 1, RemoveLastLayer#77716; shortest failing sequence (1 calls): "
+                                 "RemoveLastLayer#77716; rerun with --seed 1"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
