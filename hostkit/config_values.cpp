@@ -22,15 +22,11 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-}  // namespace
-
-// Jumps from one separator or quote to the next and copies each item once: a scene's list of
-// hundreds of names is read for every scene, twice.
-std::vector<std::string> SplitList(const std::string& value) {
+// Calls `item(start, length)` for each item of a list: jumps from one separator or quote to the
+// next, so a scene's list of hundreds of names costs one pass.
+template <typename Item>
+void ForEachListItem(const std::string& value, Item item) {
     const char kStops[] = {kSeparator, kQuote, '\0'};
-    std::vector<std::string> items;
-    // Every separator may end an item: room for all of them saves growing the list as it fills.
-    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kSeparator)) + 1);
     bool quoted = false;
     size_t start = 0;
     for (size_t stop = value.find_first_of(kStops); stop != std::string::npos;
@@ -38,12 +34,27 @@ std::vector<std::string> SplitList(const std::string& value) {
         if (value[stop] == kQuote) {
             quoted = !quoted;
         } else if (!quoted) {
-            items.emplace_back(value, start, stop - start);
+            item(start, stop - start);
             start = stop + 1;
         }
     }
-    if (start < value.size()) items.emplace_back(value, start, std::string::npos);
+    if (start < value.size()) item(start, value.size() - start);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitList(const std::string& value) {
+    std::vector<std::string> items;
+    // Every separator may end an item: room for all of them saves growing the list as it fills.
+    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kSeparator)) + 1);
+    ForEachListItem(value, [&](size_t start, size_t length) { items.emplace_back(value, start, length); });
     return items;
+}
+
+size_t CountListItems(const std::string& value) {
+    size_t count = 0;
+    ForEachListItem(value, [&count](size_t, size_t) { ++count; });
+    return count;
 }
 
 bool ParseInt(const std::string& text, int32_t* value) {

@@ -17,6 +17,8 @@
 namespace hostkit {
 
 std::vector<std::string> SplitList(const std::string& value);
+// How many items SplitList gives, without making them.
+size_t CountListItems(const std::string& value);
 bool ParseInt(const std::string& text, int32_t* value);
 bool ParseRect(const std::string& text, RECT* rect);
 

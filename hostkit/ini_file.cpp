@@ -286,7 +286,11 @@ VBOOL VORN_CALL IniFile::ReadList(char** items, const char* section, const char*
     try {
         std::string value;
         if (section == nullptr || key == nullptr || !Find(section, key, &value)) return 0;
-        ReadListInTwoPasses(SplitList(value), items, count, itemSize);
+        if (splitItems_.empty() || value != splitValue_) {
+            splitItems_ = SplitList(value);
+            splitValue_.swap(value);
+        }
+        ReadListInTwoPasses(splitItems_, items, count, itemSize);
         return 1;
     } catch (...) {
         return 0;

@@ -109,6 +109,10 @@ private:
     IniLayout layout_;
     std::unique_ptr<Index> index_;
     std::vector<std::string> warnings_;
+    // The last list ReadList split, by its value: a reader asks for a list twice (its count and
+    // sizes, then its items), so the second pass takes the split of the first.
+    std::string splitValue_;
+    std::vector<std::string> splitItems_;
 };
 
 }  // namespace hostkit

@@ -58,7 +58,7 @@ std::vector<std::string> IniStore::Warnings() const {
     for (const Scene& scene : Scenes()) {
         std::string value;
         files_[static_cast<size_t>(scene.file)]->Find(kScenesSection, scene.name, &value);
-        const size_t names = SplitList(value).size();
+        const size_t names = CountListItems(value);
         if (names <= kMonitorMaxSceneNames) continue;
         warnings.push_back("'" + files_[static_cast<size_t>(scene.file)]->Path() + "' line " +
                            std::to_string(scene.line) + ": scene '" + scene.name + "' lists " + std::to_string(names) +

@@ -421,7 +421,7 @@ private:
     bool MayLose(const std::string& section, const IniEntry& entry, const char* change) {
         if (file_.KeyOccurrences(section, entry.key) > 1) return RefuseRepeated(section, entry, change);
         if (IniName(section) != kScenesSection) return true;
-        const size_t names = SplitList(entry.value).size();
+        const size_t names = CountListItems(entry.value);
         if (names <= kMonitorMaxSceneNames) return true;
         return Fail("scene '" + entry.key + "' (" + Where(entry.line) + ") lists " + std::to_string(names) +
                     " layers, more than the " + std::to_string(kMonitorMaxSceneNames) +

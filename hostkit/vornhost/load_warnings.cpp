@@ -1,5 +1,7 @@
 #include "hostkit/vornhost/load_warnings.h"
 
+#include <unordered_set>
+
 #include "hostkit/config_values.h"
 #include "hostkit/vornhost/name_rules.h"
 #include "hostkit/vornhost/raster_image.h"
@@ -59,13 +61,13 @@ void CheckLayers(hostkit::IniStore& store, WarningList* warnings) {
 }
 
 void CheckScenes(IMonitorObject& monitor, const std::vector<SceneEntry>& scenes, WarningList* warnings) {
+    LayerNameClasses classes;
+    std::unordered_set<int> layers;
+    for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer)
+        layers.insert(classes.Of(monitor.GetLayerName(layer)));
     for (const SceneEntry& scene : scenes) {
         for (const std::string& name : scene.names) {
-            bool known = false;
-            for (int32_t layer = 0; layer < monitor.GetLayerCount() && !known; ++layer) {
-                known = SameLayerName(monitor.GetLayerName(layer), name);
-            }
-            if (!known)
+            if (layers.count(classes.Of(name)) == 0)
                 warnings->Add("scene " + Quoted(scene.name) + " lists " + Quoted(name) + ", which no layer has");
         }
         if (scene.cutNames > 0) {

@@ -10,6 +10,21 @@ const char kKeySeparator = '=';
 const unsigned char kFirstPrintable = 0x20;
 const unsigned char kDelete = 0x7f;
 
+// The locale's sort key of a layer name with case ignored (LCMapStringA with LCMAP_SORTKEY |
+// NORM_IGNORECASE in lstrcmpiA's locale, as the plug-in keys its names): equal exactly when
+// lstrcmpiA finds the names equal. False when the locale gives no key.
+bool SortKeyOf(const std::string& name, std::string* key) {
+    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    const LCID locale = GetThreadLocale();
+    const int size = LCMapStringA(locale, flags, name.c_str(), -1, nullptr, 0);
+    if (size <= 0) return false;
+    key->assign(static_cast<size_t>(size), '\0');
+    const int written = LCMapStringA(locale, flags, name.c_str(), -1, &(*key)[0], size);
+    if (written <= 0) return false;
+    key->resize(static_cast<size_t>(written));
+    return true;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -39,6 +54,42 @@ std::string CommonProblem(const std::string& what, const std::string& text, size
 
 bool SameLayerName(const std::string& first, const std::string& second) {
     return lstrcmpiA(first.c_str(), second.c_str()) == 0;
+}
+
+int LayerNameClasses::Of(const std::string& name) {
+    auto known = byText_.find(name);
+    if (known != byText_.end()) return known->second;
+    std::string key;
+    const bool keyed = SortKeyOf(name, &key);
+    int number = -1;
+    if (keyed) {
+        auto found = byKey_.find(key);
+        if (found != byKey_.end()) number = found->second;
+        // A keyed text may still equal one that has no key.
+        for (size_t i = 0; number < 0 && i < unkeyed_.size(); ++i) {
+            if (SameLayerName(unkeyed_[i].first, name)) number = unkeyed_[i].second;
+        }
+    } else {
+        number = ClassOfUnkeyed(name);
+    }
+    if (number < 0) {
+        number = static_cast<int>(firstTexts_.size());
+        firstTexts_.emplace_back(name, number);
+    }
+    if (keyed) {
+        byKey_.emplace(key, number);
+    } else {
+        unkeyed_.emplace_back(name, number);
+    }
+    byText_.emplace(name, number);
+    return number;
+}
+
+int LayerNameClasses::ClassOfUnkeyed(const std::string& name) const {
+    for (const auto& text : firstTexts_) {
+        if (SameLayerName(text.first, name)) return text.second;
+    }
+    return -1;
 }
 
 bool SameSceneName(const std::string& first, const std::string& second) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The longest title, table name or scene name the monitor holds (its fields are 256 bytes).
 const size_t kMaxTextLength = 255;
@@ -15,6 +18,24 @@ const int kMaxSceneNames = 256;
 
 bool SameLayerName(const std::string& first, const std::string& second);
 bool SameSceneName(const std::string& first, const std::string& second);
+
+// Numbers layer names so that two names get the same number exactly when SameLayerName finds
+// them equal, each distinct text in constant time on average: by the locale's sort keys, which
+// are equal exactly when lstrcmpiA is, each text keyed once. A text that has no key is compared
+// with SameLayerName instead.
+class LayerNameClasses {
+public:
+    int Of(const std::string& name);
+
+private:
+    int ClassOfUnkeyed(const std::string& name) const;
+
+    std::unordered_map<std::string, int> byText_;
+    std::unordered_map<std::string, int> byKey_;
+    // A text of every class, and the texts without a key, with their numbers.
+    std::vector<std::pair<std::string, int>> firstTexts_;
+    std::vector<std::pair<std::string, int>> unkeyed_;
+};
 
 // The name without its double quotes, as a user types a quoted layer name on a command line.
 std::string WithoutDoubleQuotes(const std::string& name);

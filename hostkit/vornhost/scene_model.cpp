@@ -1,7 +1,5 @@
 #include "hostkit/vornhost/scene_model.h"
 
-#include <memory>
-
 #include "hostkit/vornhost/name_rules.h"
 
 namespace {
@@ -16,12 +14,11 @@ std::vector<std::string> ReadList(IConfigFile& file, const char* key, int* cutNa
     int32_t itemSize = 0;
     file.ReadList(nullptr, kScenesSection, key, &count, &itemSize);
     if (count <= 0 || itemSize <= 0) return {};
-    std::vector<std::unique_ptr<char[]>> buffers;
+    // One block for all items, each at its own place.
+    std::vector<char> buffer(static_cast<size_t>(count) * static_cast<size_t>(itemSize));
     std::vector<char*> items;
-    for (int32_t i = 0; i < count; ++i) {
-        buffers.emplace_back(new char[static_cast<size_t>(itemSize)]());
-        items.push_back(buffers.back().get());
-    }
+    for (int32_t i = 0; i < count; ++i)
+        items.push_back(&buffer[static_cast<size_t>(i) * static_cast<size_t>(itemSize)]);
     file.ReadList(items.data(), kScenesSection, key, &count, &itemSize);
     std::vector<std::string> names;
     // A scene holds at most 256 names, each in a 64-byte block.
@@ -43,15 +40,35 @@ void ReadFileScenes(IConfigFile& file, int fileIndex, std::vector<SceneEntry>* s
     }
 }
 
+// Whether the monitor holds the scenes as read, each listing the same layers. Names are compared
+// by their classes, so that the check stays linear in the size of the scene table.
 bool Agrees(IMonitorObject& monitor, const std::vector<SceneEntry>& scenes) {
     if (monitor.GetSceneCount() != static_cast<int32_t>(scenes.size())) return false;
+    LayerNameClasses classes;
+    std::vector<int> layers;
+    for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
+        layers.push_back(classes.Of(monitor.GetLayerName(layer)));
+    }
+    // Which classes the scene at hand lists: set for its names, and cleared again after it.
+    std::vector<bool> listedClasses;
     for (size_t s = 0; s < scenes.size(); ++s) {
         const int32_t scene = static_cast<int32_t>(s);
         if (scenes[s].name != monitor.GetSceneName(scene)) return false;
-        for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
-            const bool listed = SceneLists(scenes[s], monitor.GetLayerName(layer));
-            if (listed != (monitor.SceneHasLayer(scene, layer) != 0)) return false;
+        std::vector<int> named;
+        for (const std::string& name : scenes[s].names) named.push_back(classes.Of(name));
+        for (int number : named) {
+            if (static_cast<size_t>(number) >= listedClasses.size()) listedClasses.resize(number + 1u, false);
+            listedClasses[static_cast<size_t>(number)] = true;
         }
+        bool agrees = true;
+        for (int32_t layer = 0; layer < monitor.GetLayerCount() && agrees; ++layer) {
+            const int number = layers[static_cast<size_t>(layer)];
+            const bool listed =
+                static_cast<size_t>(number) < listedClasses.size() && listedClasses[static_cast<size_t>(number)];
+            agrees = listed == (monitor.SceneHasLayer(scene, layer) != 0);
+        }
+        for (int number : named) listedClasses[static_cast<size_t>(number)] = false;
+        if (!agrees) return false;
     }
     return true;
 }
