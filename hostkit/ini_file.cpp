@@ -238,14 +238,19 @@ bool IniFile::Parse(const std::string& text, const std::string& path, std::strin
     return true;
 }
 
-bool IniFile::Find(const std::string& section, const std::string& key, std::string* value, size_t* line) const {
+const IniEntry* IniFile::FindEntry(const std::string& section, const std::string& key) const {
     const Index::Keys* keys = index_->Find(section);
-    if (keys == nullptr) return false;
+    if (keys == nullptr) return nullptr;
     auto found = keys->first.find(IniName(key));
-    if (found == keys->first.end()) return false;
-    const IniEntry& entry = layout_.sections[found->second.section].entries[found->second.entry];
-    *value = entry.value;
-    if (line != nullptr) *line = entry.line;
+    if (found == keys->first.end()) return nullptr;
+    return &layout_.sections[found->second.section].entries[found->second.entry];
+}
+
+bool IniFile::Find(const std::string& section, const std::string& key, std::string* value, size_t* line) const {
+    const IniEntry* entry = FindEntry(section, key);
+    if (entry == nullptr) return false;
+    *value = entry->value;
+    if (line != nullptr) *line = entry->line;
     return true;
 }
 
@@ -284,11 +289,11 @@ size_t IniFile::KeyOccurrences(const std::string& section, const std::string& ke
 VBOOL VORN_CALL IniFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
                                   int32_t* itemSize) {
     try {
-        std::string value;
-        if (section == nullptr || key == nullptr || !Find(section, key, &value)) return 0;
-        if (splitItems_.empty() || value != splitValue_) {
-            splitItems_ = SplitList(value);
-            splitValue_.swap(value);
+        const IniEntry* entry = section != nullptr && key != nullptr ? FindEntry(section, key) : nullptr;
+        if (entry == nullptr) return 0;
+        if (splitItems_.empty() || entry->value != splitValue_) {
+            splitItems_ = SplitList(entry->value);
+            splitValue_ = entry->value;
         }
         ReadListInTwoPasses(splitItems_, items, count, itemSize);
         return 1;

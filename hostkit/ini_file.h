@@ -104,6 +104,9 @@ public:
 private:
     struct Index;
 
+    // The entry that Find reads, or null.
+    const IniEntry* FindEntry(const std::string& section, const std::string& key) const;
+
     std::string path_;
     std::string text_;
     IniLayout layout_;

@@ -6,16 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "text/text_utils.h"
-
 namespace {
 
-// A scene record with its table, filled as the monitor fills them.
+// A scene record with its table, filled as the monitor fills them; the table owns the name blocks.
 class SceneNamesTest : public ::testing::Test {
 protected:
-    ~SceneNamesTest() override {
-        for (int32_t i = 0; i < record.layerCount; ++i) delete[] record.layerNames[i];
-    }
     void Append(const char* name) { ASSERT_TRUE(AppendSceneLayer(scene, name, keys)); }
     bool Lists(const char* name) { return SceneListsName(scene, name, MakeNameKey(name)); }
     // What comparing every entry with lstrcmpiA answers.
@@ -79,10 +74,8 @@ TEST_F(SceneNamesTest, AnswersAsComparingEveryEntryDoes) {
 TEST_F(SceneNamesTest, ClearForgetsEveryName) {
     Append("Red");
     Append("Blue");
-    for (int32_t i = 0; i < record.layerCount; ++i) {
-        delete[] record.layerNames[i];
-        record.layerNames[i] = nullptr;
-    }
+    // As ClearSceneLayers empties a scene: the entries go, and Clear frees their blocks.
+    for (int32_t i = 0; i < record.layerCount; ++i) record.layerNames[i] = nullptr;
     record.layerCount = 0;
     names.Clear();
     EXPECT_FALSE(Lists("Red"));
@@ -95,7 +88,8 @@ TEST_F(SceneNamesTest, ClearForgetsEveryName) {
 // the table sees that it no longer covers the scene and compares every entry.
 TEST_F(SceneNamesTest, ASceneTheTableDoesNotCoverIsCompared) {
     Append("Red");
-    record.layerNames[record.layerCount++] = NewText("Blue", kSceneLayerBlock);
+    char blue[kSceneLayerBlock] = "Blue";
+    record.layerNames[record.layerCount++] = blue;
     EXPECT_TRUE(Lists("BLUE"));
     EXPECT_TRUE(Lists("red"));
     EXPECT_FALSE(Lists("Green"));

@@ -1,5 +1,7 @@
 #include "hostkit/vornhost/scene_model.h"
 
+#include <utility>
+
 #include "hostkit/vornhost/name_rules.h"
 
 namespace {
@@ -36,7 +38,7 @@ void ReadFileScenes(IConfigFile& file, int fileIndex, std::vector<SceneEntry>* s
         if (key[0] == '\0') continue;
         SceneEntry scene{key, {}, fileIndex, 0};
         scene.names = ReadList(file, key, &scene.cutNames);
-        scenes->push_back(scene);
+        scenes->push_back(std::move(scene));
     }
 }
 

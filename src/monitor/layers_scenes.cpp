@@ -11,11 +11,10 @@ namespace {
 
 const char kEmptyText[] = "";
 
+// Empties the scene's entries. Its name blocks belong to the scene's SceneNames, whose Clear or
+// end frees them.
 void FreeSceneLayers(SceneRecord* scene) {
-    for (int32_t i = 0; i < kMaxSceneLayers; ++i) {
-        delete[] scene->layerNames[i];
-        scene->layerNames[i] = nullptr;
-    }
+    for (int32_t i = 0; i < kMaxSceneLayers; ++i) scene->layerNames[i] = nullptr;
     scene->layerCount = 0;
 }
 
@@ -29,14 +28,6 @@ void FreeScene(SceneRecord* scene) {
 
 bool SceneIsAll(const SceneRecord* scene) {
     return scene != nullptr && EqualsIgnoringAsciiCase(scene->name ? scene->name : kEmptyText, kAllSceneName);
-}
-
-bool AppendSceneLayer(SceneRecord* scene, const char* name) {
-    if (scene->layerCount >= kMaxSceneLayers) return false;
-    char* block = NewText(name, kSceneLayerBlock);
-    if (block == nullptr) return false;
-    scene->layerNames[scene->layerCount++] = block;
-    return true;
 }
 
 IndexedScene* CMonitorObject::FindScene(int32_t index) {

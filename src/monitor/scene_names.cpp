@@ -1,5 +1,6 @@
 #include "monitor/scene_names.h"
 
+#include <string.h>
 #include <windows.h>
 
 #include <new>
@@ -7,6 +8,10 @@
 namespace {
 
 const size_t kSmallestTable = 8;
+// The blocks of a scene's first chunk when nothing was reserved: the All scene grows one name
+// at a time.
+const size_t kFirstChunkBlocks = 16;
+const size_t kTypicalKeyBytes = 16;
 
 bool ListsByComparing(const SceneRecord& scene, const char* name) {
     for (int32_t i = 0; i < scene.layerCount; ++i) {
@@ -18,14 +23,41 @@ bool ListsByComparing(const SceneRecord& scene, const char* name) {
 }  // namespace
 
 void SceneNames::Reserve(int32_t count) {
-    if (count <= 0 || !complete_) return;
-    Grow(ends_.size() + static_cast<size_t>(count));
+    if (count <= 0) return;
+    nextChunkBlocks_ = static_cast<size_t>(count);
+    if (complete_) Grow(ends_.size() + static_cast<size_t>(count));
+}
+
+char* SceneNames::NewBlock(const char* name) {
+    const size_t length = strlen(name);
+    const size_t size = length + 1 > kSceneLayerBlock ? length + 1 : kSceneLayerBlock;
+    if (chunks_.empty() || chunkSize_ - chunkUsed_ < size) {
+        const size_t blocks = nextChunkBlocks_ > 0 ? nextChunkBlocks_ : kFirstChunkBlocks;
+        const size_t chunk = blocks * kSceneLayerBlock > size ? blocks * kSceneLayerBlock : size;
+        char* memory = new (std::nothrow) char[chunk];
+        if (memory == nullptr) return nullptr;
+        try {
+            chunks_.emplace_back(memory);
+        } catch (const std::bad_alloc&) {
+            delete[] memory;
+            return nullptr;
+        }
+        chunkSize_ = chunk;
+        chunkUsed_ = 0;
+        nextChunkBlocks_ = 2 * blocks;
+    }
+    char* block = chunks_.back().get() + chunkUsed_;
+    chunkUsed_ += size;
+    memcpy(block, name, length + 1);
+    return block;
 }
 
 bool SceneNames::Grow(size_t entries) {
     size_t size = slots_.empty() ? kSmallestTable : slots_.size();
     while (size < 2 * entries) size *= 2;
     try {
+        // Room for keys of a typical length, so that filling the table seldom moves them.
+        keys_.reserve(entries * kTypicalKeyBytes);
         ends_.reserve(entries);
         hashes_.reserve(entries);
         if (size == slots_.size()) return true;
@@ -64,6 +96,10 @@ void SceneNames::Add(const NameKey& key) {
 }
 
 void SceneNames::Clear() {
+    chunks_.clear();
+    chunkSize_ = 0;
+    chunkUsed_ = 0;
+    nextChunkBlocks_ = 0;
     keys_.clear();
     ends_.clear();
     hashes_.clear();
@@ -90,8 +126,12 @@ bool SceneNames::Lists(const SceneRecord& scene, const char* name, const NameKey
 }
 
 bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys) {
-    if (!AppendSceneLayer(scene.record, name)) return false;
-    scene.names->Add(keys.KeyOf(scene.record->layerNames[scene.record->layerCount - 1]));
+    SceneRecord& record = *scene.record;
+    if (record.layerCount >= kMaxSceneLayers) return false;
+    char* block = scene.names->NewBlock(name);
+    if (block == nullptr) return false;
+    record.layerNames[record.layerCount++] = block;
+    scene.names->Add(keys.KeyOf(block));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,14 @@ class SceneNames {
 public:
     // Makes room for `count` more names; a failure only costs later growth.
     void Reserve(int32_t count);
+    // A copy of `name` in a block of at least kSceneLayerBlock bytes, which lives until Clear or
+    // the table's end: the scene's name blocks are carved from a few large allocations instead
+    // of one each. Null when memory runs out.
+    char* NewBlock(const char* name);
     // Takes the key of the name just stored at the scene's next entry. When memory runs out, or
     // the name has no key, the table gives up and Lists compares every entry with lstrcmpiA.
     void Add(const NameKey& key);
-    // Forgets every name; the table works again.
+    // Forgets every name and frees every block; the table works again.
     void Clear();
     // Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`.
     bool Lists(const SceneRecord& scene, const char* name, const NameKey& key) const;
@@ -35,10 +40,17 @@ private:
     // Open addressing, a power of two in size, at most half full: entry + 1, or 0 when free.
     std::vector<uint16_t> slots_;
     bool complete_ = true;
+    // The name blocks: chunks, the last of which is filled from `chunkUsed_` on.
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    size_t chunkSize_ = 0;
+    size_t chunkUsed_ = 0;
+    // How many blocks the next chunk is made for: what Reserve announced, or twice the last.
+    size_t nextChunkBlocks_ = 0;
 };
 
-// Appends a copy of `name` to the scene's layer names and its key, from `keys`, to the scene's
-// table; false when the scene is full or memory runs out.
+// Appends a copy of `name` to the scene's layer names, kept whole in a block of at least 64
+// bytes that the scene's table holds, and its key, from `keys`, to that table; false when the
+// scene is full at 256 names or memory runs out.
 bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys);
 
 // Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`.

@@ -23,7 +23,3 @@ struct SceneRecord {
 // Whether the scene is named "All", ignoring the case of the ASCII letters; a scene without a
 // name counts as the empty text, a null scene as none.
 bool SceneIsAll(const SceneRecord* scene);
-
-// Appends a copy of `name` to the scene's layer names. A scene full at 256 names takes no
-// more (false); a name is kept whole, in a block of at least 64 bytes.
-bool AppendSceneLayer(SceneRecord* scene, const char* name);

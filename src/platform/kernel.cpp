@@ -38,16 +38,27 @@ DWORD CopyModuleName(const std::string& name, LPSTR buffer, DWORD size) {
     return length < size ? length : size;
 }
 
+// A failed dlopen or dlsym leaves its message in a block of the thread's, which glibc frees
+// only when dlerror is called again after the message was read; Windows keeps no such text.
+void ForgetLoaderError() {
+    dlerror();
+    dlerror();
+}
+
 }  // namespace
 
 VORN_PLATFORM_API HMODULE LoadLibraryA(LPCSTR fileName) {
     if (fileName == nullptr) return nullptr;
-    return static_cast<HMODULE>(dlopen(NativePath(fileName).c_str(), RTLD_NOW | RTLD_LOCAL));
+    void* module = dlopen(NativePath(fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) ForgetLoaderError();
+    return static_cast<HMODULE>(module);
 }
 
 VORN_PLATFORM_API FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
     if (module == nullptr || procName == nullptr) return nullptr;
-    return reinterpret_cast<FARPROC>(dlsym(module, procName));
+    void* symbol = dlsym(module, procName);
+    if (symbol == nullptr) ForgetLoaderError();
+    return reinterpret_cast<FARPROC>(symbol);
 }
 
 VORN_PLATFORM_API BOOL FreeLibrary(HMODULE module) {
@@ -59,7 +70,11 @@ VORN_PLATFORM_API HMODULE GetModuleHandleA(LPCSTR moduleName) {
     if (moduleName == nullptr) return static_cast<HMODULE>(dlopen(nullptr, RTLD_NOW));
     void* handle = dlopen(NativePath(moduleName).c_str(), RTLD_NOW | RTLD_NOLOAD);
     // RTLD_NOLOAD still counts a reference when the library is loaded; give it back.
-    if (handle != nullptr) dlclose(handle);
+    if (handle != nullptr) {
+        dlclose(handle);
+    } else {
+        ForgetLoaderError();
+    }
     return static_cast<HMODULE>(handle);
 }
 
