@@ -1,5 +1,7 @@
 #include "hostkit/ini_store.h"
 
+#include <algorithm>
+
 #include "hostkit/config_values.h"
 #include "hostkit/monitor_reading.h"
 #include "hostkit/platform_files.h"
@@ -58,6 +60,8 @@ std::vector<std::string> IniStore::Warnings() const {
     for (const Scene& scene : Scenes()) {
         std::string value;
         files_[static_cast<size_t>(scene.file)]->Find(kScenesSection, scene.name, &value);
+        // A list holds at most one item more than it has commas, which are quick to count.
+        if (static_cast<size_t>(std::count(value.begin(), value.end(), ',')) < kMonitorMaxSceneNames) continue;
         const size_t names = CountListItems(value);
         if (names <= kMonitorMaxSceneNames) continue;
         warnings.push_back("'" + files_[static_cast<size_t>(scene.file)]->Path() + "' line " +

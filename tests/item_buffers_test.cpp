@@ -18,14 +18,20 @@ TEST(ItemBuffersTest, GivesCountZeroedBuffersOfAtLeastTheMinimumSize) {
     const SizeCase cases[] = {
         {3, 8, 1, 3, 8}, {2, 0, 1, 2, 1}, {2, -5, 1, 2, 1}, {1, 3, 16, 1, 16}, {0, 8, 1, 0, 8}, {-4, 8, 1, 0, 8},
     };
-    for (const SizeCase& c : cases) {
-        ItemBuffers buffers(c.count, c.itemSize, c.minimumSize);
-        ASSERT_NE(buffers.Items(), nullptr) << c.count << " x " << c.itemSize;
-        EXPECT_EQ(buffers.Count(), c.expectedCount) << c.count;
-        for (int32_t i = 0; i < buffers.Count(); ++i) {
-            for (int32_t b = 0; b < c.expectedSize; ++b) EXPECT_EQ(buffers.Items()[i][b], 0) << i << ":" << b;
-            // The whole size is writable: the address sanitizer and valgrind see a short buffer.
-            memset(buffers.Items()[i], 'x', static_cast<size_t>(c.expectedSize));
+    for (ItemBuffers::Layout layout : {ItemBuffers::Layout::kSeparate, ItemBuffers::Layout::kOneBlock}) {
+        for (const SizeCase& c : cases) {
+            ItemBuffers buffers(c.count, c.itemSize, c.minimumSize, layout);
+            ASSERT_NE(buffers.Items(), nullptr) << c.count << " x " << c.itemSize;
+            EXPECT_EQ(buffers.Count(), c.expectedCount) << c.count;
+            for (int32_t i = 0; i < buffers.Count(); ++i) {
+                for (int32_t b = 0; b < c.expectedSize; ++b) EXPECT_EQ(buffers.Items()[i][b], 0) << i << ":" << b;
+                // The whole size is writable: the address sanitizer and valgrind see a short buffer.
+                memset(buffers.Items()[i], 'a' + i, static_cast<size_t>(c.expectedSize));
+            }
+            // No buffer overlaps another: each still holds what was written into it.
+            for (int32_t i = 0; i < buffers.Count(); ++i) {
+                for (int32_t b = 0; b < c.expectedSize; ++b) EXPECT_EQ(buffers.Items()[i][b], 'a' + i) << i << ":" << b;
+            }
         }
     }
 }
@@ -46,6 +52,13 @@ TEST(ItemBuffersTest, ReleaseHandsTheBuffersOver) {
     EXPECT_EQ(buffers.Items(), nullptr);
     EXPECT_STREQ(items[1], "kept");
     FreeItems(items, 2);
+}
+
+TEST(ItemBuffersTest, BuffersInOneBlockAreNotHandedOut) {
+    ItemBuffers buffers(2, 6, 1, ItemBuffers::Layout::kOneBlock);
+    char** items = buffers.Items();
+    EXPECT_EQ(buffers.Release(), nullptr);
+    EXPECT_EQ(buffers.Items(), items);
 }
 
 }  // namespace

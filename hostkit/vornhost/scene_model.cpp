@@ -1,5 +1,7 @@
 #include "hostkit/vornhost/scene_model.h"
 
+#include <string.h>
+
 #include <utility>
 
 #include "hostkit/vornhost/name_rules.h"
@@ -24,10 +26,12 @@ std::vector<std::string> ReadList(IConfigFile& file, const char* key, int* cutNa
     file.ReadList(items.data(), kScenesSection, key, &count, &itemSize);
     std::vector<std::string> names;
     // A scene holds at most 256 names, each in a 64-byte block.
-    for (int32_t i = 0; i < count && i < kMaxSceneNames; ++i) {
-        const std::string name = items[i];
-        if (name.size() > kMaxLayerNameLength) ++*cutNames;
-        names.push_back(name.substr(0, kMaxLayerNameLength));
+    const int32_t kept = count < kMaxSceneNames ? count : kMaxSceneNames;
+    names.reserve(static_cast<size_t>(kept > 0 ? kept : 0));
+    for (int32_t i = 0; i < kept; ++i) {
+        const size_t length = strlen(items[static_cast<size_t>(i)]);
+        if (length > kMaxLayerNameLength) ++*cutNames;
+        names.emplace_back(items[static_cast<size_t>(i)], length < kMaxLayerNameLength ? length : kMaxLayerNameLength);
     }
     return names;
 }

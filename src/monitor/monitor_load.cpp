@@ -92,7 +92,8 @@ void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& 
     int32_t count = 0;
     int32_t itemSize = 0;
     ConfigStore()->GetFile(file)->ReadList(nullptr, kScenesSection, key, &count, &itemSize);
-    ItemBuffers buffers(count, itemSize, kMinSceneItemSize);
+    // The names are copied into the scene's own blocks, so their buffers may share one block.
+    ItemBuffers buffers(count, itemSize, kMinSceneItemSize, ItemBuffers::Layout::kOneBlock);
     if (buffers.Items() == nullptr) return;
     ConfigStore()->GetFile(file)->ReadList(buffers.Items(), kScenesSection, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();

@@ -4,10 +4,23 @@
 
 #include <new>
 
-ItemBuffers::ItemBuffers(int32_t count, int32_t itemSize, int32_t minimumSize)
-    : count_(count > 0 ? count : 0), itemSize_(itemSize > minimumSize ? itemSize : minimumSize) {
+ItemBuffers::ItemBuffers(int32_t count, int32_t itemSize, int32_t minimumSize, Layout layout)
+    : count_(count > 0 ? count : 0), itemSize_(itemSize > minimumSize ? itemSize : minimumSize), layout_(layout) {
     items_ = new (std::nothrow) char*[static_cast<size_t>(count_)]();
     if (items_ == nullptr) return;
+    if (layout_ == Layout::kOneBlock) {
+        const size_t size = static_cast<size_t>(itemSize_);
+        // At least one byte, so that the block exists even for no items.
+        char* block = new (std::nothrow) char[static_cast<size_t>(count_) * size + 1]();
+        if (block == nullptr) {
+            delete[] items_;
+            items_ = nullptr;
+            return;
+        }
+        for (int32_t i = 0; i < count_; ++i) items_[i] = block + static_cast<size_t>(i) * size;
+        block_ = block;
+        return;
+    }
     for (int32_t i = 0; i < count_; ++i) {
         items_[i] = new (std::nothrow) char[static_cast<size_t>(itemSize_)]();
         if (items_[i] != nullptr) continue;
@@ -18,7 +31,13 @@ ItemBuffers::ItemBuffers(int32_t count, int32_t itemSize, int32_t minimumSize)
 }
 
 ItemBuffers::~ItemBuffers() {
-    if (items_ != nullptr) FreeItems(items_, count_);
+    if (items_ == nullptr) return;
+    if (layout_ == Layout::kOneBlock) {
+        delete[] block_;
+        delete[] items_;
+        return;
+    }
+    FreeItems(items_, count_);
 }
 
 const char* ItemBuffers::Item(int32_t index) const {
@@ -27,6 +46,7 @@ const char* ItemBuffers::Item(int32_t index) const {
 }
 
 char** ItemBuffers::Release() {
+    if (layout_ == Layout::kOneBlock) return nullptr;
     char** items = items_;
     items_ = nullptr;
     return items;
