@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "hostkit/text_lines.h"
+
 namespace {
 
 const size_t kContext = 3;
@@ -16,20 +18,6 @@ struct DiffLine {
     size_t oldLine;
     size_t newLine;
 };
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The edit script from the longest common subsequence of the lines between the common head and
 // tail; configuration files are small enough for the quadratic table.
@@ -100,7 +88,7 @@ std::string Hunk(const std::vector<DiffLine>& script, size_t first, size_t last)
 
 std::string UnifiedDiff(const std::string& oldName, const std::string& newName, const std::string& oldText,
                         const std::string& newText) {
-    const std::vector<DiffLine> script = Script(SplitLines(oldText), SplitLines(newText));
+    const std::vector<DiffLine> script = Script(hostkit::TextLines(oldText), hostkit::TextLines(newText));
     std::string diff;
     size_t k = 0;
     while (k < script.size()) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/text_lines.h"
+
 struct ProgramResult {
     int exitCode = -1;
     std::string out;
@@ -18,7 +20,7 @@ std::string VornhostPath();
 std::string ExampleFolder();
 
 // The lines of what a program printed, without their line ends (LF or CRLF).
-std::vector<std::string> Lines(const std::string& text);
+using hostkit::TextLines;
 
 // Runs the program at `path` with the arguments (each passed as one argument; none may hold a
 // double quote), its output going to files in `scratchFolder`.

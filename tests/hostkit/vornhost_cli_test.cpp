@@ -24,7 +24,7 @@ protected:
         ProgramResult result = Run(arguments);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         std::vector<std::string> warnings;
-        for (const std::string& line : Lines(result.err)) {
+        for (const std::string& line : TextLines(result.err)) {
             EXPECT_EQ(line.rfind(kWarningPrefix, 0), 0u) << line;
             warnings.push_back(line.substr(sizeof "vornhost: warning: " - 1));
         }
@@ -86,7 +86,7 @@ TEST_F(VornhostCliTest, UsageErrorsExitWithTwoAndNameTheWord) {
 TEST_F(VornhostCliTest, VersionIsTheProjectVersion) {
     ProgramResult version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(Lines(version.out), Names{std::string("vornhost ") + VORN_VERSION_STRING});
+    EXPECT_EQ(TextLines(version.out), Names{std::string("vornhost ") + VORN_VERSION_STRING});
     EXPECT_EQ(version.err, "");
 }
 
@@ -155,7 +155,7 @@ TEST_F(VornhostCliTest, DiffShowsWhatASaveWritesWithOrWithoutSave) {
     const auto before = ExampleFiles();
     ProgramResult dry = Run(WithFirstConfig({"edit", "--title", "Acme Yard", "--diff"}));
     ASSERT_EQ(dry.exitCode, 0) << dry.err;
-    const std::vector<std::string> lines = Lines(dry.out);
+    const std::vector<std::string> lines = TextLines(dry.out);
     auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
     EXPECT_TRUE(has("--- " + Config("monitor.ini"))) << dry.out;
     EXPECT_TRUE(has("+++ " + Config("monitor.ini"))) << dry.out;

@@ -91,7 +91,7 @@ TEST_F(VornhostEditTest, RemoveLayerShiftsTheLaterLayersAndLeavesEveryScene) {
     // template the file keeps.
     ProgramResult reported = Run(WithFirstConfig({"report"}));
     ASSERT_EQ(reported.exitCode, 0) << reported.err;
-    EXPECT_EQ(Lines(reported.out), Names{"Title : %casname% Control Room -> Acme Rail Control Room"});
+    EXPECT_EQ(TextLines(reported.out), Names{"Title : %casname% Control Room -> Acme Rail Control Room"});
 }
 
 TEST_F(VornhostEditTest, RemoveSceneLayerTakesOneNameOutOfOneScene) {

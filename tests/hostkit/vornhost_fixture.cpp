@@ -57,7 +57,7 @@ void VornhostTest::ExpectFailure(const std::vector<std::string>& arguments, cons
     ProgramResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    const std::vector<std::string> lines = Lines(result.err);
+    const std::vector<std::string> lines = TextLines(result.err);
     ASSERT_EQ(lines.size(), 1u) << result.err;
     EXPECT_EQ(lines.at(0).rfind(kErrorPrefix, 0), 0u) << lines.at(0);
     EXPECT_NE(lines.at(0).find(message), std::string::npos) << lines.at(0);
@@ -69,7 +69,7 @@ void VornhostTest::ExpectUsageError(const std::vector<std::string>& arguments, c
     ProgramResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, kUsageExit);
     EXPECT_EQ(result.out, "");
-    const std::vector<std::string> lines = Lines(result.err);
+    const std::vector<std::string> lines = TextLines(result.err);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.at(0).rfind(kErrorPrefix, 0), 0u) << lines.at(0);
     EXPECT_NE(lines.at(0).find(word), std::string::npos) << lines.at(0);

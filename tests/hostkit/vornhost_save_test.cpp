@@ -75,7 +75,7 @@ protected:
         ProgramResult result = Run(arguments, configs);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out, "");
-        const std::vector<std::string> lines = Lines(result.err);
+        const std::vector<std::string> lines = TextLines(result.err);
         ASSERT_FALSE(lines.empty());
         EXPECT_TRUE(StartsWith(lines.back(), kErrorPrefix)) << result.err;
         EXPECT_NE(lines.back().find(message), std::string::npos) << result.err;
@@ -150,7 +150,7 @@ TEST_F(VornhostSaveTest, OfSixSavesAtOnceEveryOneThatSucceedsIsInTheFile) {
         }
         EXPECT_EQ(result.exitCode, 1) << scene << ": " << result.err;
         EXPECT_FALSE(inFile) << scene << " failed but is in the file";
-        const std::vector<std::string> lines = Lines(result.err);
+        const std::vector<std::string> lines = TextLines(result.err);
         ASSERT_EQ(lines.size(), 1u) << result.err;
         const bool locked =
             lines[0].find("monitor.ini.lock' exists: another save of it is running") != std::string::npos;
@@ -220,7 +220,7 @@ TEST_F(VornhostSaveTest, ARepeatedKeyIsWarnedAboutAndASaveThatDropsItIsRefused) 
 
     ProgramResult shown = Run({"show"});
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
-    EXPECT_EQ(Lines(shown.err), std::vector<std::string>{warning});
+    EXPECT_EQ(TextLines(shown.err), std::vector<std::string>{warning});
     // Saving what was loaded keeps both lines.
     const auto before = ExampleFiles();
     ProgramResult kept = Run({"edit", "--save"});
@@ -249,7 +249,7 @@ TEST_F(VornhostSaveTest, ThreeHundredLayersAreWarnedAboutAndASaveThatDropsAnyIsR
 
     ProgramResult shown = Run({"show"}, configs);
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
-    EXPECT_EQ(Lines(shown.err), std::vector<std::string>{warning});
+    EXPECT_EQ(TextLines(shown.err), std::vector<std::string>{warning});
     ExpectRefusedSave({"edit", "--rename-layer", "L1=First", "--save"}, configs,
                       "the configuration names 300 layers, more than the 256 the monitor holds");
 }

@@ -65,7 +65,7 @@ TEST_F(VornhostTest, ShowPrintsTheMonitorAsText) {
         "  Evening      x  .  .  .  x",
         "  Inspection   .  x  x  .  .",
     };
-    EXPECT_EQ(Lines(shown.out), expected);
+    EXPECT_EQ(TextLines(shown.out), expected);
     EXPECT_EQ(ExampleFiles(), before);
 }
 
@@ -101,7 +101,7 @@ TEST_F(VornhostTest, WithoutConfigTheShippedExampleIsShown) {
 TEST_F(VornhostTest, ReportPrintsTheChangesOfTheLoadedConfiguration) {
     ProgramResult text = RunOnExample({"report"});
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_EQ(Lines(text.out), kExampleReport);
+    EXPECT_EQ(TextLines(text.out), kExampleReport);
     ProgramResult json = RunOnExample({"report", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
     EXPECT_EQ(Strings(ParseJson(json.out).at("changes")), kExampleReport);
@@ -113,7 +113,7 @@ TEST_F(VornhostTest, EditPrintsTheReportAndSavesNothingWithoutSave) {
     ASSERT_EQ(edited.exitCode, 0) << edited.err;
     std::vector<std::string> expected = kExampleReport;
     expected.push_back("Scenes Altered");
-    EXPECT_EQ(Lines(edited.out), expected);
+    EXPECT_EQ(TextLines(edited.out), expected);
     EXPECT_EQ(ExampleFiles(), before);
 }
 
@@ -156,7 +156,7 @@ TEST_F(VornhostTest, EditThenSaveThenShowAgain) {
     ProgramResult reported = Run(report);
     ASSERT_EQ(reported.exitCode, 0) << reported.err;
     EXPECT_EQ(
-        Lines(reported.out),
+        TextLines(reported.out),
         (std::vector<std::string>{
             "Number of Layers : 4 -> 6", "Layer Name : Track,Signals -> Track",
             "Layer Name : \"Platforms,North\",Platforms South -> Signals", "Layer Name : Names -> \"Platforms,North\"",

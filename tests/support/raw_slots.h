@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
+#include "hostkit/validate/raw_call.h"
 #include "tests/support/slot_table.h"
 #include "vorn/abi.h"
 
+// The same call the validator makes of a plug-in it checks.
 template <typename Result, typename... Args>
 Result CallSlot(void* object, int slot, Args... args) {
-    typedef Result(VORN_CALL * Operation)(void*, Args...);
-    void** table = *static_cast<void***>(object);
-    return reinterpret_cast<Operation>(table[slot])(object, args...);
+    return validate::Slot<Result>(object, slot, args...);
 }
 
 // Calls the operations of one interface by the slot that the slot table gives their names, and

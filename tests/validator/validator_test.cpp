@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,17 +20,6 @@ const int kAllChecks = 27;
 const char kHangTimeoutSeconds[] = "2";
 const char kDefaultTimeoutSeconds[] = "60";
 
-std::vector<std::string> PrintedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    // Windows console output ends its lines with "\r\n".
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string BrokenPlugin(const std::string& folder) {
     return hostkit::ExecutableFolder() + "validator/" + folder + "/" +
            hostkit::DefaultPluginPath().substr(hostkit::ExecutableFolder().size());
@@ -39,7 +27,7 @@ std::string BrokenPlugin(const std::string& folder) {
 
 // The line that reports `check`, or "" when there is none.
 std::string LineOf(const std::string& output, const std::string& check) {
-    for (const std::string& line : PrintedLines(output)) {
+    for (const std::string& line : TextLines(output)) {
         if (line == "PASS " + check || line.rfind("FAIL " + check + ": ", 0) == 0) return line;
     }
     return "";
@@ -53,7 +41,7 @@ TEST(Validate, OurPluginPassesEveryLevelAndTheResultFilesAgree) {
     const std::string junit = folder.File("results.xml");
     ProgramResult run = RunVornhost({"validate", "--level", "5", "--json", json, "--junit", junit}, folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    const std::vector<std::string> lines = PrintedLines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), static_cast<size_t>(kAllChecks + 1)) << run.out;
     for (int i = 0; i < kAllChecks; ++i) EXPECT_EQ(lines[i].rfind("PASS ", 0), 0u) << lines[i];
     EXPECT_EQ(lines.back(), std::to_string(kAllChecks) + " passed, 0 failed");
@@ -109,7 +97,7 @@ TEST_P(BrokenPluginTest, FailsTheCheckThatNamesItsFault) {
     EXPECT_EQ(LineOf(run.out, "exports-by-name"), "PASS exports-by-name") << run.out;
 
     int failedLines = 0;
-    for (const std::string& printed : PrintedLines(run.out)) failedLines += printed.rfind("FAIL ", 0) == 0 ? 1 : 0;
+    for (const std::string& printed : TextLines(run.out)) failedLines += printed.rfind("FAIL ", 0) == 0 ? 1 : 0;
     nlohmann::json results = nlohmann::json::parse(ReadTextFile(json));
     EXPECT_EQ(results["failed"], failedLines);
     bool found = false;

@@ -70,7 +70,7 @@ using State = std::map<std::string, std::vector<std::string>>;
 
 State ParseState(const std::string& text) {
     State state;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : TextLines(text)) {
         const size_t space = line.find(' ');
         if (space == std::string::npos) continue;
         state[line.substr(0, space)].push_back(line.substr(space + 1));
