@@ -18,7 +18,7 @@ def best_of(runs, command):
     best = None
     for _ in range(runs):
         start = time.perf_counter()
-        subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         took = time.perf_counter() - start
         best = took if best is None else min(best, took)
     return best

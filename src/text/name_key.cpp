@@ -14,8 +14,8 @@ const int kWholeText = -1;
 // FNV-1a, 32 bits.
 const uint32_t kHashBasis = 2166136261u;
 const uint32_t kHashPrime = 16777619u;
-// Places in a NameKeyCache, a power of two: room for the distinct names of a configuration.
-const size_t kCachedNames = 1024;
+// Names a NameKeyCache holds: room for the distinct names of a large configuration.
+const size_t kCachedNames = 4096;
 
 }  // namespace
 
@@ -58,26 +58,15 @@ void CopyNameKey(const NameKey& from, NameKey* to) {
 
 const NameKey& NameKeyCache::KeyOf(const char* name) {
     const size_t length = strlen(name);
-    if (entries_.empty()) {
-        try {
-            entries_.resize(kCachedNames);
-        } catch (const std::bad_alloc&) {
-            uncached_ = MakeNameKey(name);
-            return uncached_;
-        }
-    }
-    Entry& entry = entries_[HashKeyBytes(name, length) & (kCachedNames - 1)];
-    if (entry.key.valid && entry.name.size() == length && memcmp(entry.name.data(), name, length) == 0) {
-        return entry.key;
-    }
-    NameKey key = MakeNameKey(name);
     try {
-        entry.name.assign(name, length);
+        lookup_.assign(name, length);
+        auto found = entries_.find(lookup_);
+        if (found != entries_.end()) return found->second;
+        // A configuration of more distinct names than the cache holds starts it afresh.
+        if (entries_.size() >= kCachedNames) entries_.clear();
+        return entries_.emplace(lookup_, MakeNameKey(name)).first->second;
     } catch (const std::bad_alloc&) {
-        entry.key.valid = false;
-        uncached_ = std::move(key);
+        uncached_ = MakeNameKey(name);
         return uncached_;
     }
-    entry.key = std::move(key);
-    return entry.key;
 }

@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct NameKey {
@@ -31,19 +32,16 @@ void CopyNameKey(const NameKey& from, NameKey* to);
 // The hash that MakeNameKey gives a key's bytes.
 uint32_t HashKeyBytes(const char* bytes, size_t length);
 
-// The keys of recently mapped names, by the names' exact bytes, so that a name that many scenes
-// list is mapped once. Equal bytes always map to equal keys, so a cached key is exact.
+// The keys of the names mapped so far, by the names' exact bytes, so that a name that many
+// scenes list is mapped once. Equal bytes always map to equal keys, so a cached key is exact.
 class NameKeyCache {
 public:
     // The key of `name`; the reference stays valid until the next call.
     const NameKey& KeyOf(const char* name);
 
 private:
-    struct Entry {
-        std::string name;
-        NameKey key;
-    };
-    // Each name has one place, chosen by the hash of its bytes; a new name replaces the old.
-    std::vector<Entry> entries_;
+    std::unordered_map<std::string, NameKey> entries_;
+    // The name being looked up, kept so that a lookup allocates only when the name is long.
+    std::string lookup_;
     NameKey uncached_;
 };
