@@ -169,7 +169,8 @@ namespace {
 // however often they come back.
 TEST(NameKeyCache, GivesEachNameItsOwnKey) {
     std::vector<std::string> names = TestNames();
-    for (int i = 0; i < 3000; ++i) names.push_back("Layer " + std::to_string(i));
+    // More names than the cache holds, so that it grows and also starts afresh.
+    for (int i = 0; i < 5000; ++i) names.push_back("Layer " + std::to_string(i));
     NameKeyCache cache;
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < names.size(); ++i) {

@@ -14,8 +14,10 @@ const int kWholeText = -1;
 // FNV-1a, 32 bits.
 const uint32_t kHashBasis = 2166136261u;
 const uint32_t kHashPrime = 16777619u;
-// Names a NameKeyCache holds: room for the distinct names of a large configuration.
+// Names a NameKeyCache holds: room for the distinct names of a large configuration. Its table,
+// a power of two in size, starts small.
 const size_t kCachedNames = 4096;
+const size_t kFirstSlots = 64;
 
 }  // namespace
 
@@ -58,15 +60,52 @@ void CopyNameKey(const NameKey& from, NameKey* to) {
 
 const NameKey& NameKeyCache::KeyOf(const char* name) {
     const size_t length = strlen(name);
+    const uint32_t hash = HashKeyBytes(name, length);
     try {
-        lookup_.assign(name, length);
-        auto found = entries_.find(lookup_);
-        if (found != entries_.end()) return found->second;
-        // A configuration of more distinct names than the cache holds starts it afresh.
-        if (entries_.size() >= kCachedNames) entries_.clear();
-        return entries_.emplace(lookup_, MakeNameKey(name)).first->second;
+        if (slots_.empty()) slots_.resize(kFirstSlots);
+        size_t slot = Probe(name, length, hash);
+        if (slots_[slot].used) return slots_[slot].key;
+        // At most half full: a configuration of more distinct names than the cache holds
+        // starts it afresh, a smaller one doubles it.
+        if (2 * (used_ + 1) > slots_.size()) {
+            if (slots_.size() >= 2 * kCachedNames) {
+                for (Entry& entry : slots_) entry = Entry();
+                used_ = 0;
+            } else {
+                Rehash(2 * slots_.size());
+            }
+            slot = Probe(name, length, hash);
+        }
+        Entry& entry = slots_[slot];
+        entry.name.assign(name, length);
+        entry.key = MakeNameKey(name);
+        entry.hash = hash;
+        entry.used = true;
+        ++used_;
+        return entry.key;
     } catch (const std::bad_alloc&) {
         uncached_ = MakeNameKey(name);
         return uncached_;
+    }
+}
+
+size_t NameKeyCache::Probe(const char* name, size_t length, uint32_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = hash & mask;
+    for (; slots_[slot].used; slot = (slot + 1) & mask) {
+        const Entry& entry = slots_[slot];
+        if (entry.hash == hash && entry.name.size() == length && memcmp(entry.name.data(), name, length) == 0) break;
+    }
+    return slot;
+}
+
+void NameKeyCache::Rehash(size_t size) {
+    std::vector<Entry> old(size);
+    old.swap(slots_);
+    for (Entry& entry : old) {
+        if (!entry.used) continue;
+        size_t slot = entry.hash & (size - 1);
+        while (slots_[slot].used) slot = (slot + 1) & (size - 1);
+        slots_[slot] = std::move(entry);
     }
 }

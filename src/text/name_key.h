@@ -5,7 +5,6 @@
 #include <stdint.h>
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct NameKey {
@@ -40,8 +39,18 @@ public:
     const NameKey& KeyOf(const char* name);
 
 private:
-    std::unordered_map<std::string, NameKey> entries_;
-    // The name being looked up, kept so that a lookup allocates only when the name is long.
-    std::string lookup_;
+    struct Entry {
+        std::string name;
+        NameKey key;
+        uint32_t hash = 0;
+        bool used = false;
+    };
+    // The slot that holds `name`, or the free slot where it would go.
+    size_t Probe(const char* name, size_t length, uint32_t hash) const;
+    void Rehash(size_t size);
+
+    // Open addressing by the hash of the names' bytes, at most half full.
+    std::vector<Entry> slots_;
+    size_t used_ = 0;
     NameKey uncached_;
 };
