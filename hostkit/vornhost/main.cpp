@@ -32,7 +32,16 @@ struct CommandLine {
     std::string helpTopic;
 };
 
-void ReportError(const std::string& message) { fprintf(stderr, "vornhost: error: %s\n", message.c_str()); }
+// Output printed so far comes before the error, also where both go to one console.
+void ReportError(const std::string& message) {
+    fflush(stdout);
+    fprintf(stderr, "vornhost: error: %s\n", message.c_str());
+}
+
+// The size of standard output's buffer. The Windows C runtime leaves a stream to a character
+// device (a console, NUL) unbuffered and writes the end of a long text one character at a time,
+// a system call each; a full buffer writes a 2 MB scene table in a few.
+const size_t kOutputBuffer = 1 << 16;
 
 // The edit options that change the monitor.
 struct EditOption {
@@ -170,6 +179,7 @@ int RunCommands(MonitorSession& session, const CommandLine& line, const CLI::App
 }
 
 int Run(int argc, char** argv) {
+    setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
     CLI::App app(
         "Runs the Vorn monitor plug-in on INI configuration files and a table image, as a host does.\n"
         "Without --config it uses the shipped example.",
