@@ -246,6 +246,11 @@ const IniEntry* IniFile::FindEntry(const std::string& section, const std::string
     return &layout_.sections[found->second.section].entries[found->second.entry];
 }
 
+const std::string* IniFile::FindValue(const std::string& section, const std::string& key) const {
+    const IniEntry* entry = FindEntry(section, key);
+    return entry != nullptr ? &entry->value : nullptr;
+}
+
 bool IniFile::Find(const std::string& section, const std::string& key, std::string* value, size_t* line) const {
     const IniEntry* entry = FindEntry(section, key);
     if (entry == nullptr) return false;

@@ -79,6 +79,9 @@ public:
     // The first value of the key in the section's first occurrence that holds it; false when
     // the section lacks it. /*out*/ *line, when given, is the line it was found on.
     bool Find(const std::string& section, const std::string& key, std::string* value, size_t* line = nullptr) const;
+    // The value that Find gives, without copying it; null when there is none. Valid until the
+    // file is parsed again.
+    const std::string* FindValue(const std::string& section, const std::string& key) const;
     // Every key of the section (of all its occurrences) in file order, a repeated key as often as
     // it occurs.
     std::vector<std::string> Keys(const std::string& section) const;

@@ -4,42 +4,35 @@
 
 #include <utility>
 
+#include "hostkit/config_values.h"
+#include "hostkit/monitor_reading.h"
 #include "hostkit/vornhost/name_rules.h"
 
 namespace {
 
 const char kScenesSection[] = "scenes";
 const char kDefaultScene[] = "All";
-// The buffer a key name is read into, as the monitor reads it.
-const int32_t kKeyBufferSize = 256;
 
-std::vector<std::string> ReadList(IConfigFile& file, const char* key, int* cutNames) {
-    int32_t count = 0;
-    int32_t itemSize = 0;
-    file.ReadList(nullptr, kScenesSection, key, &count, &itemSize);
-    if (count <= 0 || itemSize <= 0) return {};
-    // One block for all items, each at its own place.
-    std::vector<char> buffer(static_cast<size_t>(count) * static_cast<size_t>(itemSize));
-    std::vector<char*> items;
-    for (int32_t i = 0; i < count; ++i)
-        items.push_back(&buffer[static_cast<size_t>(i) * static_cast<size_t>(itemSize)]);
-    file.ReadList(items.data(), kScenesSection, key, &count, &itemSize);
-    std::vector<std::string> names;
-    // A scene holds at most 256 names, each in a 64-byte block.
-    const int32_t kept = count < kMaxSceneNames ? count : kMaxSceneNames;
-    names.reserve(static_cast<size_t>(kept > 0 ? kept : 0));
-    for (int32_t i = 0; i < kept; ++i) {
-        const size_t length = strlen(items[static_cast<size_t>(i)]);
-        if (length > kMaxLayerNameLength) ++*cutNames;
-        names.emplace_back(items[static_cast<size_t>(i)], length < kMaxLayerNameLength ? length : kMaxLayerNameLength);
+// A scene's names as the monitor's Load reads them: the list of the key's first value, split as
+// the store's ReadList splits it, at most 256 names of at most 63 characters.
+std::vector<std::string> ReadList(const hostkit::IniFile& file, const std::string& key, int* cutNames) {
+    const std::string* value = file.FindValue(kScenesSection, key);
+    if (value == nullptr) return {};
+    std::vector<std::string> names = hostkit::SplitList(*value);
+    if (names.size() > static_cast<size_t>(kMaxSceneNames)) names.resize(static_cast<size_t>(kMaxSceneNames));
+    for (std::string& name : names) {
+        if (name.size() <= kMaxLayerNameLength) continue;
+        ++*cutNames;
+        name.resize(kMaxLayerNameLength);
     }
     return names;
 }
 
-void ReadFileScenes(IConfigFile& file, int fileIndex, std::vector<SceneEntry>* scenes) {
-    char key[kKeyBufferSize];
-    for (int32_t j = 0; file.EnumKey(kScenesSection, j, key, sizeof key, nullptr, 0); ++j) {
-        if (key[0] == '\0') continue;
+// The scene keys as the monitor enumerates them: each cut to its 256-byte buffer, empty ones left out.
+void ReadFileScenes(const hostkit::IniFile& file, int fileIndex, std::vector<SceneEntry>* scenes) {
+    for (size_t j = 0; j < file.KeyCount(kScenesSection); ++j) {
+        const std::string key = hostkit::MonitorText(file.KeyAt(kScenesSection, j)->key);
+        if (key.empty()) continue;
         SceneEntry scene{key, {}, fileIndex, 0};
         scene.names = ReadList(file, key, &scene.cutNames);
         scenes->push_back(std::move(scene));
@@ -88,9 +81,10 @@ bool SceneLists(const SceneEntry& scene, const std::string& layerName) {
     return false;
 }
 
-bool ReadSceneModel(IConfigStore& store, IMonitorObject& monitor, std::vector<SceneEntry>* scenes, std::string* error) {
+bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, std::vector<SceneEntry>* scenes,
+                    std::string* error) {
     scenes->clear();
-    for (int32_t i = 0; i < store.GetFileCount(); ++i) ReadFileScenes(*store.GetFile(i), i, scenes);
+    for (int i = 0; i < store.FileCount(); ++i) ReadFileScenes(store.File(i), i, scenes);
     if (scenes->empty()) scenes->push_back(SceneEntry{kDefaultScene, {}, kNoFile, 0});
     if (SameSceneName(scenes->front().name, kDefaultScene)) {
         for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vorn/host_interfaces.h"
+#include "hostkit/ini_store.h"
 #include "vorn/monitor_object.h"
 
 struct SceneEntry {
@@ -25,7 +25,8 @@ const int kNoFile = -1;
 // Reads the scenes from every file of the store, adds the default scene and the layer names
 // that Load gives a first scene "All", and checks the result against the monitor. False, with a
 // message, when the two disagree.
-bool ReadSceneModel(IConfigStore& store, IMonitorObject& monitor, std::vector<SceneEntry>* scenes, std::string* error);
+bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, std::vector<SceneEntry>* scenes,
+                    std::string* error);
 
 // Whether the scene holds the layer name (compared as the plug-in compares layer names).
 bool SceneLists(const SceneEntry& scene, const std::string& layerName);
