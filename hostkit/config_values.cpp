@@ -22,23 +22,24 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Calls `item(start, length)` for each item of a list: jumps from one separator or quote to the
-// next, so a scene's list of hundreds of names costs one pass.
+// Calls `item(start, length)` for each item of a list, in one pass over its characters: a
+// scene's list of hundreds of names is read for every scene.
 template <typename Item>
 void ForEachListItem(const std::string& value, Item item) {
-    const char kStops[] = {kSeparator, kQuote, '\0'};
+    const char* text = value.data();
+    const size_t size = value.size();
     bool quoted = false;
     size_t start = 0;
-    for (size_t stop = value.find_first_of(kStops); stop != std::string::npos;
-         stop = value.find_first_of(kStops, stop + 1)) {
-        if (value[stop] == kQuote) {
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (c == kQuote) {
             quoted = !quoted;
-        } else if (!quoted) {
-            item(start, stop - start);
-            start = stop + 1;
+        } else if (c == kSeparator && !quoted) {
+            item(start, i - start);
+            start = i + 1;
         }
     }
-    if (start < value.size()) item(start, value.size() - start);
+    if (start < size) item(start, size - start);
 }
 
 }  // namespace
