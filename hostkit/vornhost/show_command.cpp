@@ -100,16 +100,16 @@ std::string SceneTable(const Snapshot& s) {
     std::string header(sizeof kRowIndent - 1 + nameWidth + kColumnGap, ' ');
     for (size_t layer = 0; layer < s.layers.size(); ++layer) header += Padded(std::to_string(layer), columnWidth);
     text += WithoutTrailingSpaces(header) + "\n";
-    // Each row is written straight into the text: a table of thousands of scenes by hundreds of
-    // layers has a million cells.
+    // Each row is written straight into the text, from the two cells made once: a table of
+    // thousands of scenes by hundreds of layers has a million cells.
+    const std::string present = Padded(kPresent, columnWidth);
+    const std::string absent = Padded(kAbsent, columnWidth);
+    const size_t rowSize = sizeof kRowIndent + nameWidth + kColumnGap + s.layers.size() * columnWidth;
+    text.reserve(text.size() + s.scenes.size() * rowSize);
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
         text += kRowIndent;
         text += Padded(s.scenes[scene], nameWidth + kColumnGap);
-        for (size_t layer = 0; layer < s.layers.size(); ++layer) {
-            const char* mark = s.membership[scene][layer] ? kPresent : kAbsent;
-            text += mark;
-            text.append(columnWidth - strlen(mark), ' ');
-        }
+        for (size_t layer = 0; layer < s.layers.size(); ++layer) text += s.membership[scene][layer] ? present : absent;
         while (text.back() == ' ') text.pop_back();
         text += '\n';
     }
