@@ -21,6 +21,7 @@ namespace {
 
 const int kSequences = 60;
 const int kLongestSequence = 40;
+const unsigned kReplayShare = 10;
 // Arguments stay inside what the round trip can carry: no empty, comma-holding or "All" names,
 // scene names kept distinct, and at least one scene left.
 const char* const kLayerNames[] = {"North", "South", "Sea", "Land", "\"Quays,East\""};
@@ -303,8 +304,13 @@ std::string ShrinkDeadSequence(const CheckInfo& check, const RunSettings& settin
         return death.message;
     }
     CheckResult last = death;
+    // One sequence is a small part of the check's run: its replay gets a tenth of the time
+    // limit, so that shrinking a sequence that hangs costs minutes, not hours.
+    const unsigned replaySeconds =
+        settings.timeoutSeconds / kReplayShare > 0 ? settings.timeoutSeconds / kReplayShare : 1;
     auto stillFails = [&](const Sequence& shorter) {
         RunSettings one = settings;
+        one.timeoutSeconds = replaySeconds;
         one.replay = Encode(shorter);
         const CheckResult result = RunCheckInChild(check, one);
         if (!result.passed) last = result;
