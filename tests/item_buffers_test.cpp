@@ -54,6 +54,15 @@ TEST(ItemBuffersTest, ReleaseHandsTheBuffersOver) {
     FreeItems(items, 2);
 }
 
+// A count and size whose product no allocation can hold give no buffers, rather than a block
+// too small for what the host then writes.
+TEST(ItemBuffersTest, OneBlockTooLargeForMemoryGivesNoBuffers) {
+    if (sizeof(size_t) > 4) GTEST_SKIP() << "a 64-bit size_t holds every product of two int32 values";
+    // 65536 x 65536 bytes is 2^32, one more than a 32-bit size_t holds.
+    ItemBuffers buffers(0x10000, 0x10000, 1, ItemBuffers::Layout::kOneBlock);
+    EXPECT_EQ(buffers.Items(), nullptr);
+}
+
 TEST(ItemBuffersTest, BuffersInOneBlockAreNotHandedOut) {
     ItemBuffers buffers(2, 6, 1, ItemBuffers::Layout::kOneBlock);
     char** items = buffers.Items();

@@ -1,6 +1,7 @@
 #include "text/item_buffers.h"
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include <new>
 
@@ -10,8 +11,10 @@ ItemBuffers::ItemBuffers(int32_t count, int32_t itemSize, int32_t minimumSize, L
     if (items_ == nullptr) return;
     if (layout_ == Layout::kOneBlock) {
         const size_t size = static_cast<size_t>(itemSize_);
+        // The host's count and size could ask for more than a size_t holds: no buffers then.
+        const bool fits = count_ == 0 || size <= (SIZE_MAX - 1) / static_cast<size_t>(count_);
         // At least one byte, so that the block exists even for no items.
-        char* block = new (std::nothrow) char[static_cast<size_t>(count_) * size + 1]();
+        char* block = fits ? new (std::nothrow) char[static_cast<size_t>(count_) * size + 1]() : nullptr;
         if (block == nullptr) {
             delete[] items_;
             items_ = nullptr;
