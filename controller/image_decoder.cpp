@@ -86,7 +86,7 @@ bool DecodeImageFile(const std::string& path, DecodedImage* image) {
     int height = 0;
     int channels = 0;
     if (!stbi_info(path.c_str(), &width, &height, &channels) || !WithinLimits(width, height)) return false;
-    stb_setup::PixelBlock pixels(stbi_load(path.c_str(), &width, &height, &channels, kRgbaChannels));
+    stb_setup::PixelBlock pixels(stb_setup::Load(path.c_str(), &width, &height, &channels));
     if (!pixels || !WithinLimits(width, height)) return false;
     const bool hasAlpha = stb_setup::HasAlpha(channels);
     image->width = width;

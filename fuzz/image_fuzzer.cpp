@@ -53,7 +53,7 @@ void WriteImageFile(const uint8_t* data, size_t size) {
 // short BMP where its memory reader refuses the image, so only the same reader is a fair judge.
 std::vector<uint8_t> OpaquePixels(const char* path, int* width, int* height) {
     int channels = 0;
-    stb_setup::PixelBlock pixels(stbi_load(path, width, height, &channels, kRgbaChannels));
+    stb_setup::PixelBlock pixels(stb_setup::Load(path, width, height, &channels));
     if (!pixels) return {};
     const bool hasAlpha = stb_setup::HasAlpha(channels);
     const size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
