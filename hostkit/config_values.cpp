@@ -10,8 +10,6 @@ namespace hostkit {
 
 namespace {
 
-const char kSeparator = ',';
-const char kQuote = '"';
 const int kRectFields = 4;
 
 std::string Trimmed(const std::string& text) {
@@ -22,32 +20,12 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Calls `item(start, length)` for each item of a list, in one pass over its characters: a
-// scene's list of hundreds of names is read for every scene.
-template <typename Item>
-void ForEachListItem(const std::string& value, Item item) {
-    const char* text = value.data();
-    const size_t size = value.size();
-    bool quoted = false;
-    size_t start = 0;
-    for (size_t i = 0; i < size; ++i) {
-        const char c = text[i];
-        if (c == kQuote) {
-            quoted = !quoted;
-        } else if (c == kSeparator && !quoted) {
-            item(start, i - start);
-            start = i + 1;
-        }
-    }
-    if (start < size) item(start, size - start);
-}
-
 }  // namespace
 
 std::vector<std::string> SplitList(const std::string& value) {
     std::vector<std::string> items;
     // Every separator may end an item: room for all of them saves growing the list as it fills.
-    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kSeparator)) + 1);
+    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kListSeparator)) + 1);
     ForEachListItem(value, [&](size_t start, size_t length) { items.emplace_back(value, start, length); });
     return items;
 }
@@ -76,7 +54,7 @@ bool ParseRect(const std::string& text, RECT* rect) {
     int32_t fields[kRectFields];
     size_t start = 0;
     for (int i = 0; i < kRectFields; ++i) {
-        size_t comma = text.find(kSeparator, start);
+        size_t comma = text.find(kListSeparator, start);
         bool last = i == kRectFields - 1;
         if (last != (comma == std::string::npos)) return false;
         if (!ParseInt(text.substr(start, last ? std::string::npos : comma - start), &fields[i])) return false;

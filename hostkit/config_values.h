@@ -16,6 +16,30 @@
 
 namespace hostkit {
 
+const char kListSeparator = ',';
+const char kListQuote = '"';
+
+// Calls `item(start, length)` for each item of the list, as SplitList splits it, in one pass over
+// its characters and without copying any: a scene's list of hundreds of names is read for every
+// scene.
+template <typename Item>
+void ForEachListItem(const std::string& value, Item item) {
+    const char* text = value.data();
+    const size_t size = value.size();
+    bool quoted = false;
+    size_t start = 0;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (c == kListQuote) {
+            quoted = !quoted;
+        } else if (c == kListSeparator && !quoted) {
+            item(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (start < size) item(start, size - start);
+}
+
 std::vector<std::string> SplitList(const std::string& value);
 // How many items SplitList gives, without making them.
 size_t CountListItems(const std::string& value);

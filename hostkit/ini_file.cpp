@@ -1,6 +1,7 @@
 #include "hostkit/ini_file.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "hostkit/config_values.h"
 #include "hostkit/platform_files.h"
@@ -16,9 +17,14 @@ const size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Narrows [first, last) of the text to its part without blanks at either end.
+void TrimRange(const std::string& text, size_t* first, size_t* last) {
+    while (*first < *last && IsBlank(text[*first])) ++*first;
+    while (*last > *first && IsBlank(text[*last - 1])) --*last;
+}
+
 std::string Trimmed(const std::string& text, size_t first, size_t last) {
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
+    TrimRange(text, &first, &last);
     return text.substr(first, last - first);
 }
 
@@ -64,7 +70,7 @@ public:
                 layout_.newline = eol;
                 newlineFound = true;
             }
-            if (!AddLine(text.substr(start, contentEnd - start), eol, number, problem)) {
+            if (!AddLine(text.substr(start, contentEnd - start), std::move(eol), number, problem)) {
                 *badLine = number;
                 return false;
             }
@@ -75,14 +81,20 @@ public:
     }
 
 private:
-    bool AddLine(const std::string& content, const std::string& eol, size_t number, const char** problem) {
-        const std::string line = Trimmed(content, 0, content.size());
+    // Each line is copied once, into the layout: a file of megabytes is otherwise copied several
+    // times over on its way in.
+    bool AddLine(std::string content, std::string eol, size_t number, const char** problem) {
+        size_t first = 0;
+        size_t last = content.size();
+        TrimRange(content, &first, &last);
         IniSection& section = layout_.sections.back();
-        if (line.empty() || IsComment(line[0])) {
-            section.tail += content + eol;
+        if (first == last || IsComment(content[first])) {
+            section.tail += content;
+            section.tail += eol;
             return true;
         }
-        if (line[0] == '[') return AddHeader(line, content + eol, number, problem);
+        if (content[first] == '[')
+            return AddHeader(content.substr(first, last - first), content + eol, number, problem);
         const size_t equals = content.find('=');
         if (equals == std::string::npos || Trimmed(content, 0, equals).empty()) {
             *problem = "expected [section] or key = value";
@@ -96,8 +108,8 @@ private:
         entry.key = Trimmed(content, 0, equals);
         entry.value = Trimmed(content, equals + 1, content.size());
         entry.leading.swap(section.tail);
-        entry.text = content;
-        entry.eol = eol;
+        entry.text = std::move(content);
+        entry.eol = std::move(eol);
         entry.line = number;
         section.entries.push_back(std::move(entry));
         return true;
@@ -183,10 +195,14 @@ IniFile::~IniFile() = default;
 bool IniFile::Load(const std::string& path, std::string* error) {
     std::string text;
     if (!ReadWholeFile(path, &text, error)) return false;
-    return Parse(text, path, error);
+    return Adopt(std::move(text), path, error);
 }
 
 bool IniFile::Parse(const std::string& text, const std::string& path, std::string* error) {
+    return Adopt(std::string(text), path, error);
+}
+
+bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* error) {
     if (text.find('\0') != std::string::npos) {
         *error = "'" + path + "' is not an INI file: it holds binary data";
         return false;
@@ -229,7 +245,7 @@ bool IniFile::Parse(const std::string& text, const std::string& path, std::strin
         }
     }
     path_ = path;
-    text_ = text;
+    text_ = std::move(text);
     layout_.sections.swap(layout.sections);
     layout_.signature = layout.signature;
     layout_.newline = layout.newline;

@@ -107,6 +107,8 @@ public:
 private:
     struct Index;
 
+    // Parse, taking the text as the file's own.
+    bool Adopt(std::string&& text, const std::string& path, std::string* error);
     // The entry that Find reads, or null.
     const IniEntry* FindEntry(const std::string& section, const std::string& key) const;
 

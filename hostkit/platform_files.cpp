@@ -82,6 +82,12 @@ bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, boo
     }
     std::string chunk(kReadChunk, '\0');
     text->clear();
+    // Room for the whole file at once, so that a large one is not copied as the text grows; the
+    // loop below still reads to its end, whatever its size has become.
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(file, &size) != 0 && size.QuadPart >= 0) {
+        text->reserve(static_cast<size_t>(size.QuadPart) > limit ? limit + 1 : static_cast<size_t>(size.QuadPart));
+    }
     DWORD got = 0;
     bool read = true;
     while ((read = ReadFile(file, &chunk[0], static_cast<DWORD>(chunk.size()), &got, nullptr) != 0) && got > 0) {
@@ -188,6 +194,12 @@ bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, boo
     }
     std::string chunk(kReadChunk, '\0');
     text->clear();
+    // Room for the whole file at once, as on Windows.
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && status.st_size >= 0) {
+        const size_t size = static_cast<size_t>(status.st_size);
+        text->reserve(size > limit ? limit + 1 : size);
+    }
     size_t got = 0;
     while (text->size() <= limit && (got = fread(&chunk[0], 1, chunk.size(), file)) > 0)
         text->append(chunk.data(), got);

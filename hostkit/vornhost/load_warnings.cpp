@@ -1,7 +1,5 @@
 #include "hostkit/vornhost/load_warnings.h"
 
-#include <unordered_set>
-
 #include "hostkit/config_values.h"
 #include "hostkit/vornhost/name_rules.h"
 #include "hostkit/vornhost/raster_image.h"
@@ -60,15 +58,10 @@ void CheckLayers(hostkit::IniStore& store, WarningList* warnings) {
     }
 }
 
-void CheckScenes(IMonitorObject& monitor, const std::vector<SceneEntry>& scenes, WarningList* warnings) {
-    LayerNameClasses classes;
-    std::unordered_set<int> layers;
-    for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer)
-        layers.insert(classes.Of(monitor.GetLayerName(layer)));
+void CheckScenes(const std::vector<SceneEntry>& scenes, WarningList* warnings) {
     for (const SceneEntry& scene : scenes) {
-        for (const std::string& name : scene.names) {
-            if (layers.count(classes.Of(name)) == 0)
-                warnings->Add("scene " + Quoted(scene.name) + " lists " + Quoted(name) + ", which no layer has");
+        for (const std::string& name : scene.unknownNames) {
+            warnings->Add("scene " + Quoted(scene.name) + " lists " + Quoted(name) + ", which no layer has");
         }
         if (scene.cutNames > 0) {
             warnings->Add("scene " + Quoted(scene.name) + " lists " + std::to_string(scene.cutNames) +
@@ -128,7 +121,7 @@ void CheckBounds(hostkit::IniStore& store, WarningList* warnings) {
 std::vector<std::string> LoadWarnings(MonitorSession& session, const std::vector<SceneEntry>& scenes) {
     WarningList warnings(session.Store());
     CheckLayers(session.Store(), &warnings);
-    CheckScenes(session.Monitor(), scenes, &warnings);
+    CheckScenes(scenes, &warnings);
     CheckLinks(session, &warnings);
     CheckBounds(session.Store(), &warnings);
     CheckRegion(session, &warnings);

@@ -163,7 +163,10 @@ int RunCommands(MonitorSession& session, const CommandLine& line, const CLI::App
     std::string error;
     std::vector<SceneEntry> scenes;
     // Every command needs the table image; a broken one is the whole story, without warnings.
-    bool done = session.CheckTableImage(&error) && ReadSceneModel(session.Store(), session.Monitor(), &scenes, &error);
+    // Only an edit rewrites scenes from their names; the other commands need the model's checks.
+    const NameLists lists = app.got_subcommand("edit") ? NameLists::kKeep : NameLists::kCheckOnly;
+    bool done =
+        session.CheckTableImage(&error) && ReadSceneModel(session.Store(), session.Monitor(), lists, &scenes, &error);
     if (done) {
         for (const std::string& warning : LoadWarnings(session, scenes)) {
             fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());

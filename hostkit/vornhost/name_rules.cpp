@@ -1,6 +1,9 @@
 #include "hostkit/vornhost/name_rules.h"
 
+#include <string.h>
 #include <windows.h>
+
+#include <utility>
 
 namespace {
 
@@ -23,6 +26,16 @@ bool SortKeyOf(const std::string& name, std::string* key) {
     if (written <= 0) return false;
     key->resize(static_cast<size_t>(written));
     return true;
+}
+
+// The texts' table starts with this many slots and doubles.
+const size_t kFirstTextSlots = 512;
+
+// FNV-1a over the bytes: cheap, and spreads names that differ in one digit.
+uint32_t BytesHash(const char* text, size_t length) {
+    uint32_t hash = 2166136261u;
+    for (size_t i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
+    return hash;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -56,9 +69,47 @@ bool SameLayerName(const std::string& first, const std::string& second) {
     return lstrcmpiA(first.c_str(), second.c_str()) == 0;
 }
 
-int LayerNameClasses::Of(const std::string& name) {
-    auto known = byText_.find(name);
-    if (known != byText_.end()) return known->second;
+int LayerNameClasses::Of(const char* text, size_t length) {
+    const uint32_t hash = BytesHash(text, length);
+    if (!byText_.empty()) {
+        const Known& known = byText_[Probe(text, length, hash)];
+        if (known.number >= 0) return known.number;
+    }
+    std::string name(text, length);
+    const int number = NumberNew(name);
+    Remember(std::move(name), hash, number);
+    return number;
+}
+
+size_t LayerNameClasses::Probe(const char* text, size_t length, uint32_t hash) const {
+    const size_t mask = byText_.size() - 1;
+    size_t slot = hash & mask;
+    for (;; slot = (slot + 1) & mask) {
+        const Known& known = byText_[slot];
+        if (known.number < 0) return slot;
+        if (known.hash == hash && known.text.size() == length && memcmp(known.text.data(), text, length) == 0) {
+            return slot;
+        }
+    }
+}
+
+void LayerNameClasses::Remember(std::string text, uint32_t hash, int number) {
+    if (2 * (known_ + 1) > byText_.size()) {
+        std::vector<Known> old;
+        old.swap(byText_);
+        byText_.resize(old.empty() ? kFirstTextSlots : 2 * old.size());
+        for (Known& known : old) {
+            if (known.number >= 0) byText_[Probe(known.text.data(), known.text.size(), known.hash)] = std::move(known);
+        }
+    }
+    Known& slot = byText_[Probe(text.data(), text.size(), hash)];
+    slot.text = std::move(text);
+    slot.hash = hash;
+    slot.number = number;
+    ++known_;
+}
+
+int LayerNameClasses::NumberNew(const std::string& name) {
     std::string key;
     const bool keyed = SortKeyOf(name, &key);
     int number = -1;
@@ -81,7 +132,6 @@ int LayerNameClasses::Of(const std::string& name) {
     } else {
         unkeyed_.emplace_back(name, number);
     }
-    byText_.emplace(name, number);
     return number;
 }
 

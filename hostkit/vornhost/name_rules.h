@@ -3,6 +3,9 @@
 // the plug-in compares them (lstrcmpiA), scene names ignoring the case of ASCII letters.
 #pragma once
 
+#include <stddef.h>
+#include <stdint.h>
+
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -22,15 +25,28 @@ bool SameSceneName(const std::string& first, const std::string& second);
 // Numbers layer names so that two names get the same number exactly when SameLayerName finds
 // them equal, each distinct text in constant time on average: by the locale's sort keys, which
 // are equal exactly when lstrcmpiA is, each text keyed once. A text that has no key is compared
-// with SameLayerName instead.
+// with SameLayerName instead. A text asked for again is found by its bytes, without a copy.
 class LayerNameClasses {
 public:
-    int Of(const std::string& name);
+    int Of(const std::string& name) { return Of(name.data(), name.size()); }
+    int Of(const char* text, size_t length);
 
 private:
+    struct Known {
+        std::string text;
+        uint32_t hash = 0;
+        int number = -1;  // -1: a free slot
+    };
+    // The slot of the text's bytes, or the free slot where they would go.
+    size_t Probe(const char* text, size_t length, uint32_t hash) const;
+    void Remember(std::string text, uint32_t hash, int number);
+    int NumberNew(const std::string& name);
     int ClassOfUnkeyed(const std::string& name) const;
 
-    std::unordered_map<std::string, int> byText_;
+    // Every text asked for, by its exact bytes: open addressing, a power of two in size, at most
+    // half full.
+    std::vector<Known> byText_;
+    size_t known_ = 0;
     std::unordered_map<std::string, int> byKey_;
     // A text of every class, and the texts without a key, with their numbers.
     std::vector<std::pair<std::string, int>> firstTexts_;

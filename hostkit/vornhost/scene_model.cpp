@@ -1,7 +1,5 @@
 #include "hostkit/vornhost/scene_model.h"
 
-#include <string.h>
-
 #include <utility>
 
 #include "hostkit/config_values.h"
@@ -13,61 +11,100 @@ namespace {
 const char kScenesSection[] = "scenes";
 const char kDefaultScene[] = "All";
 
-// A scene's names as the monitor's Load reads them: the list of the key's first value, split as
-// the store's ReadList splits it, at most 256 names of at most 63 characters.
-std::vector<std::string> ReadList(const hostkit::IniFile& file, const std::string& key, int* cutNames) {
-    const std::string* value = file.FindValue(kScenesSection, key);
-    if (value == nullptr) return {};
-    std::vector<std::string> names = hostkit::SplitList(*value);
-    if (names.size() > static_cast<size_t>(kMaxSceneNames)) names.resize(static_cast<size_t>(kMaxSceneNames));
-    for (std::string& name : names) {
-        if (name.size() <= kMaxLayerNameLength) continue;
-        ++*cutNames;
-        name.resize(kMaxLayerNameLength);
+// Reads each scene's names as the monitor's Load reads them (the list of the key's first value,
+// split as the store's ReadList splits it, at most 256 names of at most 63 characters), and
+// checks each scene against the monitor as it goes. Names are compared by their classes, so
+// that the whole check stays linear in the size of the scene table.
+class SceneReader {
+public:
+    SceneReader(IMonitorObject& monitor, NameLists lists, std::vector<SceneEntry>* scenes)
+        : monitor_(monitor), lists_(lists), scenes_(*scenes) {
+        for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
+            const int number = classes_.Of(monitor.GetLayerName(layer));
+            layerClasses_.push_back(number);
+            Mark(&isLayer_, number);
+        }
     }
-    return names;
-}
+
+    // Reads the scene, with the names of `list` (none when null), and checks it against the
+    // monitor's scene of the same index. False once a scene disagrees.
+    bool Add(SceneEntry scene, const std::string* list) {
+        int count = 0;
+        if (list != nullptr) {
+            const char* text = list->data();
+            hostkit::ForEachListItem(*list, [&](size_t start, size_t length) {
+                if (count >= kMaxSceneNames) return;
+                ++count;
+                if (length > kMaxLayerNameLength) {
+                    ++scene.cutNames;
+                    length = kMaxLayerNameLength;
+                }
+                const int number = classes_.Of(text + start, length);
+                if (!IsSet(isLayer_, number)) scene.unknownNames.emplace_back(text + start, length);
+                if (lists_ == NameLists::kKeep) scene.names.emplace_back(text + start, length);
+                List(number);
+            });
+        }
+        // Load gives a first scene "All" every layer, up to the names a scene holds.
+        if (scenes_.empty() && SameSceneName(scene.name, kDefaultScene)) {
+            for (int32_t layer = 0; layer < monitor_.GetLayerCount() && count < kMaxSceneNames; ++layer, ++count) {
+                if (lists_ == NameLists::kKeep) scene.names.push_back(monitor_.GetLayerName(layer));
+                List(layerClasses_[static_cast<size_t>(layer)]);
+            }
+        }
+        const bool agrees = Agrees(scene.name);
+        for (int number : listed_) listedClasses_[static_cast<size_t>(number)] = false;
+        listed_.clear();
+        scenes_.push_back(std::move(scene));
+        return agrees;
+    }
+
+    // Whether the monitor holds as many scenes as were read.
+    bool AgreesInCount() const { return monitor_.GetSceneCount() == static_cast<int32_t>(scenes_.size()); }
+
+private:
+    static void Mark(std::vector<bool>* set, int number) {
+        if (static_cast<size_t>(number) >= set->size()) set->resize(static_cast<size_t>(number) + 1u, false);
+        (*set)[static_cast<size_t>(number)] = true;
+    }
+    static bool IsSet(const std::vector<bool>& set, int number) {
+        return static_cast<size_t>(number) < set.size() && set[static_cast<size_t>(number)];
+    }
+
+    void List(int number) {
+        Mark(&listedClasses_, number);
+        listed_.push_back(number);
+    }
+
+    // Whether the monitor's scene at the index being read has the name, and lists exactly the
+    // layers whose classes the scene's names have.
+    bool Agrees(const std::string& name) {
+        const int32_t scene = static_cast<int32_t>(scenes_.size());
+        if (scene >= monitor_.GetSceneCount() || name != monitor_.GetSceneName(scene)) return false;
+        for (int32_t layer = 0; layer < monitor_.GetLayerCount(); ++layer) {
+            const bool listed = IsSet(listedClasses_, layerClasses_[static_cast<size_t>(layer)]);
+            if (listed != (monitor_.SceneHasLayer(scene, layer) != 0)) return false;
+        }
+        return true;
+    }
+
+    IMonitorObject& monitor_;
+    const NameLists lists_;
+    std::vector<SceneEntry>& scenes_;
+    LayerNameClasses classes_;
+    std::vector<int> layerClasses_;
+    std::vector<bool> isLayer_;
+    // The classes the scene being read lists (set), and which were set, to clear them after it.
+    std::vector<bool> listedClasses_;
+    std::vector<int> listed_;
+};
 
 // The scene keys as the monitor enumerates them: each cut to its 256-byte buffer, empty ones left out.
-void ReadFileScenes(const hostkit::IniFile& file, int fileIndex, std::vector<SceneEntry>* scenes) {
+bool ReadFileScenes(const hostkit::IniFile& file, int fileIndex, SceneReader* reader) {
     for (size_t j = 0; j < file.KeyCount(kScenesSection); ++j) {
         const std::string key = hostkit::MonitorText(file.KeyAt(kScenesSection, j)->key);
         if (key.empty()) continue;
-        SceneEntry scene{key, {}, fileIndex, 0};
-        scene.names = ReadList(file, key, &scene.cutNames);
-        scenes->push_back(std::move(scene));
-    }
-}
-
-// Whether the monitor holds the scenes as read, each listing the same layers. Names are compared
-// by their classes, so that the check stays linear in the size of the scene table.
-bool Agrees(IMonitorObject& monitor, const std::vector<SceneEntry>& scenes) {
-    if (monitor.GetSceneCount() != static_cast<int32_t>(scenes.size())) return false;
-    LayerNameClasses classes;
-    std::vector<int> layers;
-    for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
-        layers.push_back(classes.Of(monitor.GetLayerName(layer)));
-    }
-    // Which classes the scene at hand lists: set for its names, and cleared again after it.
-    std::vector<bool> listedClasses;
-    for (size_t s = 0; s < scenes.size(); ++s) {
-        const int32_t scene = static_cast<int32_t>(s);
-        if (scenes[s].name != monitor.GetSceneName(scene)) return false;
-        std::vector<int> named;
-        for (const std::string& name : scenes[s].names) named.push_back(classes.Of(name));
-        for (int number : named) {
-            if (static_cast<size_t>(number) >= listedClasses.size()) listedClasses.resize(number + 1u, false);
-            listedClasses[static_cast<size_t>(number)] = true;
-        }
-        bool agrees = true;
-        for (int32_t layer = 0; layer < monitor.GetLayerCount() && agrees; ++layer) {
-            const int number = layers[static_cast<size_t>(layer)];
-            const bool listed =
-                static_cast<size_t>(number) < listedClasses.size() && listedClasses[static_cast<size_t>(number)];
-            agrees = listed == (monitor.SceneHasLayer(scene, layer) != 0);
-        }
-        for (int number : named) listedClasses[static_cast<size_t>(number)] = false;
-        if (!agrees) return false;
+        if (!reader->Add(SceneEntry{key, {}, fileIndex, 0, {}}, file.FindValue(kScenesSection, key))) return false;
     }
     return true;
 }
@@ -81,18 +118,14 @@ bool SceneLists(const SceneEntry& scene, const std::string& layerName) {
     return false;
 }
 
-bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, std::vector<SceneEntry>* scenes,
+bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, NameLists lists, std::vector<SceneEntry>* scenes,
                     std::string* error) {
     scenes->clear();
-    for (int i = 0; i < store.FileCount(); ++i) ReadFileScenes(store.File(i), i, scenes);
-    if (scenes->empty()) scenes->push_back(SceneEntry{kDefaultScene, {}, kNoFile, 0});
-    if (SameSceneName(scenes->front().name, kDefaultScene)) {
-        for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
-            std::vector<std::string>& names = scenes->front().names;
-            if (static_cast<int>(names.size()) < kMaxSceneNames) names.push_back(monitor.GetLayerName(layer));
-        }
-    }
-    if (Agrees(monitor, *scenes)) return true;
+    SceneReader reader(monitor, lists, scenes);
+    bool agrees = true;
+    for (int i = 0; i < store.FileCount() && agrees; ++i) agrees = ReadFileScenes(store.File(i), i, &reader);
+    if (agrees && scenes->empty()) agrees = reader.Add(SceneEntry{kDefaultScene, {}, kNoFile, 0, {}}, nullptr);
+    if (agrees && reader.AgreesInCount()) return true;
     *error = "the monitor's scenes differ from those in the configuration; no edit is safe";
     return false;
 }

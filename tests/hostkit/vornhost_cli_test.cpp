@@ -137,6 +137,30 @@ TEST_F(VornhostCliTest, WarnsAboutWhatIsDefaultedOrIgnored) {
     EXPECT_EQ(Warnings(WithConfigs({"show"})), Names{}) << "the example warns about nothing";
 }
 
+// Only an edit keeps each scene's names; every command checks them against the layers alike:
+// a name in the other case of a layer is that layer, a name no layer has is named each time it
+// is listed, and a name too long for a scene is named as the monitor cuts it.
+TEST_F(VornhostCliTest, EveryCommandWarnsAlikeAboutTheNamesOfScenes) {
+    const std::string longName(70, 'L');
+    WriteTextFile(Config("names.ini"),
+                  "[monitor]\ntable = table.png\nlayers = 2\nlayer1 = Road\nlayer2 = \xC4ra\n"
+                  "[scenes]\nAll = Tunnels\nDay = road,\xE4RA,Tunnels,Tunnels," +
+                      longName + "\n");
+    const Names expected = {
+        "scene 'All' lists 'Tunnels', which no layer has",
+        "scene 'Day' lists 'Tunnels', which no layer has",
+        "scene 'Day' lists 'Tunnels', which no layer has",
+        "scene 'Day' lists '" + longName.substr(0, 63) + "', which no layer has",
+        "scene 'Day' lists 1 name(s) longer than 63 characters; the monitor keeps the first 63 of each",
+    };
+    for (const Names& command : {Names{"show"}, Names{"report"}, Names{"edit", "--title", "Names"}}) {
+        SCOPED_TRACE(command.front());
+        Names arguments = {"--config", Config("names.ini")};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        EXPECT_EQ(Warnings(arguments), expected);
+    }
+}
+
 TEST_F(VornhostCliTest, WarnsWhenTheRegionNeedsTooManyRectangles) {
     // A checkerboard: every row has 512 runs and differs from the next, 520 rows of them.
     Picture board(1024, 520);
