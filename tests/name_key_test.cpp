@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -172,6 +173,9 @@ TEST(NameKeyCache, GivesEachNameItsOwnKey) {
     // More names than the cache holds, so that it grows and also starts afresh.
     for (int i = 0; i < 5000; ++i) names.push_back("Layer " + std::to_string(i));
     NameKeyCache cache;
+    // The number each distinct key got first; a number names one key for the cache's life.
+    std::map<std::string, uint32_t> idOfKey;
+    std::map<uint32_t, std::string> keyOfId;
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < names.size(); ++i) {
             const std::string& name = names[round == 0 ? i : names.size() - 1 - i];
@@ -180,8 +184,28 @@ TEST(NameKeyCache, GivesEachNameItsOwnKey) {
             ASSERT_TRUE(cached.valid) << Escaped(name);
             ASSERT_EQ(cached.bytes, expected.bytes) << Escaped(name);
             ASSERT_EQ(cached.hash, expected.hash) << Escaped(name);
+            ASSERT_NE(cached.id, kNoKeyId) << Escaped(name);
+            const auto byKey = idOfKey.emplace(cached.bytes, cached.id);
+            ASSERT_EQ(byKey.first->second, cached.id) << Escaped(name) << ": another number for the same key";
+            const auto byId = keyOfId.emplace(cached.id, cached.bytes);
+            ASSERT_EQ(byId.first->second, cached.bytes) << Escaped(name) << ": a number of another key";
         }
     }
+}
+
+// Past its last number the cache still gives keys, without numbers, and keeps the numbers given.
+TEST(NameKeyCache, KeysPastTheLastNumberHaveNone) {
+    NameKeyCache cache(3);
+    const uint32_t red = cache.KeyOf("Red").id;
+    EXPECT_NE(red, kNoKeyId);
+    EXPECT_EQ(cache.KeyOf("RED").id, red);
+    EXPECT_NE(cache.KeyOf("Green").id, kNoKeyId);
+    EXPECT_NE(cache.KeyOf("Blue").id, kNoKeyId);
+    const NameKey& past = cache.KeyOf("Amber");
+    EXPECT_TRUE(past.valid);
+    EXPECT_EQ(past.bytes, MakeNameKey("Amber").bytes);
+    EXPECT_EQ(past.id, kNoKeyId);
+    EXPECT_EQ(cache.KeyOf("red").id, red);
 }
 
 }  // namespace

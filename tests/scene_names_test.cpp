@@ -12,7 +12,8 @@ namespace {
 class SceneNamesTest : public ::testing::Test {
 protected:
     void Append(const char* name) { ASSERT_TRUE(AppendSceneLayer(scene, name, keys)); }
-    bool Lists(const char* name) { return SceneListsName(scene, name, MakeNameKey(name)); }
+    // Asked as the monitor asks: with the key, and its number, from the cache the names were keyed with.
+    bool Lists(const char* name) { return SceneListsName(scene, name, keys.KeyOf(name)); }
     // What comparing every entry with lstrcmpiA answers.
     bool ListsByComparing(const char* name) const {
         for (int32_t i = 0; i < record.layerCount; ++i) {
@@ -93,6 +94,21 @@ TEST_F(SceneNamesTest, ASceneTheTableDoesNotCoverIsCompared) {
     EXPECT_TRUE(Lists("BLUE"));
     EXPECT_TRUE(Lists("red"));
     EXPECT_FALSE(Lists("Green"));
+}
+
+// A name whose key has no number (its cache numbered all it could) leaves the table, and every
+// name of the scene is still found, by comparing.
+TEST(SceneNamesWithoutNumbers, AnUnnumberedNameIsFoundByComparing) {
+    NameKeyCache keys(2);
+    SceneRecord record = {};
+    SceneNames names;
+    IndexedScene scene{&record, &names};
+    for (const char* name : {"Red", "Blue", "Amber", "\xC4rger"}) ASSERT_TRUE(AppendSceneLayer(scene, name, keys));
+    for (const char* name : {"RED", "blue", "AMBER", "\xE4RGER"}) {
+        EXPECT_TRUE(SceneListsName(scene, name, keys.KeyOf(name))) << name;
+    }
+    EXPECT_FALSE(SceneListsName(scene, "Green", keys.KeyOf("Green")));
+    EXPECT_TRUE(SceneListsName(scene, "red", MakeNameKey("red"))) << "a key made outside the cache";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// The keys of one scene's layer names in a hash table, so that whether the scene lists a name
-// is answered in constant time on average instead of by comparing it with every entry.
+// The key numbers of one scene's layer names in a hash table, so that whether the scene lists a
+// name is answered in constant time on average instead of by comparing it with every entry. The
+// numbers are those of the monitor's NameKeyCache: equal numbers, equal keys.
 #pragma once
 
 #include <stdint.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "monitor/scene_record.h"
@@ -21,11 +21,12 @@ public:
     // of one each. Null when memory runs out.
     char* NewBlock(const char* name);
     // Takes the key of the name just stored at the scene's next entry. When memory runs out, or
-    // the name has no key, the table gives up and Lists compares every entry with lstrcmpiA.
+    // the name has no numbered key, the table gives up and Lists compares every entry with lstrcmpiA.
     void Add(const NameKey& key);
     // Forgets every name and frees every block; the table works again.
     void Clear();
-    // Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`.
+    // Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of
+    // `name` from the same cache.
     bool Lists(const SceneRecord& scene, const char* name, const NameKey& key) const;
 
 private:
@@ -33,10 +34,8 @@ private:
     bool Indexed(const SceneRecord& scene) const;
     void Place(uint16_t entry);
 
-    // The keys of entries 0, 1, ... one after another; entry e's key ends at ends_[e].
-    std::string keys_;
-    std::vector<uint32_t> ends_;
-    std::vector<uint32_t> hashes_;
+    // The key number of entries 0, 1, ...
+    std::vector<uint32_t> ids_;
     // Open addressing, a power of two in size, at most half full: entry + 1, or 0 when free.
     std::vector<uint16_t> slots_;
     bool complete_ = true;
@@ -53,5 +52,6 @@ private:
 // scene is full at 256 names or memory runs out.
 bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys);
 
-// Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`.
+// Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`
+// from the cache the scene's names were keyed with.
 bool SceneListsName(const IndexedScene& scene, const char* name, const NameKey& key);

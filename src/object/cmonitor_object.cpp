@@ -20,6 +20,7 @@ CMonitorObject::CMonitorObject() {
     sceneCount_ = 0;
     CDisplayObject::SetType(kMonitorName, VORN_TYPE_MONITOR);
     CDisplayObject::SetName(kMonitorName);
+    CopyNameKey(keyCache_.KeyOf(""), &emptyKey_);
 }
 
 CMonitorObject::~CMonitorObject() {

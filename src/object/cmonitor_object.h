@@ -152,8 +152,9 @@ private:
     char* layerNames_[kMaxLayers] = {};
     // The key of each stored layer name, refreshed by SetLayerName; the empty text's for the rest.
     NameKey layerKeys_[kMaxLayers];
-    NameKey emptyKey_ = MakeNameKey("");
     NameKeyCache keyCache_;
+    // The key of the empty text, from keyCache_ like every key a scene is asked about.
+    NameKey emptyKey_;
     int32_t layerCount_ = 0;
     int32_t sceneCount_ = 0;
     VBOOL scenesAltered_ = 0;

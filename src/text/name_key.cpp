@@ -79,6 +79,7 @@ const NameKey& NameKeyCache::KeyOf(const char* name) {
         Entry& entry = slots_[slot];
         entry.name.assign(name, length);
         entry.key = MakeNameKey(name);
+        if (entry.key.valid) entry.key.id = IdOf(entry.key);
         entry.hash = hash;
         entry.used = true;
         ++used_;
@@ -108,4 +109,32 @@ void NameKeyCache::Rehash(size_t size) {
         while (slots_[slot].used) slot = (slot + 1) & (size - 1);
         slots_[slot] = std::move(entry);
     }
+}
+
+uint32_t NameKeyCache::IdOf(const NameKey& key) {
+    const bool full = 2 * (static_cast<size_t>(lastId_) + 1) > numbers_.size();
+    if (full && lastId_ < numberedKeys_) {
+        std::vector<Numbered> old(numbers_.empty() ? kFirstSlots : 2 * numbers_.size());
+        old.swap(numbers_);
+        const size_t mask = numbers_.size() - 1;
+        for (Numbered& entry : old) {
+            if (entry.id == kNoKeyId) continue;
+            size_t slot = entry.hash & mask;
+            while (numbers_[slot].id != kNoKeyId) slot = (slot + 1) & mask;
+            numbers_[slot] = std::move(entry);
+        }
+    }
+    const size_t mask = numbers_.size() - 1;
+    size_t slot = key.hash & mask;
+    for (; numbers_[slot].id != kNoKeyId; slot = (slot + 1) & mask) {
+        const Numbered& entry = numbers_[slot];
+        if (entry.hash == key.hash && entry.bytes == key.bytes) return entry.id;
+    }
+    // Past the last number the table stopped growing; it still has free slots, as the probe found.
+    if (lastId_ >= numberedKeys_) return kNoKeyId;
+    Numbered& entry = numbers_[slot];
+    entry.bytes = key.bytes;
+    entry.hash = key.hash;
+    entry.id = ++lastId_;
+    return entry.id;
 }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// No number: the key was not made by a NameKeyCache, or the cache has numbered all it can.
+const uint32_t kNoKeyId = 0;
+
 struct NameKey {
     // The sort key that lstrcmpiA's locale gives when case is ignored, without its final NUL.
     std::string bytes;
@@ -14,6 +17,9 @@ struct NameKey {
     // False when the key could not be made (no memory, or the locale refused the text): such a
     // name can only be compared with lstrcmpiA.
     bool valid = false;
+    // The number the NameKeyCache that made the key gives its bytes: equal numbers of one cache
+    // mean equal keys, for as long as the cache lives, so a table may hold numbers, not bytes.
+    uint32_t id = kNoKeyId;
 };
 
 // The key of `name` (LCMapStringA with LCMAP_SORTKEY | NORM_IGNORECASE in lstrcmpiA's locale).
@@ -33,12 +39,29 @@ uint32_t HashKeyBytes(const char* bytes, size_t length);
 
 // The keys of the names mapped so far, by the names' exact bytes, so that a name that many
 // scenes list is mapped once. Equal bytes always map to equal keys, so a cached key is exact.
+// Each distinct key is also numbered (NameKey::id), once for the cache's life: the cache forgets
+// names when it holds too many, but never a number.
 class NameKeyCache {
 public:
-    // The key of `name`; the reference stays valid until the next call.
+    // Distinct keys a cache numbers: far more than any configuration names (each scene holds 256
+    // names, and a host's files are megabytes). A key past them has no number, and a table that
+    // is given it compares names instead.
+    static const uint32_t kNumberedKeys = 1u << 20;
+
+    explicit NameKeyCache(uint32_t numberedKeys = kNumberedKeys) : numberedKeys_(numberedKeys) {}
+
+    // The key of `name`, numbered; the reference stays valid until the next call.
     const NameKey& KeyOf(const char* name);
 
 private:
+    struct Numbered {
+        std::string bytes;
+        uint32_t hash = 0;
+        uint32_t id = kNoKeyId;
+    };
+    // The number of the key's bytes, given it when they are new; kNoKeyId past the last number.
+    uint32_t IdOf(const NameKey& key);
+
     struct Entry {
         std::string name;
         NameKey key;
@@ -53,4 +76,8 @@ private:
     std::vector<Entry> slots_;
     size_t used_ = 0;
     NameKey uncached_;
+    // Every key numbered so far, by its bytes: open addressing by the key's hash, at most half full.
+    std::vector<Numbered> numbers_;
+    uint32_t lastId_ = kNoKeyId;
+    uint32_t numberedKeys_;
 };
