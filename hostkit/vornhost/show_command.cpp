@@ -31,8 +31,10 @@ struct Snapshot {
     int32_t y = 0;
     std::vector<std::string> layers;
     std::vector<std::string> scenes;
-    // membership[scene][layer]: whether the scene shows the layer.
-    std::vector<std::vector<bool>> membership;
+    // Whether each scene shows each layer, row by row: entry scene * layers.size() + layer.
+    std::vector<char> membership;
+
+    bool Shows(size_t scene, size_t layer) const { return membership[scene * layers.size() + layer] != 0; }
 };
 
 // The monitor's links, loaded as a host loads them: the path links select path 0 and the point
@@ -57,14 +59,14 @@ Snapshot TakeSnapshot(MonitorSession& session) {
     s.hasRegion = session.Region(&s.region);
     monitor.LoadBounds(kBoundsKey);
     s.hasBounds = session.Store().GetRect(kMonitorSection, kBoundsKey, &s.bounds) != 0;
-    for (int32_t i = 0; i < monitor.GetLayerCount(); ++i) s.layers.push_back(monitor.GetLayerName(i));
-    for (int32_t scene = 0; scene < monitor.GetSceneCount(); ++scene) {
+    const int32_t layers = monitor.GetLayerCount();
+    for (int32_t i = 0; i < layers; ++i) s.layers.push_back(monitor.GetLayerName(i));
+    const int32_t scenes = monitor.GetSceneCount();
+    s.membership.reserve(static_cast<size_t>(scenes) * static_cast<size_t>(layers));
+    for (int32_t scene = 0; scene < scenes; ++scene) {
         s.scenes.push_back(monitor.GetSceneName(scene));
-        std::vector<bool> shows;
-        for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
-            shows.push_back(monitor.SceneHasLayer(scene, layer) != 0);
-        }
-        s.membership.push_back(shows);
+        for (int32_t layer = 0; layer < layers; ++layer)
+            s.membership.push_back(monitor.SceneHasLayer(scene, layer) != 0);
     }
     return s;
 }
@@ -92,31 +94,32 @@ std::string WithoutTrailingSpaces(std::string line) {
     return line;
 }
 
-std::string SceneTable(const Snapshot& s) {
+// Writes the scene table to `out` row by row: a table of thousands of scenes by hundreds of
+// layers has a million cells, and is never held whole. Each row is made from two cells made once.
+void WriteSceneTable(const Snapshot& s, FILE* out) {
     size_t nameWidth = 0;
     for (const std::string& scene : s.scenes) nameWidth = scene.size() > nameWidth ? scene.size() : nameWidth;
     const size_t columnWidth = std::to_string(s.layers.size()).size() + kColumnGap;
-    std::string text = "Scenes (" + std::to_string(s.scenes.size()) + "):\n";
+    std::string row = "Scenes (" + std::to_string(s.scenes.size()) + "):\n";
+    fputs(row.c_str(), out);
     std::string header(sizeof kRowIndent - 1 + nameWidth + kColumnGap, ' ');
     for (size_t layer = 0; layer < s.layers.size(); ++layer) header += Padded(std::to_string(layer), columnWidth);
-    text += WithoutTrailingSpaces(header) + "\n";
-    // Each row is written straight into the text, from the two cells made once: a table of
-    // thousands of scenes by hundreds of layers has a million cells.
+    fputs((WithoutTrailingSpaces(header) + "\n").c_str(), out);
     const std::string present = Padded(kPresent, columnWidth);
     const std::string absent = Padded(kAbsent, columnWidth);
-    const size_t rowSize = sizeof kRowIndent + nameWidth + kColumnGap + s.layers.size() * columnWidth;
-    text.reserve(text.size() + s.scenes.size() * rowSize);
+    row.reserve(sizeof kRowIndent + nameWidth + kColumnGap + s.layers.size() * columnWidth);
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
-        text += kRowIndent;
-        text += Padded(s.scenes[scene], nameWidth + kColumnGap);
-        for (size_t layer = 0; layer < s.layers.size(); ++layer) text += s.membership[scene][layer] ? present : absent;
-        while (text.back() == ' ') text.pop_back();
-        text += '\n';
+        row.assign(kRowIndent);
+        row += s.scenes[scene];
+        row.append(nameWidth + kColumnGap - s.scenes[scene].size(), ' ');
+        for (size_t layer = 0; layer < s.layers.size(); ++layer) row += s.Shows(scene, layer) ? present : absent;
+        while (row.back() == ' ') row.pop_back();
+        row += '\n';
+        fwrite(row.data(), 1, row.size(), out);
     }
-    return text;
 }
 
-std::string AsText(const Snapshot& s) {
+void WriteText(const Snapshot& s, FILE* out) {
     std::string text;
     text += "Title:     " + s.title + "\n";
     text += "Table:     " + s.table + "\n";
@@ -131,8 +134,9 @@ std::string AsText(const Snapshot& s) {
     for (size_t i = 0; i < s.layers.size(); ++i) {
         text += kRowIndent + Padded(std::to_string(i), indexWidth) + s.layers[i] + "\n";
     }
-    text += "\n" + SceneTable(s);
-    return text;
+    text += "\n";
+    fputs(text.c_str(), out);
+    WriteSceneTable(s, out);
 }
 
 Json RectJson(const RECT& r) { return Json::array({r.left, r.top, r.right, r.bottom}); }
@@ -153,7 +157,7 @@ std::string AsJson(const Snapshot& s) {
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
         std::vector<std::string> shown;
         for (size_t layer = 0; layer < s.layers.size(); ++layer) {
-            if (s.membership[scene][layer]) shown.push_back(s.layers[layer]);
+            if (s.Shows(scene, layer)) shown.push_back(s.layers[layer]);
         }
         scenes.push_back({{"name", JsonText(s.scenes[scene])}, {"layers", JsonTexts(shown)}});
     }
@@ -168,6 +172,10 @@ const char kBoundsKey[] = "bounds";
 bool ShowCommand(MonitorSession& session, bool json, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
     const Snapshot snapshot = TakeSnapshot(session);
-    fputs((json ? AsJson(snapshot) : AsText(snapshot)).c_str(), stdout);
+    if (json) {
+        fputs(AsJson(snapshot).c_str(), stdout);
+    } else {
+        WriteText(snapshot, stdout);
+    }
     return true;
 }

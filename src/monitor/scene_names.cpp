@@ -32,11 +32,10 @@ bool ListsByComparing(const SceneRecord& scene, const char* name) {
 void SceneNames::Reserve(int32_t count) {
     if (count <= 0) return;
     nextChunkBlocks_ = static_cast<size_t>(count);
-    if (complete_) Grow(ids_.size() + static_cast<size_t>(count));
+    if (complete_) Grow(entries_ + static_cast<size_t>(count));
 }
 
-char* SceneNames::NewBlock(const char* name) {
-    const size_t length = strlen(name);
+char* SceneNames::NewBlock(const char* name, size_t length) {
     const size_t size = length + 1 > kSceneLayerBlock ? length + 1 : kSceneLayerBlock;
     if (chunks_.empty() || chunkSize_ - chunkUsed_ < size) {
         const size_t blocks = nextChunkBlocks_ > 0 ? nextChunkBlocks_ : kFirstChunkBlocks;
@@ -62,34 +61,38 @@ char* SceneNames::NewBlock(const char* name) {
 bool SceneNames::Grow(size_t entries) {
     size_t size = slots_.empty() ? kSmallestTable : slots_.size();
     while (size < 2 * entries) size *= 2;
+    if (size == slots_.size()) return true;
+    std::vector<uint32_t> old;
     try {
-        ids_.reserve(entries);
-        if (size == slots_.size()) return true;
-        slots_.assign(size, 0);
+        old.assign(size, kNoKeyId);
     } catch (const std::bad_alloc&) {
         complete_ = false;
         return false;
     }
-    for (size_t e = 0; e < ids_.size(); ++e) Place(static_cast<uint16_t>(e));
+    old.swap(slots_);
+    for (uint32_t id : old) {
+        if (id != kNoKeyId) Place(id);
+    }
     return true;
 }
 
-void SceneNames::Place(uint16_t entry) {
+void SceneNames::Place(uint32_t id) {
     const size_t mask = slots_.size() - 1;
-    size_t slot = SlotOf(ids_[entry], mask);
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = static_cast<uint16_t>(entry + 1);
+    size_t slot = SlotOf(id, mask);
+    for (; slots_[slot] != kNoKeyId; slot = (slot + 1) & mask) {
+        if (slots_[slot] == id) return;
+    }
+    slots_[slot] = id;
 }
 
 void SceneNames::Add(const NameKey& key) {
     if (!complete_) return;
-    if (!Numbered(key) || !Grow(ids_.size() + 1)) {
+    if (!Numbered(key) || !Grow(entries_ + 1)) {
         complete_ = false;
         return;
     }
-    // Grow reserved room for one more entry, so this cannot fail.
-    ids_.push_back(key.id);
-    Place(static_cast<uint16_t>(ids_.size() - 1));
+    Place(key.id);
+    ++entries_;
 }
 
 void SceneNames::Clear() {
@@ -97,22 +100,22 @@ void SceneNames::Clear() {
     chunkSize_ = 0;
     chunkUsed_ = 0;
     nextChunkBlocks_ = 0;
-    ids_.clear();
-    slots_.assign(slots_.size(), 0);
+    entries_ = 0;
+    slots_.assign(slots_.size(), kNoKeyId);
     complete_ = true;
 }
 
 // The table answers only while it holds a key for every entry of the scene.
 bool SceneNames::Indexed(const SceneRecord& scene) const {
-    return complete_ && ids_.size() == static_cast<size_t>(scene.layerCount);
+    return complete_ && entries_ == static_cast<size_t>(scene.layerCount);
 }
 
 bool SceneNames::Lists(const SceneRecord& scene, const char* name, const NameKey& key) const {
     if (!Numbered(key) || !Indexed(scene)) return ListsByComparing(scene, name);
     if (slots_.empty()) return false;
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = SlotOf(key.id, mask); slots_[slot] != 0; slot = (slot + 1) & mask) {
-        if (ids_[slots_[slot] - 1u] == key.id) return true;
+    for (size_t slot = SlotOf(key.id, mask); slots_[slot] != kNoKeyId; slot = (slot + 1) & mask) {
+        if (slots_[slot] == key.id) return true;
     }
     return false;
 }
@@ -120,10 +123,11 @@ bool SceneNames::Lists(const SceneRecord& scene, const char* name, const NameKey
 bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys) {
     SceneRecord& record = *scene.record;
     if (record.layerCount >= kMaxSceneLayers) return false;
-    char* block = scene.names->NewBlock(name);
+    const size_t length = strlen(name);
+    char* block = scene.names->NewBlock(name, length);
     if (block == nullptr) return false;
     record.layerNames[record.layerCount++] = block;
-    scene.names->Add(keys.KeyOf(block));
+    scene.names->Add(keys.KeyOf(block, length));
     return true;
 }
 

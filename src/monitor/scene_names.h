@@ -16,10 +16,10 @@ class SceneNames {
 public:
     // Makes room for `count` more names; a failure only costs later growth.
     void Reserve(int32_t count);
-    // A copy of `name` in a block of at least kSceneLayerBlock bytes, which lives until Clear or
-    // the table's end: the scene's name blocks are carved from a few large allocations instead
-    // of one each. Null when memory runs out.
-    char* NewBlock(const char* name);
+    // A copy of `name`, `length` characters up to its NUL, in a block of at least kSceneLayerBlock bytes, which lives
+    // until Clear or the table's end: the scene's name blocks are carved from a few large allocations instead of one
+    // each. Null when memory runs out.
+    char* NewBlock(const char* name, size_t length);
     // Takes the key of the name just stored at the scene's next entry. When memory runs out, or
     // the name has no numbered key, the table gives up and Lists compares every entry with lstrcmpiA.
     void Add(const NameKey& key);
@@ -32,12 +32,14 @@ public:
 private:
     bool Grow(size_t entries);
     bool Indexed(const SceneRecord& scene) const;
-    void Place(uint16_t entry);
+    // Puts the number into the table, unless it is there already.
+    void Place(uint32_t id);
 
-    // The key number of entries 0, 1, ...
-    std::vector<uint32_t> ids_;
-    // Open addressing, a power of two in size, at most half full: entry + 1, or 0 when free.
-    std::vector<uint16_t> slots_;
+    // How many entries the table has taken keys of (a name listed twice counts twice).
+    size_t entries_ = 0;
+    // The key numbers of the entries, each once, by open addressing: a power of two in size, at
+    // most half full, kNoKeyId when free. A probe reads only this table.
+    std::vector<uint32_t> slots_;
     bool complete_ = true;
     // The name blocks: chunks, the last of which is filled from `chunkUsed_` on.
     std::vector<std::unique_ptr<char[]>> chunks_;

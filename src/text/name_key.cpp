@@ -58,8 +58,9 @@ void CopyNameKey(const NameKey& from, NameKey* to) {
     }
 }
 
-const NameKey& NameKeyCache::KeyOf(const char* name) {
-    const size_t length = strlen(name);
+const NameKey& NameKeyCache::KeyOf(const char* name) { return KeyOf(name, strlen(name)); }
+
+const NameKey& NameKeyCache::KeyOf(const char* name, size_t length) {
     const uint32_t hash = HashKeyBytes(name, length);
     try {
         if (slots_.empty()) slots_.resize(kFirstSlots);

@@ -52,6 +52,8 @@ public:
 
     // The key of `name`, numbered; the reference stays valid until the next call.
     const NameKey& KeyOf(const char* name);
+    // The same, for a name whose length (up to its NUL) the caller has measured.
+    const NameKey& KeyOf(const char* name, size_t length);
 
 private:
     struct Numbered {
