@@ -3,6 +3,8 @@
 #include <string.h>
 #include <windows.h>
 
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -31,11 +33,9 @@ bool SortKeyOf(const std::string& name, std::string* key) {
 // The texts' table starts with this many slots and doubles.
 const size_t kFirstTextSlots = 512;
 
-// FNV-1a over the bytes: cheap, and spreads names that differ in one digit.
+// The standard library's hash of text, which reads it a word at a time.
 uint32_t BytesHash(const char* text, size_t length) {
-    uint32_t hash = 2166136261u;
-    for (size_t i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
-    return hash;
+    return static_cast<uint32_t>(std::hash<std::string_view>()(std::string_view(text, length)));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

@@ -3,7 +3,9 @@
 #include <string.h>
 #include <windows.h>
 
+#include <functional>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -11,9 +13,6 @@ namespace {
 const DWORD kSortKeyFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
 // A name is measured up to its NUL.
 const int kWholeText = -1;
-// FNV-1a, 32 bits.
-const uint32_t kHashBasis = 2166136261u;
-const uint32_t kHashPrime = 16777619u;
 // Names a NameKeyCache holds: room for the distinct names of a large configuration. Its table,
 // a power of two in size, starts small.
 const size_t kCachedNames = 4096;
@@ -21,10 +20,10 @@ const size_t kFirstSlots = 64;
 
 }  // namespace
 
+// The standard library's hash of text reads it a word at a time, which matters for a cache that
+// hashes every name a configuration lists.
 uint32_t HashKeyBytes(const char* bytes, size_t length) {
-    uint32_t hash = kHashBasis;
-    for (size_t i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kHashPrime;
-    return hash;
+    return static_cast<uint32_t>(std::hash<std::string_view>()(std::string_view(bytes, length)));
 }
 
 NameKey MakeNameKey(const char* name) {
