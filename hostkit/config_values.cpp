@@ -64,26 +64,50 @@ bool ParseRect(const std::string& text, RECT* rect) {
     return true;
 }
 
-void CopyToBuffer(const std::string& value, char* buffer, int32_t size) {
+void CopyToBuffer(std::string_view value, char* buffer, int32_t size) {
     if (buffer == nullptr || size <= 0) return;
     size_t length = value.size() < static_cast<size_t>(size) ? value.size() : static_cast<size_t>(size) - 1;
     memcpy(buffer, value.data(), length);
     buffer[length] = '\0';
 }
 
-void ReadListInTwoPasses(const std::vector<std::string>& items, char** buffers, int32_t* count, int32_t* itemSize) {
+namespace {
+
+// The two-pass read over `available` items, item i being text(i).
+template <typename Text>
+void TwoPasses(size_t available, Text text, char** buffers, int32_t* count, int32_t* itemSize) {
     if (buffers == nullptr) {
         size_t longest = 0;
-        for (const std::string& item : items) longest = item.size() > longest ? item.size() : longest;
-        *count = static_cast<int32_t>(items.size());
+        for (size_t i = 0; i < available; ++i) longest = text(i).size() > longest ? text(i).size() : longest;
+        *count = static_cast<int32_t>(available);
         *itemSize = static_cast<int32_t>(longest + 1);
         return;
     }
-    int32_t available = static_cast<int32_t>(items.size());
-    int32_t filled = *count < available ? *count : available;
+    int32_t filled = *count < static_cast<int32_t>(available) ? *count : static_cast<int32_t>(available);
     if (filled < 0) filled = 0;
-    for (int32_t i = 0; i < filled; ++i) CopyToBuffer(items[static_cast<size_t>(i)], buffers[i], *itemSize);
+    for (int32_t i = 0; i < filled; ++i) CopyToBuffer(text(static_cast<size_t>(i)), buffers[i], *itemSize);
     *count = filled;
+}
+
+}  // namespace
+
+void ReadListInTwoPasses(const std::vector<std::string>& items, char** buffers, int32_t* count, int32_t* itemSize) {
+    TwoPasses(
+        items.size(), [&items](size_t i) { return std::string_view(items[i]); }, buffers, count, itemSize);
+}
+
+std::vector<ListItem> ListItems(const std::string& value) {
+    std::vector<ListItem> items;
+    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kListSeparator)) + 1);
+    ForEachListItem(value, [&items](size_t start, size_t length) { items.push_back(ListItem{start, length}); });
+    return items;
+}
+
+void ReadListInTwoPasses(const std::string& value, const std::vector<ListItem>& items, char** buffers, int32_t* count,
+                         int32_t* itemSize) {
+    const std::string_view text(value);
+    TwoPasses(
+        items.size(), [&](size_t i) { return text.substr(items[i].start, items[i].length); }, buffers, count, itemSize);
 }
 
 }  // namespace hostkit

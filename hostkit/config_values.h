@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hostkit {
@@ -48,11 +49,22 @@ bool ParseRect(const std::string& text, RECT* rect);
 
 // Copies `value` into `buffer` as the interfaces want it: at most size - 1 characters and a NUL;
 // nothing when size is not positive.
-void CopyToBuffer(const std::string& value, char* buffer, int32_t size);
+void CopyToBuffer(std::string_view value, char* buffer, int32_t size);
 
 // The two-pass list read: with null `buffers`, /*out*/ *count items and /*out*/ *itemSize bytes,
 // enough for the longest item and its NUL; with `buffers`, the first *count items (no more than
 // there are) copied into buffers of *itemSize bytes, and *count set to the number filled.
 void ReadListInTwoPasses(const std::vector<std::string>& items, char** buffers, int32_t* count, int32_t* itemSize);
+
+// Where one item of a list lies in the list's text.
+struct ListItem {
+    size_t start;
+    size_t length;
+};
+// The items of `value` as ForEachListItem finds them.
+std::vector<ListItem> ListItems(const std::string& value);
+// The two-pass list read of the items of `value`, without a copy of each.
+void ReadListInTwoPasses(const std::string& value, const std::vector<ListItem>& items, char** buffers, int32_t* count,
+                         int32_t* itemSize);
 
 }  // namespace hostkit

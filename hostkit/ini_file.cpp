@@ -251,6 +251,8 @@ bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* er
     layout_.newline = layout.newline;
     index_.swap(index);
     warnings_.swap(warnings);
+    splitEntry_ = nullptr;
+    splitItems_.clear();
     return true;
 }
 
@@ -312,11 +314,13 @@ VBOOL VORN_CALL IniFile::ReadList(char** items, const char* section, const char*
     try {
         const IniEntry* entry = section != nullptr && key != nullptr ? FindEntry(section, key) : nullptr;
         if (entry == nullptr) return 0;
-        if (splitItems_.empty() || entry->value != splitValue_) {
-            splitItems_ = SplitList(entry->value);
-            splitValue_ = entry->value;
+        // Scenes often list the same names: a list of the same text splits the same way.
+        if (entry != splitEntry_ && (splitEntry_ == nullptr || entry->value != splitEntry_->value)) {
+            splitEntry_ = nullptr;
+            splitItems_ = ListItems(entry->value);
+            splitEntry_ = entry;
         }
-        ReadListInTwoPasses(splitItems_, items, count, itemSize);
+        ReadListInTwoPasses(entry->value, splitItems_, items, count, itemSize);
         return 1;
     } catch (...) {
         return 0;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/config_values.h"
 #include "vorn/host_interfaces.h"
 
 namespace hostkit {
@@ -117,10 +118,11 @@ private:
     IniLayout layout_;
     std::unique_ptr<Index> index_;
     std::vector<std::string> warnings_;
-    // The last list ReadList split, by its value: a reader asks for a list twice (its count and
-    // sizes, then its items), so the second pass takes the split of the first.
-    std::string splitValue_;
-    std::vector<std::string> splitItems_;
+    // The entry whose list ReadList split last, and where its items are: a reader asks for a
+    // list twice (its count and sizes, then its items), so the second pass takes the split of
+    // the first, and so does a list of the same text. Parsing again forgets it.
+    const IniEntry* splitEntry_ = nullptr;
+    std::vector<ListItem> splitItems_;
 };
 
 }  // namespace hostkit
