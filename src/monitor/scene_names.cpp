@@ -12,10 +12,14 @@ const size_t kSmallestTable = 8;
 // at a time.
 const size_t kFirstChunkBlocks = 16;
 
-// Where a key number starts its probe: numbers come one after another, and this spreads them.
-size_t SlotOf(uint32_t id, size_t mask) {
-    const uint32_t spread = id * 0x9E3779B1u;
-    return (spread ^ (spread >> 16)) & mask;
+// Where a key number starts its probe in a table of 2^bits slots. Numbers are given one after
+// another, and a host asks a scene for its layers in order, so consecutive numbers take
+// consecutive slots: the probes of a whole scene then walk its table from start to end, which
+// the processor reads ahead. The part of the number above the table's bits moves the run, so
+// that numbers a multiple of the table's size apart do not pile up in one place.
+size_t SlotOf(uint32_t id, unsigned bits) {
+    const uint32_t high = bits < 32 ? id >> bits : 0;
+    return static_cast<size_t>(id + ((high * 0x9E3779B1u) >> 7)) & ((size_t{1} << bits) - 1);
 }
 
 bool Numbered(const NameKey& key) { return key.valid && key.id != kNoKeyId; }
@@ -70,6 +74,8 @@ bool SceneNames::Grow(size_t entries) {
         return false;
     }
     old.swap(slots_);
+    bits_ = 0;
+    while ((size_t{1} << bits_) < size) ++bits_;
     for (uint32_t id : old) {
         if (id != kNoKeyId) Place(id);
     }
@@ -78,7 +84,7 @@ bool SceneNames::Grow(size_t entries) {
 
 void SceneNames::Place(uint32_t id) {
     const size_t mask = slots_.size() - 1;
-    size_t slot = SlotOf(id, mask);
+    size_t slot = SlotOf(id, bits_);
     for (; slots_[slot] != kNoKeyId; slot = (slot + 1) & mask) {
         if (slots_[slot] == id) return;
     }
@@ -114,7 +120,7 @@ bool SceneNames::Lists(const SceneRecord& scene, const char* name, const NameKey
     if (!Numbered(key) || !Indexed(scene)) return ListsByComparing(scene, name);
     if (slots_.empty()) return false;
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = SlotOf(key.id, mask); slots_[slot] != kNoKeyId; slot = (slot + 1) & mask) {
+    for (size_t slot = SlotOf(key.id, bits_); slots_[slot] != kNoKeyId; slot = (slot + 1) & mask) {
         if (slots_[slot] == key.id) return true;
     }
     return false;

@@ -40,6 +40,8 @@ private:
     // The key numbers of the entries, each once, by open addressing: a power of two in size, at
     // most half full, kNoKeyId when free. A probe reads only this table.
     std::vector<uint32_t> slots_;
+    // The table holds 2^bits_ slots.
+    unsigned bits_ = 0;
     bool complete_ = true;
     // The name blocks: chunks, the last of which is filled from `chunkUsed_` on.
     std::vector<std::unique_ptr<char[]>> chunks_;

@@ -3,9 +3,7 @@
 #include <string.h>
 #include <windows.h>
 
-#include <functional>
 #include <new>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -20,10 +18,21 @@ const size_t kFirstSlots = 64;
 
 }  // namespace
 
-// The standard library's hash of text reads it a word at a time, which matters for a cache that
-// hashes every name a configuration lists.
+// Four bytes at a time, each step a multiply and a shift (as MurmurHash3's finaliser mixes): the
+// cache hashes every name a configuration lists, most of them a few words long.
 uint32_t HashKeyBytes(const char* bytes, size_t length) {
-    return static_cast<uint32_t>(std::hash<std::string_view>()(std::string_view(bytes, length)));
+    uint32_t hash = 0x9E3779B9u ^ static_cast<uint32_t>(length);
+    size_t at = 0;
+    for (; at + 4 <= length; at += 4) {
+        uint32_t word;
+        memcpy(&word, bytes + at, sizeof word);
+        hash = (hash ^ word) * 0x85EBCA6Bu;
+        hash ^= hash >> 15;
+    }
+    uint32_t tail = 0;
+    for (; at < length; ++at) tail = (tail << 8) | static_cast<unsigned char>(bytes[at]);
+    hash = (hash ^ tail) * 0xC2B2AE35u;
+    return hash ^ (hash >> 16);
 }
 
 NameKey MakeNameKey(const char* name) {
