@@ -22,15 +22,15 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> SplitList(const std::string& value) {
+std::vector<std::string> SplitList(std::string_view value) {
     std::vector<std::string> items;
     // Every separator may end an item: room for all of them saves growing the list as it fills.
     items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kListSeparator)) + 1);
-    ForEachListItem(value, [&](size_t start, size_t length) { items.emplace_back(value, start, length); });
+    ForEachListItem(value, [&](size_t start, size_t length) { items.emplace_back(value.data() + start, length); });
     return items;
 }
 
-size_t CountListItems(const std::string& value) {
+size_t CountListItems(std::string_view value) {
     size_t count = 0;
     ForEachListItem(value, [&count](size_t, size_t) { ++count; });
     return count;
@@ -96,18 +96,18 @@ void ReadListInTwoPasses(const std::vector<std::string>& items, char** buffers, 
         items.size(), [&items](size_t i) { return std::string_view(items[i]); }, buffers, count, itemSize);
 }
 
-std::vector<ListItem> ListItems(const std::string& value) {
+std::vector<ListItem> ListItems(std::string_view value) {
     std::vector<ListItem> items;
     items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kListSeparator)) + 1);
     ForEachListItem(value, [&items](size_t start, size_t length) { items.push_back(ListItem{start, length}); });
     return items;
 }
 
-void ReadListInTwoPasses(const std::string& value, const std::vector<ListItem>& items, char** buffers, int32_t* count,
+void ReadListInTwoPasses(std::string_view value, const std::vector<ListItem>& items, char** buffers, int32_t* count,
                          int32_t* itemSize) {
-    const std::string_view text(value);
     TwoPasses(
-        items.size(), [&](size_t i) { return text.substr(items[i].start, items[i].length); }, buffers, count, itemSize);
+        items.size(), [&](size_t i) { return value.substr(items[i].start, items[i].length); }, buffers, count,
+        itemSize);
 }
 
 }  // namespace hostkit

@@ -24,7 +24,7 @@ const char kListQuote = '"';
 // its characters and without copying any: a scene's list of hundreds of names is read for every
 // scene.
 template <typename Item>
-void ForEachListItem(const std::string& value, Item item) {
+void ForEachListItem(std::string_view value, Item item) {
     const char* text = value.data();
     const size_t size = value.size();
     bool quoted = false;
@@ -41,9 +41,9 @@ void ForEachListItem(const std::string& value, Item item) {
     if (start < size) item(start, size - start);
 }
 
-std::vector<std::string> SplitList(const std::string& value);
+std::vector<std::string> SplitList(std::string_view value);
 // How many items SplitList gives, without making them.
-size_t CountListItems(const std::string& value);
+size_t CountListItems(std::string_view value);
 bool ParseInt(const std::string& text, int32_t* value);
 bool ParseRect(const std::string& text, RECT* rect);
 
@@ -62,9 +62,9 @@ struct ListItem {
     size_t length;
 };
 // The items of `value` as ForEachListItem finds them.
-std::vector<ListItem> ListItems(const std::string& value);
+std::vector<ListItem> ListItems(std::string_view value);
 // The two-pass list read of the items of `value`, without a copy of each.
-void ReadListInTwoPasses(const std::string& value, const std::vector<ListItem>& items, char** buffers, int32_t* count,
+void ReadListInTwoPasses(std::string_view value, const std::vector<ListItem>& items, char** buffers, int32_t* count,
                          int32_t* itemSize);
 
 }  // namespace hostkit

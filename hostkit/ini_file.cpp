@@ -106,7 +106,11 @@ private:
         }
         IniEntry entry;
         entry.key = Trimmed(content, 0, equals);
-        entry.value = Trimmed(content, equals + 1, content.size());
+        size_t valueStart = equals + 1;
+        size_t valueEnd = content.size();
+        TrimRange(content, &valueStart, &valueEnd);
+        entry.valueStart = valueStart;
+        entry.valueLength = valueEnd - valueStart;
         entry.leading.swap(section.tail);
         entry.text = std::move(content);
         entry.eol = std::move(eol);
@@ -162,7 +166,7 @@ std::string IniLineWithValue(const IniEntry& entry, const std::string& value) {
     while (valueStart < entry.text.size() && IsBlank(entry.text[valueStart])) ++valueStart;
     std::string spacing = entry.text.substr(equals + 1, valueStart - equals - 1);
     const bool blankBeforeEquals = equals > 0 && IsBlank(entry.text[equals - 1]);
-    if (entry.value.empty()) spacing = blankBeforeEquals ? " " : "";
+    if (entry.valueLength == 0) spacing = blankBeforeEquals ? " " : "";
     if (value.empty()) spacing.clear();
     return entry.text.substr(0, equals + 1) + spacing + value;
 }
@@ -264,15 +268,17 @@ const IniEntry* IniFile::FindEntry(const std::string& section, const std::string
     return &layout_.sections[found->second.section].entries[found->second.entry];
 }
 
-const std::string* IniFile::FindValue(const std::string& section, const std::string& key) const {
+bool IniFile::FindValue(const std::string& section, const std::string& key, std::string_view* value) const {
     const IniEntry* entry = FindEntry(section, key);
-    return entry != nullptr ? &entry->value : nullptr;
+    if (entry == nullptr) return false;
+    *value = entry->Value();
+    return true;
 }
 
 bool IniFile::Find(const std::string& section, const std::string& key, std::string* value, size_t* line) const {
     const IniEntry* entry = FindEntry(section, key);
     if (entry == nullptr) return false;
-    *value = entry->value;
+    *value = std::string(entry->Value());
     if (line != nullptr) *line = entry->line;
     return true;
 }
@@ -315,12 +321,12 @@ VBOOL VORN_CALL IniFile::ReadList(char** items, const char* section, const char*
         const IniEntry* entry = section != nullptr && key != nullptr ? FindEntry(section, key) : nullptr;
         if (entry == nullptr) return 0;
         // Scenes often list the same names: a list of the same text splits the same way.
-        if (entry != splitEntry_ && (splitEntry_ == nullptr || entry->value != splitEntry_->value)) {
+        if (entry != splitEntry_ && (splitEntry_ == nullptr || entry->Value() != splitEntry_->Value())) {
             splitEntry_ = nullptr;
-            splitItems_ = ListItems(entry->value);
+            splitItems_ = ListItems(entry->Value());
             splitEntry_ = entry;
         }
-        ReadListInTwoPasses(entry->value, splitItems_, items, count, itemSize);
+        ReadListInTwoPasses(entry->Value(), splitItems_, items, count, itemSize);
         return 1;
     } catch (...) {
         return 0;

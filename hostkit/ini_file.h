@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hostkit/config_values.h"
@@ -27,11 +29,22 @@ namespace hostkit {
 // they stay while the key is kept and go with it.
 struct IniEntry {
     std::string key;      // trimmed, as spelled in the file
-    std::string value;    // trimmed
     std::string leading;  // the lines above it since the previous entry or header, line ends included
     std::string text;     // the line itself as read, without its line end
     std::string eol;      // "\r\n", "\n", or "" for a last line without one
     size_t line = 0;      // 1-based line number in the file
+    // Where the trimmed value lies in `text`: the value is read from the line, not kept twice (a
+    // scene's line holds hundreds of names).
+    size_t valueStart = 0;
+    size_t valueLength = 0;
+
+    std::string_view Value() const { return std::string_view(text).substr(valueStart, valueLength); }
+    // Makes `line`, which ends with `value`, the entry's text.
+    void SetLineEndingWith(std::string line, const std::string& value) {
+        text = std::move(line);
+        valueStart = text.size() - value.size();
+        valueLength = value.size();
+    }
 };
 
 // One "[name]" header and its entries. The layout's first section is the part before the first
@@ -80,9 +93,9 @@ public:
     // The first value of the key in the section's first occurrence that holds it; false when
     // the section lacks it. /*out*/ *line, when given, is the line it was found on.
     bool Find(const std::string& section, const std::string& key, std::string* value, size_t* line = nullptr) const;
-    // The value that Find gives, without copying it; null when there is none. Valid until the
+    // The value that Find gives, without copying it; false when there is none. Valid until the
     // file is parsed again.
-    const std::string* FindValue(const std::string& section, const std::string& key) const;
+    bool FindValue(const std::string& section, const std::string& key, std::string_view* value) const;
     // Every key of the section (of all its occurrences) in file order, a repeated key as often as
     // it occurs.
     std::vector<std::string> Keys(const std::string& section) const;

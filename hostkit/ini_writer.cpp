@@ -285,8 +285,7 @@ private:
     IniEntry NewEntry(const std::string& key, const std::string& value) const {
         IniEntry entry;
         entry.key = key;
-        entry.value = value;
-        entry.text = key + (value.empty() ? " =" : " = " + value);
+        entry.SetLineEndingWith(key + (value.empty() ? " =" : " = " + value), value);
         entry.eol = layout_.newline;
         return entry;
     }
@@ -314,8 +313,7 @@ private:
             for (IniEntry& entry : layout_.sections[s].entries) {
                 if (IniName(entry.key) != IniName(key)) continue;
                 if (file_.KeyOccurrences(section, key) > 1) return RefuseRepeated(section, entry, "changes");
-                entry.text = IniLineWithValue(entry, value);
-                entry.value = value;
+                entry.SetLineEndingWith(IniLineWithValue(entry, value), value);
                 return true;
             }
         }
@@ -381,8 +379,7 @@ private:
             IniEntry entry = stored[index];
             if (!SameMeaning(writes.name, entry, value.second, position == 0)) {
                 if (!MayLose(writes.name, entry, "changes") || !Writable(writes.name, value)) return false;
-                entry.text = IniLineWithValue(entry, value.second);
-                entry.value = value.second;
+                entry.SetLineEndingWith(IniLineWithValue(entry, value.second), value.second);
             }
             entries.emplace_back(home[index], entry);
         }
@@ -421,7 +418,7 @@ private:
     bool MayLose(const std::string& section, const IniEntry& entry, const char* change) {
         if (file_.KeyOccurrences(section, entry.key) > 1) return RefuseRepeated(section, entry, change);
         if (IniName(section) != kScenesSection) return true;
-        const size_t names = CountListItems(entry.value);
+        const size_t names = CountListItems(entry.Value());
         if (names <= kMonitorMaxSceneNames) return true;
         return Fail("scene '" + entry.key + "' (" + Where(entry.line) + ") lists " + std::to_string(names) +
                     " layers, more than the " + std::to_string(kMonitorMaxSceneNames) +

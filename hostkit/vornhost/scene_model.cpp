@@ -26,25 +26,23 @@ public:
         }
     }
 
-    // Reads the scene, with the names of `list` (none when null), and checks it against the
+    // Reads the scene, with the names of `list` (none when empty), and checks it against the
     // monitor's scene of the same index. False once a scene disagrees.
-    bool Add(SceneEntry scene, const std::string* list) {
+    bool Add(SceneEntry scene, std::string_view list) {
         int count = 0;
-        if (list != nullptr) {
-            const char* text = list->data();
-            hostkit::ForEachListItem(*list, [&](size_t start, size_t length) {
-                if (count >= kMaxSceneNames) return;
-                ++count;
-                if (length > kMaxLayerNameLength) {
-                    ++scene.cutNames;
-                    length = kMaxLayerNameLength;
-                }
-                const int number = classes_.Of(text + start, length);
-                if (!IsSet(isLayer_, number)) scene.unknownNames.emplace_back(text + start, length);
-                if (lists_ == NameLists::kKeep) scene.names.emplace_back(text + start, length);
-                List(number);
-            });
-        }
+        const char* text = list.data();
+        hostkit::ForEachListItem(list, [&](size_t start, size_t length) {
+            if (count >= kMaxSceneNames) return;
+            ++count;
+            if (length > kMaxLayerNameLength) {
+                ++scene.cutNames;
+                length = kMaxLayerNameLength;
+            }
+            const int number = classes_.Of(text + start, length);
+            if (!IsSet(isLayer_, number)) scene.unknownNames.emplace_back(text + start, length);
+            if (lists_ == NameLists::kKeep) scene.names.emplace_back(text + start, length);
+            List(number);
+        });
         // Load gives a first scene "All" every layer, up to the names a scene holds.
         if (scenes_.empty() && SameSceneName(scene.name, kDefaultScene)) {
             for (int32_t layer = 0; layer < monitor_.GetLayerCount() && count < kMaxSceneNames; ++layer, ++count) {
@@ -104,7 +102,9 @@ bool ReadFileScenes(const hostkit::IniFile& file, int fileIndex, SceneReader* re
     for (size_t j = 0; j < file.KeyCount(kScenesSection); ++j) {
         const std::string key = hostkit::MonitorText(file.KeyAt(kScenesSection, j)->key);
         if (key.empty()) continue;
-        if (!reader->Add(SceneEntry{key, {}, fileIndex, 0, {}}, file.FindValue(kScenesSection, key))) return false;
+        std::string_view list;
+        file.FindValue(kScenesSection, key, &list);
+        if (!reader->Add(SceneEntry{key, {}, fileIndex, 0, {}}, list)) return false;
     }
     return true;
 }
@@ -124,7 +124,7 @@ bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, NameLists
     SceneReader reader(monitor, lists, scenes);
     bool agrees = true;
     for (int i = 0; i < store.FileCount() && agrees; ++i) agrees = ReadFileScenes(store.File(i), i, &reader);
-    if (agrees && scenes->empty()) agrees = reader.Add(SceneEntry{kDefaultScene, {}, kNoFile, 0, {}}, nullptr);
+    if (agrees && scenes->empty()) agrees = reader.Add(SceneEntry{kDefaultScene, {}, kNoFile, 0, {}}, {});
     if (agrees && reader.AgreesInCount()) return true;
     *error = "the monitor's scenes differ from those in the configuration; no edit is safe";
     return false;

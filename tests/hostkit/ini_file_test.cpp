@@ -176,7 +176,7 @@ TEST(IniFileText, RepeatedSectionsAndKeysAreReadAsOneAndWarnedAbout) {
     EXPECT_EQ(file.Keys("scenes"), (std::vector<std::string>{"S", "s", "T"}));
     EXPECT_EQ(file.KeyCount("scenes"), 3u);
     ASSERT_NE(file.KeyAt("scenes", 2), nullptr);
-    EXPECT_EQ(file.KeyAt("scenes", 2)->value, "C");
+    EXPECT_EQ(file.KeyAt("scenes", 2)->Value(), "C");
     EXPECT_EQ(file.KeyAt("scenes", 3), nullptr);
     EXPECT_EQ(file.SectionCount("Scenes"), 2u);
     EXPECT_EQ(file.KeyOccurrences("scenes", "S"), 2u);
