@@ -51,7 +51,7 @@ public:
             }
         }
         const bool agrees = Agrees(scene.name);
-        for (int number : listed_) listedClasses_[static_cast<size_t>(number)] = false;
+        for (int number : listed_) listedClasses_[static_cast<size_t>(number)] = 0;
         listed_.clear();
         scenes_.push_back(std::move(scene));
         return agrees;
@@ -61,12 +61,12 @@ public:
     bool AgreesInCount() const { return monitor_.GetSceneCount() == static_cast<int32_t>(scenes_.size()); }
 
 private:
-    static void Mark(std::vector<bool>* set, int number) {
-        if (static_cast<size_t>(number) >= set->size()) set->resize(static_cast<size_t>(number) + 1u, false);
-        (*set)[static_cast<size_t>(number)] = true;
+    static void Mark(std::vector<char>* set, int number) {
+        if (static_cast<size_t>(number) >= set->size()) set->resize(static_cast<size_t>(number) + 1u, 0);
+        (*set)[static_cast<size_t>(number)] = 1;
     }
-    static bool IsSet(const std::vector<bool>& set, int number) {
-        return static_cast<size_t>(number) < set.size() && set[static_cast<size_t>(number)];
+    static bool IsSet(const std::vector<char>& set, int number) {
+        return static_cast<size_t>(number) < set.size() && set[static_cast<size_t>(number)] != 0;
     }
 
     void List(int number) {
@@ -79,7 +79,8 @@ private:
     bool Agrees(const std::string& name) {
         const int32_t scene = static_cast<int32_t>(scenes_.size());
         if (scene >= monitor_.GetSceneCount() || name != monitor_.GetSceneName(scene)) return false;
-        for (int32_t layer = 0; layer < monitor_.GetLayerCount(); ++layer) {
+        const int32_t layers = static_cast<int32_t>(layerClasses_.size());
+        for (int32_t layer = 0; layer < layers; ++layer) {
             const bool listed = IsSet(listedClasses_, layerClasses_[static_cast<size_t>(layer)]);
             if (listed != (monitor_.SceneHasLayer(scene, layer) != 0)) return false;
         }
@@ -91,9 +92,9 @@ private:
     std::vector<SceneEntry>& scenes_;
     LayerNameClasses classes_;
     std::vector<int> layerClasses_;
-    std::vector<bool> isLayer_;
+    std::vector<char> isLayer_;
     // The classes the scene being read lists (set), and which were set, to clear them after it.
-    std::vector<bool> listedClasses_;
+    std::vector<char> listedClasses_;
     std::vector<int> listed_;
 };
 
