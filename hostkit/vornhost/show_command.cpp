@@ -95,7 +95,7 @@ std::string WithoutTrailingSpaces(std::string line) {
 }
 
 // Writes the scene table to `out` row by row: a table of thousands of scenes by hundreds of
-// layers has a million cells, and is never held whole. Each row is made from two cells made once.
+// layers has a million cells, and is never held whole.
 void WriteSceneTable(const Snapshot& s, FILE* out) {
     size_t nameWidth = 0;
     for (const std::string& scene : s.scenes) nameWidth = scene.size() > nameWidth ? scene.size() : nameWidth;
@@ -105,15 +105,18 @@ void WriteSceneTable(const Snapshot& s, FILE* out) {
     std::string header(sizeof kRowIndent - 1 + nameWidth + kColumnGap, ' ');
     for (size_t layer = 0; layer < s.layers.size(); ++layer) header += Padded(std::to_string(layer), columnWidth);
     fputs((WithoutTrailingSpaces(header) + "\n").c_str(), out);
-    const std::string present = Padded(kPresent, columnWidth);
-    const std::string absent = Padded(kAbsent, columnWidth);
     row.reserve(sizeof kRowIndent + nameWidth + kColumnGap + s.layers.size() * columnWidth);
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
         row.assign(kRowIndent);
         row += s.scenes[scene];
         row.append(nameWidth + kColumnGap - s.scenes[scene].size(), ' ');
-        for (size_t layer = 0; layer < s.layers.size(); ++layer) row += s.Shows(scene, layer) ? present : absent;
-        while (row.back() == ' ') row.pop_back();
+        // Every cell is its mark followed by blanks: the blanks first, then each mark in its place.
+        const size_t cells = row.size();
+        row.append(s.layers.size() * columnWidth, ' ');
+        for (size_t layer = 0; layer < s.layers.size(); ++layer) {
+            row[cells + layer * columnWidth] = s.Shows(scene, layer) ? kPresent[0] : kAbsent[0];
+        }
+        while (!row.empty() && row.back() == ' ') row.pop_back();
         row += '\n';
         fwrite(row.data(), 1, row.size(), out);
     }
