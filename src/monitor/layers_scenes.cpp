@@ -42,7 +42,7 @@ IndexedScene* CMonitorObject::AppendNewScene(const char* name) {
     bool indexed = scene != nullptr && names != nullptr && (name == nullptr || scene->name != nullptr);
     if (indexed) {
         try {
-            sceneIndex_.push_back(IndexedScene{scene, names});
+            sceneIndex_.push_back(IndexedScene{scene, names, scene->name});
         } catch (const std::bad_alloc&) {
             indexed = false;
         }
@@ -95,7 +95,7 @@ const char* VORN_CALL CMonitorObject::GetLayerName(int32_t layer) {
 
 const char* VORN_CALL CMonitorObject::GetSceneName(int32_t scene) {
     IndexedScene* found = FindScene(scene);
-    return found && found->record->name ? found->record->name : kEmptyText;
+    return found && found->name ? found->name : kEmptyText;
 }
 
 // Layers are matched by key where both names have one, by lstrcmpiA otherwise.
@@ -165,6 +165,7 @@ void VORN_CALL CMonitorObject::SetSceneName(int32_t scene, const char* name) {
     if (copy == nullptr) return;
     delete[] found->record->name;
     found->record->name = copy;
+    found->name = copy;
     scenesAltered_ = 1;
 }
 

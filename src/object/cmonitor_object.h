@@ -19,6 +19,10 @@ class SceneNames;
 struct IndexedScene {
     SceneRecord* record;
     SceneNames* names;
+    // The record's name, kept here as well, so that a walk over the scenes' names reads the
+    // index alone: the records are 2 KB each, and thousands of them outrun the processor's
+    // address cache. Set wherever the record's name is.
+    const char* name;
 };
 
 const size_t kTextCapacity = 256;
