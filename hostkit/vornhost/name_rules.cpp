@@ -7,10 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "hostkit/config_values.h"
+
 namespace {
 
-const char kListSeparator = ',';
-const char kQuote = '"';
 const char kKeySeparator = '=';
 const unsigned char kFirstPrintable = 0x20;
 const unsigned char kDelete = 0x7f;
@@ -153,7 +153,7 @@ bool SameSceneName(const std::string& first, const std::string& second) {
 std::string WithoutDoubleQuotes(const std::string& name) {
     std::string bare;
     for (char c : name) {
-        if (c != kQuote) bare += c;
+        if (c != hostkit::kListQuote) bare += c;
     }
     return bare;
 }
@@ -171,8 +171,8 @@ std::string ProblemWithLayerName(const std::string& name) {
     if (!problem.empty()) return problem;
     bool quoted = false;
     for (char c : name) {
-        if (c == kQuote) quoted = !quoted;
-        if (c == kListSeparator && !quoted) {
+        if (c == hostkit::kListQuote) quoted = !quoted;
+        if (c == hostkit::kListSeparator && !quoted) {
             return "layer name '" + name +
                    "' holds a comma outside double quotes, so it would read back as several layers";
         }

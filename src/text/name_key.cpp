@@ -16,6 +16,19 @@ const int kWholeText = -1;
 const size_t kCachedNames = 4096;
 const size_t kFirstSlots = 64;
 
+// Moves the entries that `used` says are in use from `from` into `to`, a table of a power of
+// two in size, by their hashes, each to the first free slot from its own.
+template <typename Entry, typename Used>
+void MoveEntries(std::vector<Entry>& from, std::vector<Entry>* to, Used used) {
+    const size_t mask = to->size() - 1;
+    for (Entry& entry : from) {
+        if (!used(entry)) continue;
+        size_t slot = entry.hash & mask;
+        while (used((*to)[slot])) slot = (slot + 1) & mask;
+        (*to)[slot] = std::move(entry);
+    }
+}
+
 }  // namespace
 
 // Four bytes at a time, each step a multiply and a shift (as MurmurHash3's finaliser mixes): the
@@ -112,12 +125,7 @@ size_t NameKeyCache::Probe(const char* name, size_t length, uint32_t hash) const
 void NameKeyCache::Rehash(size_t size) {
     std::vector<Entry> old(size);
     old.swap(slots_);
-    for (Entry& entry : old) {
-        if (!entry.used) continue;
-        size_t slot = entry.hash & (size - 1);
-        while (slots_[slot].used) slot = (slot + 1) & (size - 1);
-        slots_[slot] = std::move(entry);
-    }
+    MoveEntries(old, &slots_, [](const Entry& entry) { return entry.used; });
 }
 
 uint32_t NameKeyCache::IdOf(const NameKey& key) {
@@ -125,13 +133,7 @@ uint32_t NameKeyCache::IdOf(const NameKey& key) {
     if (full && lastId_ < numberedKeys_) {
         std::vector<Numbered> old(numbers_.empty() ? kFirstSlots : 2 * numbers_.size());
         old.swap(numbers_);
-        const size_t mask = numbers_.size() - 1;
-        for (Numbered& entry : old) {
-            if (entry.id == kNoKeyId) continue;
-            size_t slot = entry.hash & mask;
-            while (numbers_[slot].id != kNoKeyId) slot = (slot + 1) & mask;
-            numbers_[slot] = std::move(entry);
-        }
+        MoveEntries(old, &numbers_, [](const Numbered& entry) { return entry.id != kNoKeyId; });
     }
     const size_t mask = numbers_.size() - 1;
     size_t slot = key.hash & mask;
