@@ -24,7 +24,8 @@ protected:
 
     NameKeyCache keys;
     SceneRecord record = {};
-    SceneNames names;
+    KeySlotPool pool;
+    SceneNames names{pool};
     IndexedScene scene{&record, &names, nullptr};
 };
 
@@ -75,10 +76,8 @@ TEST_F(SceneNamesTest, AnswersAsComparingEveryEntryDoes) {
 TEST_F(SceneNamesTest, ClearForgetsEveryName) {
     Append("Red");
     Append("Blue");
-    // As ClearSceneLayers empties a scene: the entries go, and Clear frees their blocks.
-    for (int32_t i = 0; i < record.layerCount; ++i) record.layerNames[i] = nullptr;
-    record.layerCount = 0;
-    names.Clear();
+    EmptySceneLayers(scene);
+    EXPECT_EQ(record.layerCount, 0);
     EXPECT_FALSE(Lists("Red"));
     Append("Green");
     EXPECT_TRUE(Lists("GREEN"));
@@ -101,7 +100,8 @@ TEST_F(SceneNamesTest, ASceneTheTableDoesNotCoverIsCompared) {
 TEST(SceneNamesWithoutNumbers, AnUnnumberedNameIsFoundByComparing) {
     NameKeyCache keys(2);
     SceneRecord record = {};
-    SceneNames names;
+    KeySlotPool pool;
+    SceneNames names{pool};
     IndexedScene scene{&record, &names, nullptr};
     for (const char* name : {"Red", "Blue", "Amber", "\xC4rger"}) ASSERT_TRUE(AppendSceneLayer(scene, name, keys));
     for (const char* name : {"RED", "blue", "AMBER", "\xE4RGER"}) {

@@ -11,17 +11,11 @@ namespace {
 
 const char kEmptyText[] = "";
 
-// Empties the scene's entries. Its name blocks belong to the scene's SceneNames, whose Clear or
-// end frees them.
-void FreeSceneLayers(SceneRecord* scene) {
-    for (int32_t i = 0; i < kMaxSceneLayers; ++i) scene->layerNames[i] = nullptr;
-    scene->layerCount = 0;
-}
-
-void FreeScene(SceneRecord* scene) {
-    delete[] scene->name;
-    FreeSceneLayers(scene);
-    delete scene;
+// Frees the record and its table; the table's end frees the name blocks the entries point to.
+void FreeScene(IndexedScene& scene) {
+    delete[] scene.record->name;
+    delete scene.record;
+    delete scene.names;
 }
 
 }  // namespace
@@ -37,12 +31,14 @@ IndexedScene* CMonitorObject::FindScene(int32_t index) {
 
 IndexedScene* CMonitorObject::AppendNewScene(const char* name) {
     SceneRecord* scene = new (std::nothrow) SceneRecord();
-    SceneNames* names = new (std::nothrow) SceneNames();
+    SceneNames* names = new (std::nothrow) SceneNames(keySlots_);
     if (scene != nullptr && name != nullptr) scene->name = NewText(name);
     bool indexed = scene != nullptr && names != nullptr && (name == nullptr || scene->name != nullptr);
     if (indexed) {
         try {
-            sceneIndex_.push_back(IndexedScene{scene, names, scene->name});
+            IndexedScene entry{scene, names, scene->name};
+            ShowSceneKeys(entry);
+            sceneIndex_.push_back(entry);
         } catch (const std::bad_alloc&) {
             indexed = false;
         }
@@ -60,11 +56,10 @@ IndexedScene* CMonitorObject::AppendNewScene(const char* name) {
 }
 
 void CMonitorObject::FreeScenes() {
-    for (IndexedScene& scene : sceneIndex_) {
-        FreeScene(scene.record);
-        delete scene.names;
-    }
+    for (IndexedScene& scene : sceneIndex_) FreeScene(scene);
     sceneIndex_.clear();
+    // No table is taken any more: the next scenes get theirs from fresh chunks, in order.
+    keySlots_.Reset();
     scenes_ = nullptr;
     sceneCount_ = 0;
 }
@@ -151,8 +146,7 @@ void VORN_CALL CMonitorObject::RemoveScene(int32_t scene) {
     } else {
         sceneIndex_[static_cast<size_t>(scene) - 1].record->next = record->next;
     }
-    FreeScene(record);
-    delete found->names;
+    FreeScene(*found);
     sceneIndex_.erase(sceneIndex_.begin() + scene);
     --sceneCount_;
     scenesAltered_ = 1;
@@ -172,8 +166,7 @@ void VORN_CALL CMonitorObject::SetSceneName(int32_t scene, const char* name) {
 void VORN_CALL CMonitorObject::ClearSceneLayers(int32_t scene) {
     IndexedScene* found = FindScene(scene);
     if (found == nullptr) return;
-    FreeSceneLayers(found->record);
-    found->names->Clear();
+    EmptySceneLayers(*found);
     scenesAltered_ = 1;
 }
 

@@ -97,7 +97,7 @@ void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& 
     if (buffers.Items() == nullptr) return;
     ConfigStore()->GetFile(file)->ReadList(buffers.Items(), kScenesSection, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();
-    scene.names->Reserve(filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
+    ReserveSceneLayers(scene, filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
     for (int32_t i = 0; i < filled; ++i) AppendSceneLayer(scene, buffers.Item(i), keyCache_);
 }
 

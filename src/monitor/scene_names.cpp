@@ -7,7 +7,8 @@
 
 namespace {
 
-const size_t kSmallestTable = 8;
+// A table starts at 2^3 slots.
+const unsigned kSmallestTableBits = 3;
 // The blocks of a scene's first chunk when nothing was reserved: the All scene grows one name
 // at a time.
 const size_t kFirstChunkBlocks = 16;
@@ -63,27 +64,28 @@ char* SceneNames::NewBlock(const char* name, size_t length) {
 }
 
 bool SceneNames::Grow(size_t entries) {
-    size_t size = slots_.empty() ? kSmallestTable : slots_.size();
-    while (size < 2 * entries) size *= 2;
-    if (size == slots_.size()) return true;
-    std::vector<uint32_t> old;
-    try {
-        old.assign(size, kNoKeyId);
-    } catch (const std::bad_alloc&) {
+    unsigned bits = slots_ == nullptr ? kSmallestTableBits : bits_;
+    while ((size_t{1} << bits) < 2 * entries) ++bits;
+    if (slots_ != nullptr && bits == bits_) return true;
+    uint32_t* grown = pool_.Take(bits, kNoKeyId);
+    if (grown == nullptr) {
         complete_ = false;
         return false;
     }
-    old.swap(slots_);
-    bits_ = 0;
-    while ((size_t{1} << bits_) < size) ++bits_;
-    for (uint32_t id : old) {
-        if (id != kNoKeyId) Place(id);
+    uint32_t* old = slots_;
+    const size_t oldSlots = old == nullptr ? 0 : size_t{1} << bits_;
+    const unsigned oldBits = bits_;
+    slots_ = grown;
+    bits_ = bits;
+    for (size_t i = 0; i < oldSlots; ++i) {
+        if (old[i] != kNoKeyId) Place(old[i]);
     }
+    pool_.Give(old, oldBits);
     return true;
 }
 
 void SceneNames::Place(uint32_t id) {
-    const size_t mask = slots_.size() - 1;
+    const size_t mask = (size_t{1} << bits_) - 1;
     size_t slot = SlotOf(id, bits_);
     for (; slots_[slot] != kNoKeyId; slot = (slot + 1) & mask) {
         if (slots_[slot] == id) return;
@@ -107,23 +109,30 @@ void SceneNames::Clear() {
     chunkUsed_ = 0;
     nextChunkBlocks_ = 0;
     entries_ = 0;
-    slots_.assign(slots_.size(), kNoKeyId);
+    if (slots_ != nullptr) {
+        for (size_t i = 0; i < (size_t{1} << bits_); ++i) slots_[i] = kNoKeyId;
+    }
     complete_ = true;
 }
 
-// The table answers only while it holds a key for every entry of the scene.
-bool SceneNames::Indexed(const SceneRecord& scene) const {
-    return complete_ && entries_ == static_cast<size_t>(scene.layerCount);
+SceneNames::~SceneNames() { pool_.Give(slots_, bits_); }
+
+// A table not made yet answers as an empty one: a single free slot.
+const uint32_t* SceneNames::Slots() const {
+    static const uint32_t kEmptyTable[1] = {kNoKeyId};
+    if (!complete_) return nullptr;
+    return slots_ != nullptr ? slots_ : kEmptyTable;
 }
 
-bool SceneNames::Lists(const SceneRecord& scene, const char* name, const NameKey& key) const {
-    if (!Numbered(key) || !Indexed(scene)) return ListsByComparing(scene, name);
-    if (slots_.empty()) return false;
-    const size_t mask = slots_.size() - 1;
-    for (size_t slot = SlotOf(key.id, bits_); slots_[slot] != kNoKeyId; slot = (slot + 1) & mask) {
-        if (slots_[slot] == key.id) return true;
-    }
-    return false;
+void ShowSceneKeys(IndexedScene& scene) {
+    scene.keySlots = scene.names->Slots();
+    scene.keyBits = scene.names->Bits();
+    scene.keyEntries = scene.names->Entries();
+}
+
+void ReserveSceneLayers(IndexedScene& scene, int32_t count) {
+    scene.names->Reserve(count);
+    ShowSceneKeys(scene);
 }
 
 bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys) {
@@ -136,9 +145,28 @@ bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys)
     // Keyed from the caller's text, which holds the same bytes: reading back the block just
     // written stalls on the writes still in flight (measured, 4 % of a large Load).
     scene.names->Add(keys.KeyOf(name, length));
+    ShowSceneKeys(scene);
     return true;
 }
 
+void EmptySceneLayers(IndexedScene& scene) {
+    SceneRecord& record = *scene.record;
+    for (int32_t i = 0; i < kMaxSceneLayers; ++i) record.layerNames[i] = nullptr;
+    record.layerCount = 0;
+    scene.names->Clear();
+    ShowSceneKeys(scene);
+}
+
+// A hit is an answer: the table holds only keys of names the scene took. A miss is one only
+// while the table holds a key for every entry of the record; the record is read for that alone,
+// so that a scene listing the names asked for is answered from its index entry and table.
 bool SceneListsName(const IndexedScene& scene, const char* name, const NameKey& key) {
-    return scene.names->Lists(*scene.record, name, key);
+    if (scene.keySlots != nullptr && Numbered(key)) {
+        const size_t mask = (size_t{1} << scene.keyBits) - 1;
+        for (size_t slot = SlotOf(key.id, scene.keyBits); scene.keySlots[slot] != kNoKeyId; slot = (slot + 1) & mask) {
+            if (scene.keySlots[slot] == key.id) return true;
+        }
+        if (scene.keyEntries == static_cast<size_t>(scene.record->layerCount)) return false;
+    }
+    return ListsByComparing(*scene.record, name);
 }

@@ -7,6 +7,7 @@
 
 #include "object/cdisplay_object.h"
 #include "object/controlled_object.h"
+#include "text/key_slot_pool.h"
 #include "text/name_key.h"
 #include "vorn/monitor_object.h"
 
@@ -23,6 +24,12 @@ struct IndexedScene {
     // index alone: the records are 2 KB each, and thousands of them outrun the processor's
     // address cache. Set wherever the record's name is.
     const char* name;
+    // What a probe reads of the scene's key table, kept here for the same reason: its 2^keyBits
+    // slots (null while the table has given up) and how many entries it took keys of. Set by
+    // the functions of monitor/scene_names.h whenever the table changes.
+    const uint32_t* keySlots = nullptr;
+    uint32_t keyBits = 0;
+    size_t keyEntries = 0;
 };
 
 const size_t kTextCapacity = 256;
@@ -150,6 +157,8 @@ private:
     RECT bounds_;
     VBOOL autoSize_ = 1;
     SceneRecord* scenes_ = nullptr;
+    // The key tables of the scenes, side by side in the order the scenes took them.
+    KeySlotPool keySlots_;
     // Entry i is scene i of the list, kept in step with it, so that a scene index is found in
     // constant time and the tail is the last entry.
     std::vector<IndexedScene> sceneIndex_;

@@ -1,0 +1,57 @@
+#include "text/key_slot_pool.h"
+
+#include <string.h>
+
+#include <new>
+
+namespace {
+
+// The first chunk of a size holds this many tables; each next one twice the last, up to the
+// bytes below (or one table, when a table is larger).
+const size_t kFirstChunkTables = 4;
+const size_t kLargestChunkBytes = 64 * 1024;
+
+}  // namespace
+
+uint32_t* KeySlotPool::Take(unsigned bits, uint32_t fill) {
+    if (bits > kMaxBits) return nullptr;
+    Size& size = sizes_[bits];
+    const size_t slots = size_t{1} << bits;
+    uint32_t* table = size.given;
+    if (table != nullptr) {
+        // Only a table that can hold an address is ever given back (see Give).
+        memcpy(&size.given, table, sizeof size.given);
+    } else {
+        if (size.chunks.empty() || size.chunkSlots - size.chunkUsed < slots) {
+            const size_t tables = size.nextTables > 0 ? size.nextTables : kFirstChunkTables;
+            uint32_t* chunk = new (std::nothrow) uint32_t[tables * slots];
+            if (chunk == nullptr) return nullptr;
+            try {
+                size.chunks.emplace_back(chunk);
+            } catch (const std::bad_alloc&) {
+                delete[] chunk;
+                return nullptr;
+            }
+            size.chunkSlots = tables * slots;
+            size.chunkUsed = 0;
+            const bool larger = 2 * tables * slots * sizeof(uint32_t) <= kLargestChunkBytes;
+            size.nextTables = larger ? 2 * tables : tables;
+        }
+        table = size.chunks.back().get() + size.chunkUsed;
+        size.chunkUsed += slots;
+    }
+    for (size_t i = 0; i < slots; ++i) table[i] = fill;
+    return table;
+}
+
+void KeySlotPool::Give(uint32_t* table, unsigned bits) {
+    if (table == nullptr || bits > kMaxBits) return;
+    Size& size = sizes_[bits];
+    if ((size_t{1} << bits) * sizeof(uint32_t) < sizeof size.given) return;
+    memcpy(table, &size.given, sizeof size.given);
+    size.given = table;
+}
+
+void KeySlotPool::Reset() {
+    for (Size& size : sizes_) size = Size();
+}

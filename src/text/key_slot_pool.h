@@ -1,0 +1,42 @@
+// Tables of key numbers, 2^bits slots each, carved from a few large chunks per size. The scenes
+// of a monitor take their tables in the order they load, so the tables of consecutive scenes lie
+// side by side: a walk over thousands of scenes then reads a few pages per hundred scenes instead
+// of a page or more per scene, which the processor's address cache would not hold.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <memory>
+#include <vector>
+
+class KeySlotPool {
+public:
+    // The largest table the pool makes: 2^kMaxBits slots.
+    static const unsigned kMaxBits = 15;
+
+    KeySlotPool() = default;
+    KeySlotPool(const KeySlotPool&) = delete;
+    KeySlotPool& operator=(const KeySlotPool&) = delete;
+
+    // A table of 2^bits slots, every one `fill`; null when memory runs out or bits exceeds
+    // kMaxBits. It stays the caller's until Give or Reset.
+    uint32_t* Take(unsigned bits, uint32_t fill);
+    // Takes back a table that Take(bits) returned, for a later Take of the same size.
+    void Give(uint32_t* table, unsigned bits);
+    // Frees every chunk; every table taken is gone with them.
+    void Reset();
+
+private:
+    struct Size {
+        std::vector<std::unique_ptr<uint32_t[]>> chunks;
+        // Slots of the last chunk: how many it has and how many are handed out.
+        size_t chunkSlots = 0;
+        size_t chunkUsed = 0;
+        // How many tables the next chunk is made for.
+        size_t nextTables = 0;
+        // The tables given back, each holding the address of the next in its first slots.
+        uint32_t* given = nullptr;
+    };
+    Size sizes_[kMaxBits + 1];
+};
