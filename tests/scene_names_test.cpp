@@ -26,7 +26,7 @@ protected:
     SceneRecord record = {};
     KeySlotPool pool;
     SceneNames names{pool};
-    IndexedScene scene{&record, &names, nullptr};
+    IndexedScene scene{&record, &names, nullptr, {}};
 };
 
 TEST_F(SceneNamesTest, AnEmptySceneListsNothing) {
@@ -102,7 +102,7 @@ TEST(SceneNamesWithoutNumbers, AnUnnumberedNameIsFoundByComparing) {
     SceneRecord record = {};
     KeySlotPool pool;
     SceneNames names{pool};
-    IndexedScene scene{&record, &names, nullptr};
+    IndexedScene scene{&record, &names, nullptr, {}};
     for (const char* name : {"Red", "Blue", "Amber", "\xC4rger"}) ASSERT_TRUE(AppendSceneLayer(scene, name, keys));
     for (const char* name : {"RED", "blue", "AMBER", "\xE4RGER"}) {
         EXPECT_TRUE(SceneListsName(scene, name, keys.KeyOf(name))) << name;

@@ -36,7 +36,7 @@ IndexedScene* CMonitorObject::AppendNewScene(const char* name) {
     bool indexed = scene != nullptr && names != nullptr && (name == nullptr || scene->name != nullptr);
     if (indexed) {
         try {
-            IndexedScene entry{scene, names, scene->name};
+            IndexedScene entry{scene, names, scene->name, {}};
             ShowSceneKeys(entry);
             sceneIndex_.push_back(entry);
         } catch (const std::bad_alloc&) {

@@ -1,5 +1,5 @@
-// The key numbers of one scene's layer names in a hash table, so that whether the scene lists a
-// name is answered in constant time on average instead of by comparing it with every entry. The
+// The key numbers of one scene's layer names in a KeySet, so that whether the scene lists a name
+// is answered in constant time on average instead of by comparing it with every entry. The
 // numbers are those of the monitor's NameKeyCache: equal numbers, equal keys. The tables of all
 // scenes come from the monitor's KeySlotPool.
 #pragma once
@@ -11,13 +11,12 @@
 
 #include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
-#include "text/key_slot_pool.h"
+#include "text/key_set.h"
 #include "text/name_key.h"
 
 class SceneNames {
 public:
-    explicit SceneNames(KeySlotPool& pool) : pool_(pool) {}
-    ~SceneNames();
+    explicit SceneNames(KeySlotPool& pool) : keys_(pool) {}
     SceneNames(const SceneNames&) = delete;
     SceneNames& operator=(const SceneNames&) = delete;
 
@@ -34,24 +33,14 @@ public:
     // Forgets every name and frees every block; the table works again.
     void Clear();
 
-    // What a probe reads: the 2^Bits() slots, each a key number or kNoKeyId, at most half of them
-    // taken; null while the table has given up.
-    const uint32_t* Slots() const;
-    unsigned Bits() const { return bits_; }
+    // What a probe reads of the key numbers; null words while the table has given up.
+    KeySetView Keys() const;
     // How many entries the table has taken keys of (a name listed twice counts twice).
     size_t Entries() const { return entries_; }
 
 private:
-    bool Grow(size_t entries);
-    // Puts the number into the table, unless it is there already.
-    void Place(uint32_t id);
-
-    KeySlotPool& pool_;
+    KeySet keys_;
     size_t entries_ = 0;
-    // The table, from pool_, by open addressing; null until the first Reserve or Add.
-    uint32_t* slots_ = nullptr;
-    // The table holds 2^bits_ slots.
-    unsigned bits_ = 0;
     bool complete_ = true;
     // The name blocks: chunks, the last of which is filled from `chunkUsed_` on.
     std::vector<std::unique_ptr<char[]>> chunks_;

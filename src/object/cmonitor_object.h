@@ -7,7 +7,7 @@
 
 #include "object/cdisplay_object.h"
 #include "object/controlled_object.h"
-#include "text/key_slot_pool.h"
+#include "text/key_set.h"
 #include "text/name_key.h"
 #include "vorn/monitor_object.h"
 
@@ -24,12 +24,10 @@ struct IndexedScene {
     // index alone: the records are 2 KB each, and thousands of them outrun the processor's
     // address cache. Set wherever the record's name is.
     const char* name;
-    // What a probe reads of the scene's key table, kept here for the same reason: its 2^keyBits
-    // slots (null while the table has given up) and how many entries it took keys of. Set by
-    // the functions of monitor/scene_names.h whenever the table changes.
-    const uint32_t* keySlots = nullptr;
-    uint32_t keyBits = 0;
-    size_t keyEntries = 0;
+    // What a probe reads of the scene's key numbers, kept here for the same reason: null words
+    // while the scene's table has given up. Set by the functions of monitor/scene_names.h
+    // whenever the table changes.
+    KeySetView keys;
 };
 
 const size_t kTextCapacity = 256;
