@@ -51,8 +51,8 @@ std::vector<uint32_t> Joined(std::vector<uint32_t> first, const std::vector<uint
     return first;
 }
 
-// Each sequence is added one number at a time; after every number the set holds exactly those
-// added so far, whatever its form.
+// Each sequence is added one number at a time; after every 37th new number, and at the end, the
+// set holds exactly those added so far, whatever its form.
 TEST(KeySet, HoldsExactlyTheNumbersAddedInEitherForm) {
     const Sequence sequences[] = {
         {"a scene of the 256 layers, announced", Numbers(1, 256, 1), 256, true},
