@@ -3,8 +3,6 @@
 #include <string.h>
 #include <windows.h>
 
-#include <new>
-
 namespace {
 
 // The blocks of a scene's first chunk when nothing was reserved: the All scene grows one name
@@ -30,23 +28,11 @@ void SceneNames::Reserve(int32_t count) {
 
 char* SceneNames::NewBlock(const char* name, size_t length) {
     const size_t size = length + 1 > kSceneLayerBlock ? length + 1 : kSceneLayerBlock;
-    if (chunks_.empty() || chunkSize_ - chunkUsed_ < size) {
-        const size_t blocks = nextChunkBlocks_ > 0 ? nextChunkBlocks_ : kFirstChunkBlocks;
-        const size_t chunk = blocks * kSceneLayerBlock > size ? blocks * kSceneLayerBlock : size;
-        char* memory = new (std::nothrow) char[chunk];
-        if (memory == nullptr) return nullptr;
-        try {
-            chunks_.emplace_back(memory);
-        } catch (const std::bad_alloc&) {
-            delete[] memory;
-            return nullptr;
-        }
-        chunkSize_ = chunk;
-        chunkUsed_ = 0;
-        nextChunkBlocks_ = 2 * blocks;
-    }
-    char* block = chunks_.back().get() + chunkUsed_;
-    chunkUsed_ += size;
+    const bool newChunk = !blocks_.Fits(size);
+    const size_t chunkBlocks = nextChunkBlocks_ > 0 ? nextChunkBlocks_ : kFirstChunkBlocks;
+    char* block = blocks_.Carve(size, chunkBlocks * kSceneLayerBlock);
+    if (block == nullptr) return nullptr;
+    if (newChunk) nextChunkBlocks_ = 2 * chunkBlocks;
     memcpy(block, name, length + 1);
     return block;
 }
@@ -63,9 +49,7 @@ void SceneNames::Add(const NameKey& key) {
 }
 
 void SceneNames::Clear() {
-    chunks_.clear();
-    chunkSize_ = 0;
-    chunkUsed_ = 0;
+    blocks_.Clear();
     nextChunkBlocks_ = 0;
     entries_ = 0;
     keys_.Clear();
@@ -73,10 +57,8 @@ void SceneNames::Clear() {
 }
 
 KeySetView SceneNames::Keys() const {
-    if (complete_) return keys_.View();
-    KeySetView none;
-    none.words = nullptr;
-    return none;
+    // A default view has no words.
+    return complete_ ? keys_.View() : KeySetView();
 }
 
 void ShowSceneKeys(IndexedScene& scene) { scene.keys = scene.names->Keys(); }

@@ -6,11 +6,9 @@
 
 #include <stdint.h>
 
-#include <memory>
-#include <vector>
-
 #include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
+#include "text/chunk_arena.h"
 #include "text/key_set.h"
 #include "text/name_key.h"
 
@@ -42,10 +40,8 @@ private:
     KeySet keys_;
     size_t entries_ = 0;
     bool complete_ = true;
-    // The name blocks: chunks, the last of which is filled from `chunkUsed_` on.
-    std::vector<std::unique_ptr<char[]>> chunks_;
-    size_t chunkSize_ = 0;
-    size_t chunkUsed_ = 0;
+    // The name blocks.
+    ChunkArena<char> blocks_;
     // How many blocks the next chunk is made for: what Reserve announced, or twice the last.
     size_t nextChunkBlocks_ = 0;
 };

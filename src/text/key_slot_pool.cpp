@@ -2,8 +2,6 @@
 
 #include <string.h>
 
-#include <new>
-
 namespace {
 
 // The first chunk of a size holds this many tables; each next one twice the last, up to the
@@ -22,23 +20,14 @@ uint32_t* KeySlotPool::Take(unsigned bits, uint32_t fill) {
         // Only a table that can hold an address is ever given back (see Give).
         memcpy(&size.given, table, sizeof size.given);
     } else {
-        if (size.chunks.empty() || size.chunkSlots - size.chunkUsed < slots) {
-            const size_t tables = size.nextTables > 0 ? size.nextTables : kFirstChunkTables;
-            uint32_t* chunk = new (std::nothrow) uint32_t[tables * slots];
-            if (chunk == nullptr) return nullptr;
-            try {
-                size.chunks.emplace_back(chunk);
-            } catch (const std::bad_alloc&) {
-                delete[] chunk;
-                return nullptr;
-            }
-            size.chunkSlots = tables * slots;
-            size.chunkUsed = 0;
+        const bool newChunk = !size.chunks.Fits(slots);
+        const size_t tables = size.nextTables > 0 ? size.nextTables : kFirstChunkTables;
+        table = size.chunks.Carve(slots, tables * slots);
+        if (table == nullptr) return nullptr;
+        if (newChunk) {
             const bool larger = 2 * tables * slots * sizeof(uint32_t) <= kLargestChunkBytes;
             size.nextTables = larger ? 2 * tables : tables;
         }
-        table = size.chunks.back().get() + size.chunkUsed;
-        size.chunkUsed += slots;
     }
     for (size_t i = 0; i < slots; ++i) table[i] = fill;
     return table;

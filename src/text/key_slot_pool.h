@@ -7,8 +7,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include <memory>
-#include <vector>
+#include "text/chunk_arena.h"
 
 class KeySlotPool {
 public:
@@ -29,10 +28,7 @@ public:
 
 private:
     struct Size {
-        std::vector<std::unique_ptr<uint32_t[]>> chunks;
-        // Slots of the last chunk: how many it has and how many are handed out.
-        size_t chunkSlots = 0;
-        size_t chunkUsed = 0;
+        ChunkArena<uint32_t> chunks;
         // How many tables the next chunk is made for.
         size_t nextTables = 0;
         // The tables given back, each holding the address of the next in its first slots.
