@@ -36,7 +36,7 @@ double SecondsPerTable(Table table, int64_t expected, bool* right) {
 
 int main(int argc, char** argv) {
     const int32_t last = argc > 1 ? atoi(argv[1]) : kDefaultLastSceneCount;
-    printf("%8s %14s %14s %8s %9s %10s\n", "scenes", "plugin_s", "plain_s", "ratio", "exponent", "reload_s");
+    printf("  scenes       plugin_s        plain_s    ratio  exponent   reload_s\n");
     double previous = 0;
     bool right = true;
     for (int32_t scenes = kFirstSceneCount; scenes <= last; scenes *= 2) {

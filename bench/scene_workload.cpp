@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "vorn/vocabulary.h"
+
 namespace {
 
 std::string LayerName(int32_t layer) {
@@ -31,13 +33,13 @@ std::string Folded(const char* text) {
 
 void FillSceneConfig(MemoryConfig& config, int32_t scenes, int32_t layers) {
     MemoryConfigFile& file = config.File();
-    file.Set("monitor", "layers", std::to_string(layers));
+    file.Set(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, std::to_string(layers));
     std::vector<std::string> sceneLayers;
     for (int32_t i = 0; i < layers; ++i) {
-        file.Set("monitor", "layer" + std::to_string(i + 1), LayerName(i));
+        file.Set(VORN_SECTION_MONITOR, VORN_LAYER_KEY_PREFIX + std::to_string(i + 1), LayerName(i));
         sceneLayers.push_back(UpperCase(LayerName(i)));
     }
-    for (int32_t i = 0; i < scenes; ++i) file.SetList("scenes", "Scene " + std::to_string(i), sceneLayers);
+    for (int32_t i = 0; i < scenes; ++i) file.SetList(VORN_SECTION_SCENES, "Scene " + std::to_string(i), sceneLayers);
 }
 
 HostedMonitor::HostedMonitor(int32_t scenes, int32_t layers) : owner_(&config_) {
@@ -71,13 +73,14 @@ int64_t SumSceneNames(IMonitorObject* monitor) {
 }
 
 PlainSceneModel::PlainSceneModel(const MemoryConfigFile& file) {
-    const int layers = std::stoi(file.Get("monitor", "layers"));
+    const int layers = std::stoi(file.Get(VORN_SECTION_MONITOR, VORN_KEY_LAYERS));
     for (int layer = 0; layer < layers; ++layer) {
-        layers_.push_back(Folded(file.Get("monitor", "layer" + std::to_string(layer + 1)).c_str()));
+        layers_.push_back(
+            Folded(file.Get(VORN_SECTION_MONITOR, VORN_LAYER_KEY_PREFIX + std::to_string(layer + 1)).c_str()));
     }
-    for (const std::string& key : file.Keys("scenes")) {
+    for (const std::string& key : file.Keys(VORN_SECTION_SCENES)) {
         std::unordered_set<std::string> names;
-        for (const std::string& item : file.Items("scenes", key)) names.insert(Folded(item.c_str()));
+        for (const std::string& item : file.Items(VORN_SECTION_SCENES, key)) names.insert(Folded(item.c_str()));
         scenes_.push_back(std::move(names));
     }
 }

@@ -203,7 +203,7 @@ bool HasCuttingComma(const std::string& name) {
     bool inQuotes = false;
     for (char c : name) {
         if (c == '"') inQuotes = !inQuotes;
-        if (c == kLayerSeparator && !inQuotes) return true;
+        if (c == VORN_LIST_SEPARATOR && !inQuotes) return true;
     }
     return false;
 }
@@ -220,7 +220,7 @@ bool HasCuttingComma(const std::string& name) {
 //    holds one empty name alone (its saved value is empty, which is no name at all).
 //  - A first scene "All" lists every layer already, or is full: otherwise Load adds layers to it.
 bool RoundTripHolds(IMonitorObject& monitor, const std::vector<SceneModel>& scenes) {
-    if (strstr(monitor.GetTitle(), kCompanyPlaceholder) != nullptr) return false;
+    if (strstr(monitor.GetTitle(), VORN_COMPANY_PLACEHOLDER) != nullptr) return false;
     for (int32_t i = 0; i < monitor.GetLayerCount(); ++i) {
         const std::string name = monitor.GetLayerName(i);
         if (name.empty() || name.size() > kTextLimit || HasCuttingComma(name)) return false;
@@ -234,7 +234,7 @@ bool RoundTripHolds(IMonitorObject& monitor, const std::vector<SceneModel>& scen
         }
         if (scene.layers.size() == 1 && scene.layers[0].empty()) return false;
         for (const std::string& layer : scene.layers) {
-            if (layer.find(kLayerSeparator) != std::string::npos) return false;
+            if (layer.find(VORN_LIST_SEPARATOR) != std::string::npos) return false;
         }
     }
     if (!IsAllScene(scenes[0].name) || scenes[0].layers.size() == kSceneLayerLimit) return true;
@@ -265,8 +265,8 @@ void CheckSavedAndLoaded(IMonitorObject& monitor, const std::vector<SceneModel>&
     Check(ChangeReportText(*loaded) == "<null>", "round trip: the loaded monitor reports changes");
     RecordingWriter again;
     loaded->Save(&again);
-    Check(again.Written(kMonitorSection) == writer.Written(kMonitorSection) &&
-              again.Written(kScenesSection) == writer.Written(kScenesSection),
+    Check(again.Written(VORN_SECTION_MONITOR) == writer.Written(VORN_SECTION_MONITOR) &&
+              again.Written(VORN_SECTION_SCENES) == writer.Written(VORN_SECTION_SCENES),
           "round trip: saving what was loaded writes something else");
     Check(KillInterface(VORN_TYPE_MONITOR, loaded) == 1, "KillInterface failed");
 }

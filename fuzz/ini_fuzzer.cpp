@@ -27,6 +27,7 @@
 #include "hostkit/ini_writer.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class StoreMonitor {
 public:
     StoreMonitor(hostkit::IniStore& store, TableImages& images) : owner_(&store) {
         std::string table;
-        store.Lookup("monitor", "table", &table);
+        store.Lookup(VORN_SECTION_MONITOR, VORN_KEY_TABLE, &table);
         images.Define(table.substr(0, 255).c_str());
         monitor_.reset(new CMonitorObject);
         monitor_->SetOwner(&owner_);

@@ -15,13 +15,13 @@
 #include "platform/vorn_platform_test.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
 const uint8_t kLoadTwiceFlag = 1;
 const uint8_t kCanvasFlag = 2;
 // The link-list section of a new monitor, offered to the edits by name.
-const char kObjectSection[] = "monitor.monitor";
 
 void CheckChangeReport(IMonitorObject& monitor) {
     char* report = monitor.GetChangeReport();
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t flags = input.Byte();
     images.ReadShape(input);
     MemoryConfig config;
-    while (!input.Empty()) ApplyConfigEdit(config, ReadConfigEdit(input, kObjectSection));
+    while (!input.Empty()) ApplyConfigEdit(config, ReadConfigEdit(input, VORN_MONITOR_FULL_NAME));
     const LoadModel model = ModelOfLoad(config);
 
     const ResourceBaseline baseline(images);

@@ -6,6 +6,7 @@
 #include "monitor/monitor_section.h"
 #include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string StoredText(MemoryConfig& config, const char* section, const char* ke
 }
 
 std::string WithPlaceholderReplaced(const std::string& title, const std::string& company) {
-    const std::string placeholder = kCompanyPlaceholder;
+    const std::string placeholder = VORN_COMPANY_PLACEHOLDER;
     std::string result;
     size_t scan = 0;
     for (size_t found = title.find(placeholder); found != std::string::npos; found = title.find(placeholder, scan)) {
@@ -42,7 +43,7 @@ std::vector<std::string> LayerSections(const std::string& value) {
     bool inQuotes = false;
     for (char c : value) {
         if (c == '"') inQuotes = !inQuotes;
-        if (c == kLayerSeparator && !inQuotes) {
+        if (c == VORN_LIST_SEPARATOR && !inQuotes) {
             sections.push_back(section);
             section.clear();
             continue;
@@ -55,10 +56,10 @@ std::vector<std::string> LayerSections(const std::string& value) {
 
 std::vector<std::string> ModelLayers(MemoryConfig& config) {
     std::vector<std::string> layers;
-    const int32_t keys = config.LookupInt(kMonitorSection, kLayersKey, kDefaultLayerKeys);
+    const int32_t keys = config.LookupInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, VORN_DEFAULT_LAYER_KEYS);
     for (int32_t i = 0; i < keys && layers.size() < kLayerLimit; ++i) {
-        const std::string key = "layer" + std::to_string(i + 1);
-        const std::string value = StoredText(config, kMonitorSection, key.c_str(), std::to_string(i));
+        const std::string key = VORN_LAYER_KEY_PREFIX + std::to_string(i + 1);
+        const std::string value = StoredText(config, VORN_SECTION_MONITOR, key.c_str(), std::to_string(i));
         for (const std::string& name : LayerSections(value)) {
             if (layers.size() == kLayerLimit) break;
             layers.push_back(name);
@@ -76,11 +77,11 @@ std::vector<SceneModel> ModelScenes(MemoryConfig& config, const std::vector<std:
     std::vector<SceneModel> scenes;
     for (int file = 0; file < config.FileCount(); ++file) {
         MemoryConfigFile& source = config.File(file);
-        for (const std::string& key : source.Keys(kScenesSection)) {
+        for (const std::string& key : source.Keys(VORN_SECTION_SCENES)) {
             SceneModel scene{UpToNul(key.substr(0, kLastTextIndex)), {}};
             if (scene.name.empty()) continue;
-            if (source.Has(kScenesSection, scene.name)) {
-                for (const std::string& item : source.Items(kScenesSection, scene.name)) {
+            if (source.Has(VORN_SECTION_SCENES, scene.name)) {
+                for (const std::string& item : source.Items(VORN_SECTION_SCENES, scene.name)) {
                     if (scene.layers.size() < kSceneLayerLimit) scene.layers.push_back(UpToNul(item));
                 }
             }
@@ -88,7 +89,7 @@ std::vector<SceneModel> ModelScenes(MemoryConfig& config, const std::vector<std:
         }
     }
     const bool configuredAll = !scenes.empty() && IsAllScene(scenes.front().name);
-    if (scenes.empty()) scenes.push_back(SceneModel{kAllSceneName, {}});
+    if (scenes.empty()) scenes.push_back(SceneModel{VORN_SCENE_ALL, {}});
     if (!IsAllScene(scenes.front().name)) return scenes;
     std::vector<std::string>& all = scenes.front().layers;
     for (const std::string& layer : layers) {
@@ -101,7 +102,7 @@ std::vector<SceneModel> ModelScenes(MemoryConfig& config, const std::vector<std:
 }  // namespace
 
 bool IsAllScene(const std::string& name) {
-    const std::string all = kAllSceneName;
+    const std::string all = VORN_SCENE_ALL;
     if (name.size() != all.size()) return false;
     for (size_t i = 0; i < name.size(); ++i) {
         const char a = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
@@ -132,11 +133,11 @@ std::vector<std::pair<std::string, std::string>> SavedForm(const std::vector<Sce
 
 LoadModel ModelOfLoad(MemoryConfig& config) {
     LoadModel model;
-    model.table = StoredText(config, kMonitorSection, kTableKey, "");
+    model.table = StoredText(config, VORN_SECTION_MONITOR, VORN_KEY_TABLE, "");
     char title[kTextCapacity] = {};
-    config.GetString(kMonitorSection, kTitleKey, title, static_cast<int32_t>(sizeof title));
+    config.GetString(VORN_SECTION_MONITOR, VORN_KEY_TITLE, title, static_cast<int32_t>(sizeof title));
     title[kLastTextIndex] = '\0';
-    model.title = WithPlaceholderReplaced(title, StoredText(config, kConstantsSection, kCompanyNameKey, ""));
+    model.title = WithPlaceholderReplaced(title, StoredText(config, VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, ""));
     model.layers = ModelLayers(config);
     model.scenes = ModelScenes(config, model.layers);
     return model;

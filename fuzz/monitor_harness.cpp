@@ -10,6 +10,7 @@
 #include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
 #include "tests/support/monitor_snapshot.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ const uint8_t kWideIndexMarker = 0xFF;
 const uint8_t kFirstNegativeIndex = 0xF0;
 
 // The keys the monitor reads, offered by name; a layer key takes its number from the input.
-const char* const kKnownSections[] = {kMonitorSection, kConstantsSection, kScenesSection};
-const char* const kKnownKeys[] = {kTitleKey,     kTableKey,      kLayersKey,   kCompanyNameKey,
-                                  "_linktopath", "_linktopoint", kAllSceneName};
+const char* const kKnownSections[] = {VORN_SECTION_MONITOR, VORN_SECTION_CONSTANTS, VORN_SECTION_SCENES};
+const char* const kKnownKeys[] = {VORN_KEY_TITLE,        VORN_KEY_TABLE,         VORN_KEY_LAYERS, VORN_KEY_COMPANY_NAME,
+                                  VORN_KEY_LINK_TO_PATH, VORN_KEY_LINK_TO_POINT, VORN_SCENE_ALL};
 const size_t kKnownSectionCount = sizeof kKnownSections / sizeof kKnownSections[0];
 const size_t kKnownKeyCount = sizeof kKnownKeys / sizeof kKnownKeys[0];
 // After the known sections: the object's own section, then a free text.
@@ -40,7 +41,7 @@ std::string ReadSection(FuzzInput& input, const std::string& objectSection) {
 std::string ReadKey(FuzzInput& input) {
     const size_t choice = input.Byte() % kKeyChoices;
     if (choice < kKnownKeyCount) return kKnownKeys[choice];
-    if (choice == kKnownKeyCount) return "layer" + std::to_string(input.Byte());
+    if (choice == kKnownKeyCount) return VORN_LAYER_KEY_PREFIX + std::to_string(input.Byte());
     return input.Text();
 }
 
@@ -147,7 +148,7 @@ void TableImages::Define(const char* name) { probe_.DefineImage(name, width_, he
 
 void TableImages::DefineForLoad(MemoryConfig& config) {
     char table[kTextCapacity] = {};
-    config.LookupString(kMonitorSection, kTableKey, table, static_cast<int32_t>(sizeof table));
+    config.LookupString(VORN_SECTION_MONITOR, VORN_KEY_TABLE, table, static_cast<int32_t>(sizeof table));
     table[sizeof table - 1] = '\0';
     Define(table);
 }

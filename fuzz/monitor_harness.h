@@ -14,6 +14,7 @@
 #include "object/cmonitor_object.h"
 #include "tests/support/memory_config.h"
 #include "tests/support/plugin_library.h"
+#include "vorn/vocabulary.h"
 
 // Aborts with `what` (so that libFuzzer reports the input) unless `condition` holds.
 void Check(bool condition, const char* what);
@@ -106,7 +107,7 @@ void ReadToEnd(const char* text);
 
 // The sizes of the object's text fields as the interface documents them.
 const size_t kNameField = 512;
-const size_t kTextField = 256;
+const size_t kTextField = VORN_TEXT_CAPACITY;
 const size_t kTagTextField = 64;
 
 // The monitor's text fields and names are NUL-terminated inside their fields; every layer

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "vorn/vocabulary.h"
+
 namespace hostkit {
 
 namespace {
@@ -25,7 +27,7 @@ std::string Trimmed(const std::string& text) {
 std::vector<std::string> SplitList(std::string_view value) {
     std::vector<std::string> items;
     // Every separator may end an item: room for all of them saves growing the list as it fills.
-    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kListSeparator)) + 1);
+    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), VORN_LIST_SEPARATOR)) + 1);
     ForEachListItem(value, [&](size_t start, size_t length) { items.emplace_back(value.data() + start, length); });
     return items;
 }
@@ -54,7 +56,7 @@ bool ParseRect(const std::string& text, RECT* rect) {
     int32_t fields[kRectFields];
     size_t start = 0;
     for (int i = 0; i < kRectFields; ++i) {
-        size_t comma = text.find(kListSeparator, start);
+        size_t comma = text.find(VORN_LIST_SEPARATOR, start);
         bool last = i == kRectFields - 1;
         if (last != (comma == std::string::npos)) return false;
         if (!ParseInt(text.substr(start, last ? std::string::npos : comma - start), &fields[i])) return false;
@@ -98,7 +100,7 @@ void ReadListInTwoPasses(const std::vector<std::string>& items, char** buffers, 
 
 std::vector<ListItem> ListItems(std::string_view value) {
     std::vector<ListItem> items;
-    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), kListSeparator)) + 1);
+    items.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), VORN_LIST_SEPARATOR)) + 1);
     ForEachListItem(value, [&items](size_t start, size_t length) { items.push_back(ListItem{start, length}); });
     return items;
 }

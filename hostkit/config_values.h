@@ -15,10 +15,9 @@
 #include <string_view>
 #include <vector>
 
-namespace hostkit {
+#include "vorn/vocabulary.h"
 
-const char kListSeparator = ',';
-const char kListQuote = '"';
+namespace hostkit {
 
 // Calls `item(start, length)` for each item of the list, as SplitList splits it, in one pass over
 // its characters and without copying any: a scene's list of hundreds of names is read for every
@@ -31,9 +30,9 @@ void ForEachListItem(std::string_view value, Item item) {
     size_t start = 0;
     for (size_t i = 0; i < size; ++i) {
         const char c = text[i];
-        if (c == kListQuote) {
+        if (c == VORN_LIST_QUOTE) {
             quoted = !quoted;
-        } else if (c == kListSeparator && !quoted) {
+        } else if (c == VORN_LIST_SEPARATOR && !quoted) {
             item(start, i - start);
             start = i + 1;
         }

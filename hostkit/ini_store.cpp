@@ -5,6 +5,7 @@
 #include "hostkit/config_values.h"
 #include "hostkit/monitor_reading.h"
 #include "hostkit/platform_files.h"
+#include "vorn/vocabulary.h"
 
 namespace hostkit {
 
@@ -53,13 +54,13 @@ std::vector<std::string> IniStore::Warnings() const {
             return Lookup(section, key, value);
         })).size();
     if (layers > kMonitorMaxLayers) {
-        warnings.push_back("the layer keys of [" + std::string(kMonitorSection) + "] name " + std::to_string(layers) +
-                           " layers; the monitor holds the first " + std::to_string(kMonitorMaxLayers) +
-                           ", and a save that would drop the others is refused");
+        warnings.push_back("the layer keys of [" + std::string(VORN_SECTION_MONITOR) + "] name " +
+                           std::to_string(layers) + " layers; the monitor holds the first " +
+                           std::to_string(kMonitorMaxLayers) + ", and a save that would drop the others is refused");
     }
     for (const Scene& scene : Scenes()) {
         std::string value;
-        files_[static_cast<size_t>(scene.file)]->Find(kScenesSection, scene.name, &value);
+        files_[static_cast<size_t>(scene.file)]->Find(VORN_SECTION_SCENES, scene.name, &value);
         // A list holds at most one item more than it has commas, which are quick to count.
         if (static_cast<size_t>(std::count(value.begin(), value.end(), ',')) < kMonitorMaxSceneNames) continue;
         const size_t names = CountListItems(value);
@@ -76,8 +77,8 @@ std::vector<IniStore::Scene> IniStore::Scenes() const {
     std::vector<Scene> scenes;
     for (size_t f = 0; f < files_.size(); ++f) {
         const IniFile& file = *files_[f];
-        for (size_t k = 0; k < file.KeyCount(kScenesSection); ++k) {
-            const IniEntry* entry = file.KeyAt(kScenesSection, k);
+        for (size_t k = 0; k < file.KeyCount(VORN_SECTION_SCENES); ++k) {
+            const IniEntry* entry = file.KeyAt(VORN_SECTION_SCENES, k);
             if (entry->key.empty()) continue;
             scenes.push_back(Scene{MonitorText(entry->key), static_cast<int>(f), entry->line});
         }

@@ -8,6 +8,7 @@
 #include "hostkit/config_values.h"
 #include "hostkit/monitor_reading.h"
 #include "hostkit/platform_files.h"
+#include "vorn/vocabulary.h"
 
 namespace hostkit {
 
@@ -55,7 +56,7 @@ public:
 
     bool Compose(std::string* text) {
         Values monitor;
-        const IniWriter::SectionWrites* monitorWrites = Find(kMonitorSection);
+        const IniWriter::SectionWrites* monitorWrites = Find(VORN_SECTION_MONITOR);
         if (monitorWrites != nullptr && !monitorWrites->cleared) monitor = monitorWrites->values;
         layers_ = HeldLayerNames(ReadLayerKeys(StoreLookup()));
         if (!PlanLayers(&monitor) || !KeepTitle(&monitor)) return false;
@@ -63,7 +64,7 @@ public:
             const bool ok =
                 section.cleared
                     ? Rewrite(section)
-                    : SetAll(section.name, IniName(section.name) == kMonitorSection ? monitor : section.values);
+                    : SetAll(section.name, IniName(section.name) == VORN_SECTION_MONITOR ? monitor : section.values);
             if (!ok) return false;
         }
         EndEveryLine();
@@ -102,7 +103,7 @@ private:
         Values written;
         Values others;
         for (const auto& value : *monitor) {
-            const bool layerKey = IniName(value.first) == kLayersKey || IsLayerKey(IniName(value.first));
+            const bool layerKey = IniName(value.first) == VORN_KEY_LAYERS || IsLayerKey(IniName(value.first));
             (layerKey ? written : others).push_back(value);
         }
         if (written.empty()) return true;
@@ -140,9 +141,9 @@ private:
     // is one name; a key it does not write reads as the store has it.
     std::vector<std::string> WrittenLayers(const Values& written) const {
         std::string countText;
-        int32_t count = kMonitorDefaultLayerKeys;
-        if (Overlay(written)(kMonitorSection, kLayersKey, &countText) && !ParseInt(countText, &count)) {
-            count = kMonitorDefaultLayerKeys;
+        int32_t count = VORN_DEFAULT_LAYER_KEYS;
+        if (Overlay(written)(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, &countText) && !ParseInt(countText, &count)) {
+            count = VORN_DEFAULT_LAYER_KEYS;
         }
         std::vector<std::string> names;
         for (int32_t i = 0; i < count && names.size() <= kMonitorMaxLayers; ++i) {
@@ -156,7 +157,7 @@ private:
                 continue;
             }
             std::string stored = std::to_string(i);
-            if (store_.Lookup(kMonitorSection, key, &stored)) stored = MonitorText(stored);
+            if (store_.Lookup(VORN_SECTION_MONITOR, key, &stored)) stored = MonitorText(stored);
             const std::vector<std::string> split = SplitList(stored);
             names.insert(names.end(), split.begin(), split.end());
         }
@@ -181,15 +182,15 @@ private:
         const size_t count = kept + values.size();
         std::string storedCount;
         int32_t storedNumber = 0;
-        const bool counted = store_.Lookup(kMonitorSection, kLayersKey, &storedCount);
+        const bool counted = store_.Lookup(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, &storedCount);
         const bool sameCount = counted
                                    ? ParseInt(storedCount, &storedNumber) && storedNumber == static_cast<int32_t>(count)
-                                   : count == kMonitorDefaultLayerKeys;
-        if (!sameCount) keys.emplace_back(kLayersKey, std::to_string(count));
+                                   : count == VORN_DEFAULT_LAYER_KEYS;
+        if (!sameCount) keys.emplace_back(VORN_KEY_LAYERS, std::to_string(count));
         for (size_t i = 0; i < values.size(); ++i) {
             const std::string key = LayerKey(kept + 1 + i);
             std::string current;
-            if (store_.Lookup(kMonitorSection, key, &current) && current == values[i]) continue;
+            if (store_.Lookup(VORN_SECTION_MONITOR, key, &current) && current == values[i]) continue;
             keys.emplace_back(key, values[i]);
         }
         return keys;
@@ -221,7 +222,7 @@ private:
     // The store's lookups as they would answer with `values` written into [monitor] of the first file.
     ConfigLookup Overlay(const Values& values) const {
         return [this, values](const std::string& section, const std::string& key, std::string* value) {
-            if (IniName(section) == kMonitorSection) {
+            if (IniName(section) == VORN_SECTION_MONITOR) {
                 for (const auto& written : values) {
                     if (IniName(written.first) != IniName(key)) continue;
                     *value = written.second;
@@ -235,13 +236,13 @@ private:
     // The title keeps its stored text while that text, with the company name put in, is the title.
     bool KeepTitle(Values* monitor) {
         std::string stored;
-        file_.Find(kMonitorSection, kTitleKey, &stored);
+        file_.Find(VORN_SECTION_MONITOR, VORN_KEY_TITLE, &stored);
         std::string company;
-        store_.Lookup(kConstantsSection, kCompanyNameKey, &company);
+        store_.Lookup(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, &company);
         const std::string shown = SubstitutedTitle(stored, company);
         Values kept;
         for (const auto& value : *monitor) {
-            if (IniName(value.first) == kTitleKey && value.second == shown) continue;
+            if (IniName(value.first) == VORN_KEY_TITLE && value.second == shown) continue;
             kept.push_back(value);
         }
         *monitor = kept;
@@ -253,11 +254,11 @@ private:
     bool ReadsAlready(const std::string& section, const std::string& key, const std::string& value) const {
         std::string current;
         // The title is read from the first file only.
-        const bool firstOnly = IniName(section) == kMonitorSection && IniName(key) == kTitleKey;
+        const bool firstOnly = IniName(section) == VORN_SECTION_MONITOR && IniName(key) == VORN_KEY_TITLE;
         const bool found = file_.Find(section, key, &current) || (!firstOnly && store_.Lookup(section, key, &current));
         // The monitor reads its title and table as empty when no file holds them.
-        if (!found) return value.empty() && IniName(section) == kMonitorSection;
-        return current == value || (IniName(section) == kMonitorSection && MonitorText(current) == value);
+        if (!found) return value.empty() && IniName(section) == VORN_SECTION_MONITOR;
+        return current == value || (IniName(section) == VORN_SECTION_MONITOR && MonitorText(current) == value);
     }
 
     bool SetAll(const std::string& section, const Values& values) {
@@ -325,10 +326,10 @@ private:
 
     // A new key goes after the last one of its section; a new layer key after the last layer key.
     static size_t InsertionPoint(const IniSection& section, const std::string& key) {
-        if (IniName(section.name) != kMonitorSection || !IsLayerKey(IniName(key))) return section.entries.size();
+        if (IniName(section.name) != VORN_SECTION_MONITOR || !IsLayerKey(IniName(key))) return section.entries.size();
         for (size_t i = section.entries.size(); i-- > 0;) {
             const std::string name = IniName(section.entries[i].key);
-            if (IsLayerKey(name) || name == kLayersKey) return i + 1;
+            if (IsLayerKey(name) || name == VORN_KEY_LAYERS) return i + 1;
         }
         return section.entries.size();
     }
@@ -338,7 +339,7 @@ private:
     // comes where it was written; a stored key not written again goes, with its comments.
     bool Rewrite(const IniWriter::SectionWrites& writes) {
         Values values = writes.values;
-        const bool scenes = IniName(writes.name) == kScenesSection;
+        const bool scenes = IniName(writes.name) == VORN_SECTION_SCENES;
         if (scenes && !LeaveLaterScenes(&values)) return false;
         const std::vector<size_t> sections = Occurrences(writes.name);
         if (sections.empty()) {
@@ -417,7 +418,7 @@ private:
     // than the monitor held.
     bool MayLose(const std::string& section, const IniEntry& entry, const char* change) {
         if (file_.KeyOccurrences(section, entry.key) > 1) return RefuseRepeated(section, entry, change);
-        if (IniName(section) != kScenesSection) return true;
+        if (IniName(section) != VORN_SECTION_SCENES) return true;
         const size_t names = CountListItems(entry.Value());
         if (names <= kMonitorMaxSceneNames) return true;
         return Fail("scene '" + entry.key + "' (" + Where(entry.line) + ") lists " + std::to_string(names) +
@@ -431,7 +432,7 @@ private:
     bool SameMeaning(const std::string& section, const IniEntry& entry, const std::string& value, bool first) const {
         std::string stored;
         if (!file_.Find(section, ReadKey(section, entry.key), &stored)) stored.clear();
-        if (IniName(section) != kScenesSection) return stored == value;
+        if (IniName(section) != VORN_SECTION_SCENES) return stored == value;
         const bool all = first && IsAllScene(entry.key);
         return ListIsStored(stored, value, all);
     }
@@ -451,7 +452,7 @@ private:
 
     // The key as the monitor reads it: scene names through its 256-byte buffer.
     static std::string ReadKey(const std::string& section, const std::string& key) {
-        return IniName(section) == kScenesSection ? MonitorText(key) : key;
+        return IniName(section) == VORN_SECTION_SCENES ? MonitorText(key) : key;
     }
 
     // The scenes at the end of the written list that the later files hold unchanged stay there
@@ -515,7 +516,7 @@ private:
                       bool first) const {
         if (scene.name != value.first) return false;
         std::string stored;
-        store_.File(scene.file).Find(kScenesSection, scene.name, &stored);
+        store_.File(scene.file).Find(VORN_SECTION_SCENES, scene.name, &stored);
         const bool all = first && IsAllScene(scene.name);
         return ListIsStored(stored, value.second, all);
     }

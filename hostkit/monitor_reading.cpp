@@ -4,23 +4,13 @@
 
 #include "hostkit/config_values.h"
 #include "hostkit/ini_file.h"
+#include "vorn/vocabulary.h"
 
 namespace hostkit {
 
-const char kMonitorSection[] = "monitor";
-const char kScenesSection[] = "scenes";
-const char kConstantsSection[] = "constants";
-const char kTitleKey[] = "title";
-const char kTableKey[] = "table";
-const char kLayersKey[] = "layers";
-const char kCompanyNameKey[] = "CompanyName";
-
 namespace {
 
-const char kLayerKeyPrefix[] = "layer";
-const size_t kLayerKeyPrefixLength = sizeof kLayerKeyPrefix - 1;
-const char kCompanyPlaceholder[] = "%casname%";
-const char kAllSceneName[] = "All";
+const size_t kLayerKeyPrefixLength = sizeof VORN_LAYER_KEY_PREFIX - 1;
 
 bool ListsLayer(const std::vector<std::string>& names, const std::string& layer) {
     for (const std::string& name : names) {
@@ -35,15 +25,15 @@ std::string MonitorText(const std::string& value) { return value.substr(0, kMoni
 
 std::vector<std::vector<std::string>> ReadLayerKeys(const ConfigLookup& lookup) {
     std::string countText;
-    int32_t count = kMonitorDefaultLayerKeys;
-    if (lookup(kMonitorSection, kLayersKey, &countText) && !ParseInt(countText, &count))
-        count = kMonitorDefaultLayerKeys;
+    int32_t count = VORN_DEFAULT_LAYER_KEYS;
+    if (lookup(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, &countText) && !ParseInt(countText, &count))
+        count = VORN_DEFAULT_LAYER_KEYS;
     std::vector<std::vector<std::string>> keys;
     size_t names = 0;
     for (int32_t i = 0; i < count; ++i) {
         std::string value = std::to_string(i);
         std::string stored;
-        const bool present = lookup(kMonitorSection, LayerKey(static_cast<size_t>(i) + 1), &stored);
+        const bool present = lookup(VORN_SECTION_MONITOR, LayerKey(static_cast<size_t>(i) + 1), &stored);
         // Past the monitor's limit only the stored keys are counted: a huge "layers" value would
         // otherwise make millions of default names.
         if (!present && names > kMonitorMaxLayers) break;
@@ -67,7 +57,7 @@ std::vector<std::string> HeldLayerNames(const std::vector<std::vector<std::strin
 }
 
 bool IsLayerKey(const std::string& key) {
-    if (key.size() <= kLayerKeyPrefixLength || key.compare(0, kLayerKeyPrefixLength, kLayerKeyPrefix) != 0) {
+    if (key.size() <= kLayerKeyPrefixLength || key.compare(0, kLayerKeyPrefixLength, VORN_LAYER_KEY_PREFIX) != 0) {
         return false;
     }
     if (key[kLayerKeyPrefixLength] == '0') return false;
@@ -77,10 +67,10 @@ bool IsLayerKey(const std::string& key) {
     return true;
 }
 
-std::string LayerKey(size_t number) { return kLayerKeyPrefix + std::to_string(number); }
+std::string LayerKey(size_t number) { return VORN_LAYER_KEY_PREFIX + std::to_string(number); }
 
 std::string SubstitutedTitle(const std::string& stored, const std::string& company) {
-    const std::string pattern = kCompanyPlaceholder;
+    const std::string pattern = VORN_COMPANY_PLACEHOLDER;
     std::string title;
     const std::string source = MonitorText(stored);
     size_t from = 0;
@@ -92,7 +82,7 @@ std::string SubstitutedTitle(const std::string& stored, const std::string& compa
     return MonitorText(title);
 }
 
-bool IsAllScene(const std::string& name) { return IniName(name) == IniName(kAllSceneName); }
+bool IsAllScene(const std::string& name) { return IniName(name) == IniName(VORN_SCENE_ALL); }
 
 std::vector<std::string> SceneNames(const std::string& value, bool firstAndAll,
                                     const std::vector<std::string>& layers) {

@@ -10,22 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "vorn/vocabulary.h"
+
 namespace hostkit {
 
-extern const char kMonitorSection[];
-extern const char kScenesSection[];
-extern const char kConstantsSection[];
-extern const char kTitleKey[];
-extern const char kTableKey[];
-extern const char kLayersKey[];
-extern const char kCompanyNameKey[];
-
 // The monitor's limits: layers it holds, names one scene holds, characters of a text it reads.
-const size_t kMonitorMaxLayers = 256;
-const size_t kMonitorMaxSceneNames = 256;
-const size_t kMonitorTextLimit = 255;
-// The layer keys read when the configuration has no "layers" key.
-const int32_t kMonitorDefaultLayerKeys = 8;
+const size_t kMonitorMaxLayers = VORN_MAX_LAYERS;
+const size_t kMonitorMaxSceneNames = VORN_MAX_SCENE_LAYERS;
+const size_t kMonitorTextLimit = VORN_MAX_TEXT_LENGTH;
 
 // Answers a key's value as the store's lookups would (first file that holds it); false when none.
 using ConfigLookup = std::function<bool(const std::string& section, const std::string& key, std::string* value)>;

@@ -15,6 +15,7 @@
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/recording_writer.h"
+#include "vorn/vocabulary.h"
 
 #ifdef _WIN32
 #include <psapi.h>
@@ -59,15 +60,15 @@ long CommittedKib() {
 }
 
 void FillConfiguration(MemoryConfig* config) {
-    config->File().Set("constants", "CompanyName", "Acme");
-    config->File().Set("monitor", "title", "%casname% Control Room");
-    config->File().Set("monitor", "table", "soak.png");
-    config->File().Set("monitor", "layers", "3");
-    config->File().Set("monitor", "layer1", "Track");
-    config->File().Set("monitor", "layer2", "Signals,\"Platforms,North\"");
-    config->File().Set("monitor", "layer3", "Labels");
-    config->File().SetList("scenes", "All", {"Track", "Signals"});
-    config->File().SetList("scenes", "Night", {"Track"});
+    config->File().Set(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, "Acme");
+    config->File().Set(VORN_SECTION_MONITOR, VORN_KEY_TITLE, std::string(VORN_COMPANY_PLACEHOLDER) + " Control Room");
+    config->File().Set(VORN_SECTION_MONITOR, VORN_KEY_TABLE, "soak.png");
+    config->File().Set(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "3");
+    config->File().Set(VORN_SECTION_MONITOR, std::string(VORN_LAYER_KEY_PREFIX) + "1", "Track");
+    config->File().Set(VORN_SECTION_MONITOR, std::string(VORN_LAYER_KEY_PREFIX) + "2", "Signals,\"Platforms,North\"");
+    config->File().Set(VORN_SECTION_MONITOR, std::string(VORN_LAYER_KEY_PREFIX) + "3", "Labels");
+    config->File().SetList(VORN_SECTION_SCENES, VORN_SCENE_ALL, {"Track", "Signals"});
+    config->File().SetList(VORN_SECTION_SCENES, "Night", {"Track"});
 }
 
 // One host's use of one monitor, from creation to KillInterface. False when a step fails.

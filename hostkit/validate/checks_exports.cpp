@@ -2,13 +2,13 @@
 // foreign type, and KillInterface of a fresh object and of null.
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/raw_call.h"
+#include "vorn/vocabulary.h"
 
 namespace validate {
 
 namespace {
 
 const int32_t kUntouched = 0x5A5A5A5A;
-const int32_t kImageType = 4;
 
 }  // namespace
 
@@ -51,7 +51,8 @@ void CheckEnumerationStray(const CheckEnv& env) {
 
 void CheckCreateForeignType(const CheckEnv& env) {
     void* object = &object;
-    Expect(env.plugin.queryVornInterface(kImageType, &object) == 0, "expected QueryVornInterface(4) to answer false");
+    Expect(env.plugin.queryVornInterface(VORN_TYPE_IMAGE, &object) == 0,
+           "expected QueryVornInterface(4) to answer false");
     Expect(object == static_cast<void*>(&object), "expected QueryVornInterface(4) to leave the pointer untouched");
     void* first = env.plugin.Create();
     void* second = env.plugin.Create();
@@ -63,7 +64,8 @@ void CheckCreateForeignType(const CheckEnv& env) {
 void CheckKillFreshAndNull(const CheckEnv& env) {
     Expect(env.plugin.killInterface(VORN_TYPE_MONITOR, nullptr) == 1, "expected KillInterface(5, null) to answer true");
     void* object = env.plugin.Create();
-    Expect(env.plugin.killInterface(kImageType, object) == 0, "expected KillInterface(4, monitor) to answer false");
+    Expect(env.plugin.killInterface(VORN_TYPE_IMAGE, object) == 0,
+           "expected KillInterface(4, monitor) to answer false");
     Expect(Slot<int32_t>(object, 29) == VORN_TYPE_MONITOR,
            "expected the monitor to live on after KillInterface(4) (GetTypeId 5)");
     env.plugin.Kill(object);

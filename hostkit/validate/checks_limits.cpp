@@ -5,16 +5,17 @@
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/harness.h"
 #include "hostkit/validate/raw_call.h"
+#include "vorn/vocabulary.h"
 
 namespace validate {
 
 namespace {
 
-const int32_t kMaxLayers = 256;
-const int32_t kMaxSceneLayers = 256;
-const size_t kTextField = 256;      // title, table name: at most 255 characters
-const size_t kSceneNameField = 64;  // a layer name a scene holds: at most 63 characters
-const size_t kReportBytes = 10240;  // the change report's buffer
+const int32_t kMaxLayers = VORN_MAX_LAYERS;
+const int32_t kMaxSceneLayers = VORN_MAX_SCENE_LAYERS;
+const size_t kTextField = VORN_TEXT_CAPACITY;           // title, table name: at most 255 characters
+const size_t kSceneNameField = VORN_SCENE_LAYER_BLOCK;  // a layer name a scene holds: at most 63 characters
+const size_t kReportBytes = 10240;                      // the change report's buffer
 const int32_t kPastTheLimit = 300;
 
 struct Loaded {
@@ -83,8 +84,9 @@ void CheckLongTexts(const CheckEnv& env) {
     Expect(table < kTextField,
            "table length after SetTable of 768 characters " + Got("below 256", std::to_string(table)));
     Breadcrumb("Load of a title whose company name makes it longer than its field");
-    l.host.store.File(0).Set("constants", "CompanyName", std::string(200, 'c'));
-    l.host.store.File(0).Set("monitor", "title", "%casname% and %casname%");
+    l.host.store.File(0).Set(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, std::string(200, 'c'));
+    l.host.store.File(0).Set(VORN_SECTION_MONITOR, VORN_KEY_TITLE,
+                             std::string(VORN_COMPANY_PLACEHOLDER) + " and " + VORN_COMPANY_PLACEHOLDER);
     Slot<VBOOL>(l.monitor, kLoad, 0);
     const size_t substituted = strlen(Slot<const char*>(l.monitor, kGetTitle));
     Expect(substituted < kTextField,

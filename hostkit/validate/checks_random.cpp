@@ -25,7 +25,7 @@ const unsigned kReplayShare = 10;
 // Arguments stay inside what the round trip can carry: no empty, comma-holding or "All" names,
 // scene names kept distinct, and at least one scene left.
 const char* const kLayerNames[] = {"North", "South", "Sea", "Land", "\"Quays,East\""};
-const char* const kTexts[] = {"Harbour", "Night shift", "monitor"};
+const char* const kTexts[] = {"Harbour", "Night shift", VORN_MONITOR_NAME};
 
 struct Run {
     Run(const CheckEnv& checkEnv, const std::string& image) : env(checkEnv), image(image) {

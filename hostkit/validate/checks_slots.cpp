@@ -2,6 +2,7 @@
 // slots do; each group checks the effect a host relies on.
 #include <string.h>
 
+#include "hostkit/monitor_reading.h"
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/harness.h"
 #include "hostkit/validate/raw_call.h"
@@ -70,14 +71,14 @@ void CheckComSlots(const CheckEnv& env) {
         ExpectInt(a, 1, "AddRef", 0);
         ExpectInt(a, 2, "Release", 0);
     }
-    ExpectText(a, 27, "GetName after AddRef and Release", "monitor");
+    ExpectText(a, 27, "GetName after AddRef and Release", VORN_MONITOR_NAME);
 }
 
 void CheckIdentity(const CheckEnv& env) {
     Attached a(env);
-    ExpectText(a, 27, "GetName of a new monitor", "monitor");
-    ExpectText(a, 28, "GetTypeName of a new monitor", "monitor");
-    ExpectText(a, 26, "GetFullName of a new monitor", "monitor.monitor");
+    ExpectText(a, 27, "GetName of a new monitor", VORN_MONITOR_NAME);
+    ExpectText(a, 28, "GetTypeName of a new monitor", VORN_MONITOR_NAME);
+    ExpectText(a, 26, "GetFullName of a new monitor", VORN_MONITOR_FULL_NAME);
     ExpectInt(a, 29, "GetTypeId of a new monitor", VORN_TYPE_MONITOR);
     Slot<void>(a.monitor, 9, "north");
     ExpectText(a, 27, "GetName after SetName", "north");
@@ -143,8 +144,8 @@ void CheckLinksAndMotion(const CheckEnv& env) {
     ExpectInt(a, 47, "GetPathValue of a new monitor", 1000);
     ExpectInt(a, 46, "HasPath of a new monitor", 0);
     Expect(Slot<void*>(a.monitor, 43) == nullptr, "expected GetCurrentPath of a new monitor to be null");
-    a.host.store.File(0).Set("monitor.monitor", "_linktopath", "quay");
-    a.host.store.File(0).Set("monitor.monitor", "_linktopoint", "buoy");
+    a.host.store.File(0).Set(VORN_MONITOR_FULL_NAME, VORN_KEY_LINK_TO_PATH, "quay");
+    a.host.store.File(0).Set(VORN_MONITOR_FULL_NAME, VORN_KEY_LINK_TO_POINT, "buoy");
     ExpectByte(a, 7, "LoadPathLinks", 1);
     ExpectInt(a, 50, "GetPathCount after LoadPathLinks", 1);
     ExpectByte(a, 8, "LoadPointLinks", 1);
@@ -300,10 +301,10 @@ void CheckChangeReport(const CheckEnv& env) {
     // The stored layers are the ones Load makes, one per key.
     ConfigFileData& file = a.host.store.File(0);
     WriteSmallConfig(&file, WriteTableImage(env.scratchFolder));
-    file.Set("monitor", "layers", "3");
-    file.Set("monitor", "layer1", "North");
-    file.Set("monitor", "layer2", "South");
-    file.Set("monitor", "layer3", "1");
+    file.Set(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "3");
+    file.Set(VORN_SECTION_MONITOR, hostkit::LayerKey(1), "North");
+    file.Set(VORN_SECTION_MONITOR, hostkit::LayerKey(2), "South");
+    file.Set(VORN_SECTION_MONITOR, hostkit::LayerKey(3), "1");
     Slot<VBOOL>(a.monitor, kLoad, 0);
     // The stored title holds the placeholder, so the report starts with a title line.
     const std::string loaded = TakeChangeReport(a.monitor);

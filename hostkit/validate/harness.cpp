@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "hostkit/monitor_reading.h"
 #include "hostkit/validate/raw_call.h"
 
 namespace validate {
@@ -52,16 +53,16 @@ std::string WriteTableImage(const std::string& folder) {
 }
 
 void WriteSmallConfig(ConfigFileData* file, const std::string& imagePath) {
-    file->Set("constants", "CompanyName", "Acme");
-    file->Set("monitor", "title", "Welcome to %casname%");
-    file->Set("monitor", "table", imagePath);
-    file->Set("monitor", "layers", "2");
-    file->Set("monitor", "layer1", "North,South");
-    file->Set("scenes", "Day", "North,South");
-    file->Set("scenes", "Night", "South");
-    file->Set("monitor.monitor", "_linktopath", "quay");
-    file->Set("monitor.monitor", "_linktopoint", "buoy");
-    file->Set("monitor", "bounds", "1,2,7,5");
+    file->Set(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, "Acme");
+    file->Set(VORN_SECTION_MONITOR, VORN_KEY_TITLE, std::string("Welcome to ") + VORN_COMPANY_PLACEHOLDER);
+    file->Set(VORN_SECTION_MONITOR, VORN_KEY_TABLE, imagePath);
+    file->Set(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "2");
+    file->Set(VORN_SECTION_MONITOR, hostkit::LayerKey(1), "North,South");
+    file->Set(VORN_SECTION_SCENES, "Day", "North,South");
+    file->Set(VORN_SECTION_SCENES, "Night", "South");
+    file->Set(VORN_MONITOR_FULL_NAME, VORN_KEY_LINK_TO_PATH, "quay");
+    file->Set(VORN_MONITOR_FULL_NAME, VORN_KEY_LINK_TO_POINT, "buoy");
+    file->Set(VORN_SECTION_MONITOR, "bounds", "1,2,7,5");
 }
 
 Host::Host(size_t fileCount) : store(fileCount) {}

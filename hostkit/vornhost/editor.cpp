@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hostkit/vornhost/name_rules.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void Editor::RewriteScene(int32_t scene) {
 }
 
 bool Editor::SetTitle(const std::string& title) {
-    const std::string problem = ProblemWithTitleOrTable("title", title);
+    const std::string problem = ProblemWithTitleOrTable(VORN_KEY_TITLE, title);
     if (!problem.empty()) return Fail(problem);
     monitor_.SetTitle(title.c_str());
     return true;
@@ -122,7 +123,7 @@ bool Editor::AddLayer(const std::string& name) {
     }
     // The plug-in also lists a new layer in a first scene named "All".
     SceneEntry& first = scenes_.front();
-    const bool intoFirst = SameSceneName(first.name, "All");
+    const bool intoFirst = SameSceneName(first.name, VORN_SCENE_ALL);
     if (intoFirst && static_cast<int>(first.names.size()) >= kMaxSceneNames) {
         return Fail("scene " + Quoted(first.name) + " already lists " + std::to_string(kMaxSceneNames) + " names");
     }

@@ -3,16 +3,12 @@
 #include "hostkit/config_values.h"
 #include "hostkit/vornhost/name_rules.h"
 #include "hostkit/vornhost/raster_image.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
-const char kMonitorSection[] = "monitor";
-const char kLayersKey[] = "layers";
-const char kPathLinksKey[] = "_linktopath";
-const char kPointLinksKey[] = "_linktopoint";
 const char kPathPrefix[] = "path:";
 const char kPointPrefix[] = "point:";
-const int32_t kPointType = 6;
 // The reference controller makes no region from more rectangles than this, and counts a pixel
 // with at least this alpha as opaque.
 const size_t kMaxRegionRectangles = 262144;
@@ -43,15 +39,15 @@ private:
 };
 
 void CheckLayers(hostkit::IniStore& store, WarningList* warnings) {
-    const bool present = warnings->CheckInt(kMonitorSection, kLayersKey, "the monitor reads 8 layer keys");
+    const bool present = warnings->CheckInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "the monitor reads 8 layer keys");
     if (!present) {
         warnings->Add(
             "[monitor] has no \"layers\" key: the monitor reads 8 layer keys, and each one missing gives a "
             "layer named after its number (the eight default layers 0 to 7 without any)");
     }
     std::string text;
-    for (const char* key : {"title", "table"}) {
-        if (store.Lookup(kMonitorSection, key, &text) && text.size() > kMaxTextLength) {
+    for (const char* key : {VORN_KEY_TITLE, VORN_KEY_TABLE}) {
+        if (store.Lookup(VORN_SECTION_MONITOR, key, &text) && text.size() > kMaxTextLength) {
             warnings->Add(std::string("[monitor] ") + key + " is " + std::to_string(text.size()) +
                           " characters long; the monitor keeps the first " + std::to_string(kMaxTextLength));
         }
@@ -75,7 +71,7 @@ void CheckScenes(const std::vector<SceneEntry>& scenes, WarningList* warnings) {
 void CheckLinks(MonitorSession& session, WarningList* warnings) {
     const std::string section = session.Monitor().GetFullName();
     std::string text;
-    if (session.Store().Lookup(section, kPathLinksKey, &text)) {
+    if (session.Store().Lookup(section, VORN_KEY_LINK_TO_PATH, &text)) {
         for (const std::string& name : hostkit::SplitList(text)) {
             warnings->CheckInt(kPathPrefix + name, "duration", "the path is not defined");
             if (session.Owner().FindPath(name.c_str()) == nullptr) {
@@ -84,11 +80,11 @@ void CheckLinks(MonitorSession& session, WarningList* warnings) {
             }
         }
     }
-    if (session.Store().Lookup(section, kPointLinksKey, &text)) {
+    if (session.Store().Lookup(section, VORN_KEY_LINK_TO_POINT, &text)) {
         for (const std::string& name : hostkit::SplitList(text)) {
             warnings->CheckInt(kPointPrefix + name, "x", "the point is not defined");
             warnings->CheckInt(kPointPrefix + name, "y", "the point is not defined");
-            if (session.Owner().FindObject(kPointType, name.c_str()) == nullptr) {
+            if (session.Owner().FindObject(VORN_TYPE_POINT, name.c_str()) == nullptr) {
                 warnings->Add("the link to point " + Quoted(name) + " is ignored: [" + kPointPrefix + name +
                               "] is missing or has no integer x and y");
             }
@@ -111,7 +107,7 @@ void CheckRegion(MonitorSession& session, WarningList* warnings) {
 void CheckBounds(hostkit::IniStore& store, WarningList* warnings) {
     std::string text;
     RECT bounds;
-    if (store.Lookup(kMonitorSection, "bounds", &text) && !hostkit::ParseRect(text, &bounds)) {
+    if (store.Lookup(VORN_SECTION_MONITOR, "bounds", &text) && !hostkit::ParseRect(text, &bounds)) {
         warnings->Add("[monitor] bounds = " + Quoted(text) + " is not four integers; vornhost loads no bounds");
     }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "hostkit/config_values.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ bool SameSceneName(const std::string& first, const std::string& second) {
 std::string WithoutDoubleQuotes(const std::string& name) {
     std::string bare;
     for (char c : name) {
-        if (c != hostkit::kListQuote) bare += c;
+        if (c != VORN_LIST_QUOTE) bare += c;
     }
     return bare;
 }
@@ -171,8 +172,8 @@ std::string ProblemWithLayerName(const std::string& name) {
     if (!problem.empty()) return problem;
     bool quoted = false;
     for (char c : name) {
-        if (c == hostkit::kListQuote) quoted = !quoted;
-        if (c == hostkit::kListSeparator && !quoted) {
+        if (c == VORN_LIST_QUOTE) quoted = !quoted;
+        if (c == VORN_LIST_SEPARATOR && !quoted) {
             return "layer name '" + name +
                    "' holds a comma outside double quotes, so it would read back as several layers";
         }

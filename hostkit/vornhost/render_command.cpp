@@ -4,10 +4,10 @@
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/output_files.h"
 #include "hostkit/vornhost/raster_image.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
-const char kMonitorSection[] = "monitor";
 const Colour kRegionBoxColour = {0, 0, 255};
 const Colour kRegionOutlineColour = {255, 0, 0};
 const Colour kBoundsColour = {0, 200, 0};
@@ -61,7 +61,7 @@ bool RenderCommand(MonitorSession& session, const RenderOptions& options, std::s
         picture.Outline(region.rectangles, kRegionOutlineColour);
     }
     RECT bounds;
-    if (session.Store().GetRect(kMonitorSection, kBoundsKey, &bounds)) picture.Frame(bounds, kBoundsColour);
+    if (session.Store().GetRect(VORN_SECTION_MONITOR, kBoundsKey, &bounds)) picture.Frame(bounds, kBoundsColour);
     AddLegend(&picture);
     if (!picture.Enlarge(options.scale, error)) return false;
     std::string png;

@@ -5,11 +5,9 @@
 #include "hostkit/config_values.h"
 #include "hostkit/monitor_reading.h"
 #include "hostkit/vornhost/name_rules.h"
+#include "vorn/vocabulary.h"
 
 namespace {
-
-const char kScenesSection[] = "scenes";
-const char kDefaultScene[] = "All";
 
 // Reads each scene's names as the monitor's Load reads them (the list of the key's first value,
 // split as the store's ReadList splits it, at most 256 names of at most 63 characters), and
@@ -44,7 +42,7 @@ public:
             List(number);
         });
         // Load gives a first scene "All" every layer, up to the names a scene holds.
-        if (scenes_.empty() && SameSceneName(scene.name, kDefaultScene)) {
+        if (scenes_.empty() && SameSceneName(scene.name, VORN_SCENE_ALL)) {
             for (int32_t layer = 0; layer < monitor_.GetLayerCount() && count < kMaxSceneNames; ++layer, ++count) {
                 if (lists_ == NameLists::kKeep) scene.names.push_back(monitor_.GetLayerName(layer));
                 List(layerClasses_[static_cast<size_t>(layer)]);
@@ -100,11 +98,11 @@ private:
 
 // The scene keys as the monitor enumerates them: each cut to its 256-byte buffer, empty ones left out.
 bool ReadFileScenes(const hostkit::IniFile& file, int fileIndex, SceneReader* reader) {
-    for (size_t j = 0; j < file.KeyCount(kScenesSection); ++j) {
-        const std::string key = hostkit::MonitorText(file.KeyAt(kScenesSection, j)->key);
+    for (size_t j = 0; j < file.KeyCount(VORN_SECTION_SCENES); ++j) {
+        const std::string key = hostkit::MonitorText(file.KeyAt(VORN_SECTION_SCENES, j)->key);
         if (key.empty()) continue;
         std::string_view list;
-        file.FindValue(kScenesSection, key, &list);
+        file.FindValue(VORN_SECTION_SCENES, key, &list);
         if (!reader->Add(SceneEntry{key, {}, fileIndex, 0, {}}, list)) return false;
     }
     return true;
@@ -125,7 +123,7 @@ bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, NameLists
     SceneReader reader(monitor, lists, scenes);
     bool agrees = true;
     for (int i = 0; i < store.FileCount() && agrees; ++i) agrees = ReadFileScenes(store.File(i), i, &reader);
-    if (agrees && scenes->empty()) agrees = reader.Add(SceneEntry{kDefaultScene, {}, kNoFile, 0, {}}, {});
+    if (agrees && scenes->empty()) agrees = reader.Add(SceneEntry{VORN_SCENE_ALL, {}, kNoFile, 0, {}}, {});
     if (agrees && reader.AgreesInCount()) return true;
     *error = "the monitor's scenes differ from those in the configuration; no edit is safe";
     return false;

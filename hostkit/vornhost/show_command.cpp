@@ -6,10 +6,10 @@
 
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/json_text.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
-const char kMonitorSection[] = "monitor";
 const char kPresent[] = "x";
 const char kAbsent[] = ".";
 // Spaces between the columns of the layer list and the scene table, and before each row.
@@ -58,7 +58,7 @@ Snapshot TakeSnapshot(MonitorSession& session) {
     s.height = monitor.GetHeight();
     s.hasRegion = session.Region(&s.region);
     monitor.LoadBounds(kBoundsKey);
-    s.hasBounds = session.Store().GetRect(kMonitorSection, kBoundsKey, &s.bounds) != 0;
+    s.hasBounds = session.Store().GetRect(VORN_SECTION_MONITOR, kBoundsKey, &s.bounds) != 0;
     const int32_t layers = monitor.GetLayerCount();
     for (int32_t i = 0; i < layers; ++i) s.layers.push_back(monitor.GetLayerName(i));
     const int32_t scenes = monitor.GetSceneCount();
@@ -146,8 +146,8 @@ Json RectJson(const RECT& r) { return Json::array({r.left, r.top, r.right, r.bot
 
 std::string AsJson(const Snapshot& s) {
     Json json = Json::object();
-    json["title"] = JsonText(s.title);
-    json["table"] = JsonText(s.table);
+    json[VORN_KEY_TITLE] = JsonText(s.title);
+    json[VORN_KEY_TABLE] = JsonText(s.table);
     json["width"] = s.width;
     json["height"] = s.height;
     json["region"] = nullptr;
@@ -155,16 +155,16 @@ std::string AsJson(const Snapshot& s) {
     json["bounds"] = s.hasBounds ? RectJson(s.bounds) : Json(nullptr);
     json["links"] = {{"paths", s.pathLinks}, {"points", s.pointLinks}};
     json["position"] = {{"x", s.x}, {"y", s.y}};
-    json["layers"] = JsonTexts(s.layers);
+    json[VORN_KEY_LAYERS] = JsonTexts(s.layers);
     Json scenes = Json::array();
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
         std::vector<std::string> shown;
         for (size_t layer = 0; layer < s.layers.size(); ++layer) {
             if (s.Shows(scene, layer)) shown.push_back(s.layers[layer]);
         }
-        scenes.push_back({{"name", JsonText(s.scenes[scene])}, {"layers", JsonTexts(shown)}});
+        scenes.push_back({{"name", JsonText(s.scenes[scene])}, {VORN_KEY_LAYERS, JsonTexts(shown)}});
     }
-    json["scenes"] = scenes;
+    json[VORN_SECTION_SCENES] = scenes;
     return JsonDocument(json);
 }
 

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "hostkit/vornview/viewer_layout.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ const int32_t kTickInterval = 40;
 // The cursor's rectangle for IntersectsRegion reaches this far on every side of the hot spot.
 const int32_t kCursorReach = 2;
 const char kBoundsKey[] = "bounds";
-const char kMonitorSection[] = "monitor";
 
 struct KeyName {
     const char* name;
@@ -82,7 +82,7 @@ bool Viewer::Create(std::string* error) {
     monitor_.LoadBounds(kBoundsKey);
     monitor_.SetCanvas(&canvas_);
     monitor_.SetHandler(&handler_);
-    hasBounds_ = session_.Store().GetRect(kMonitorSection, kBoundsKey, &bounds_) != 0;
+    hasBounds_ = session_.Store().GetRect(VORN_SECTION_MONITOR, kBoundsKey, &bounds_) != 0;
     if (!session_.CheckTableImage(error)) return false;
     if (!picture_.Read(session_.TableImagePath(), error)) return false;
 

@@ -27,6 +27,7 @@
 #include <windows.h>
 
 #include "vorn/config.h"
+#include "vorn/vocabulary.h"
 
 // A host that defines VORN_THISCALL itself must match the library; vorn/config.h defines it for
 // a library built with -DVORN_THISCALL=ON.
@@ -65,10 +66,3 @@ typedef uint8_t VBOOL;
 
 /// The status QueryInterface answers with; no interface can be obtained from an object.
 const int32_t VORN_E_NOTIMPL = static_cast<int32_t>(0x80004001u);
-
-/// Type id of the controller's image object.
-const int32_t VORN_TYPE_IMAGE = 4;
-/// Type id of the monitor, the one type the plug-in makes.
-const int32_t VORN_TYPE_MONITOR = 5;
-/// Type id of the host's point objects, looked up with IObjectOwner::FindObject.
-const int32_t VORN_TYPE_POINT = 6;

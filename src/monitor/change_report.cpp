@@ -101,7 +101,7 @@ private:
 // The stored text of a "monitor" key, or `fallback` when the store lacks it.
 void ReadStoredText(IConfigStore* store, const char* key, const char* fallback, char* value) {
     CopyText(value, kTextCapacity, fallback);
-    store->GetString(kMonitorSection, key, value, static_cast<int32_t>(kTextCapacity));
+    store->GetString(VORN_SECTION_MONITOR, key, value, static_cast<int32_t>(kTextCapacity));
     value[kTextCapacity - 1] = '\0';
 }
 
@@ -115,20 +115,20 @@ char* VORN_CALL CMonitorObject::GetChangeReport() {
     if (!report.Ready()) return nullptr;
     char stored[kTextCapacity];
 
-    ReadStoredText(ConfigStore(), kTitleKey, "", stored);
+    ReadStoredText(ConfigStore(), VORN_KEY_TITLE, "", stored);
     if (!EqualsIgnoringAsciiCase(stored, GetTitle())) report.AppendLine(kTitleLine, stored, GetTitle());
 
-    ReadStoredText(ConfigStore(), kTableKey, "", stored);
+    ReadStoredText(ConfigStore(), VORN_KEY_TABLE, "", stored);
     if (!EqualsIgnoringAsciiCase(stored, GetTable())) report.AppendLine(kTableLine, stored, GetTable());
 
-    const int32_t storedCount = ConfigStore()->GetInt(kMonitorSection, kLayersKey, kDefaultLayerKeys);
+    const int32_t storedCount = ConfigStore()->GetInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, VORN_DEFAULT_LAYER_KEYS);
     if (storedCount != layerCount_) {
         report.AppendLine(kLayerCountLine, DecimalText(storedCount).Get(), DecimalText(layerCount_).Get());
     }
 
     for (int32_t i = 0; i < layerCount_; ++i) {
         char key[kTextCapacity];
-        wsprintfA(key, kLayerKeyFormat, i + 1);
+        wsprintfA(key, VORN_LAYER_KEY_FORMAT, i + 1);
         ReadStoredText(ConfigStore(), key, DecimalText(i).Get(), stored);
         if (lstrcmpiA(GetLayerName(i), stored) != 0) report.AppendLine(kLayerNameLine, stored, GetLayerName(i));
     }

@@ -6,6 +6,7 @@
 #include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
 #include "text/text_utils.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void FreeScene(IndexedScene& scene) {
 }  // namespace
 
 bool SceneIsAll(const SceneRecord* scene) {
-    return scene != nullptr && EqualsIgnoringAsciiCase(scene->name ? scene->name : kEmptyText, kAllSceneName);
+    return scene != nullptr && EqualsIgnoringAsciiCase(scene->name ? scene->name : kEmptyText, VORN_SCENE_ALL);
 }
 
 IndexedScene* CMonitorObject::FindScene(int32_t index) {

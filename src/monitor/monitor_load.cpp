@@ -55,15 +55,15 @@ VBOOL VORN_CALL CMonitorObject::Load(int32_t unused) {
 // Table name and title, then the company name put in place of every placeholder in the title.
 void CMonitorObject::LoadTexts() {
     table_[0] = '\0';
-    ConfigStore()->LookupString(kMonitorSection, kTableKey, table_, kTextSize);
+    ConfigStore()->LookupString(VORN_SECTION_MONITOR, VORN_KEY_TABLE, table_, kTextSize);
     Terminate(table_);
     title_[0] = '\0';
-    ConfigStore()->GetString(kMonitorSection, kTitleKey, title_, kTextSize);
+    ConfigStore()->GetString(VORN_SECTION_MONITOR, VORN_KEY_TITLE, title_, kTextSize);
     Terminate(title_);
     char company[kTextCapacity] = {};
-    ConfigStore()->LookupString(kConstantsSection, kCompanyNameKey, company, kTextSize);
+    ConfigStore()->LookupString(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, company, kTextSize);
     Terminate(company);
-    ReplaceAll(title_, sizeof title_, kCompanyPlaceholder, company);
+    ReplaceAll(title_, sizeof title_, VORN_COMPANY_PLACEHOLDER, company);
 }
 
 // Replaces the scene list by one scene per non-empty "scenes" key of every file, in file and
@@ -75,7 +75,7 @@ bool CMonitorObject::LoadScenes() {
         char key[kTextCapacity];
         for (int32_t index = 0;; ++index) {
             key[0] = '\0';
-            if (!ConfigStore()->GetFile(file)->EnumKey(kScenesSection, index, key, kTextSize, nullptr, 0)) break;
+            if (!ConfigStore()->GetFile(file)->EnumKey(VORN_SECTION_SCENES, index, key, kTextSize, nullptr, 0)) break;
             Terminate(key);
             if (key[0] == '\0') continue;
             IndexedScene* scene = AppendNewScene(key);
@@ -83,7 +83,7 @@ bool CMonitorObject::LoadScenes() {
         }
     }
     if (scenes_ != nullptr) return SceneIsAll(scenes_);
-    AppendNewScene(kAllSceneName);
+    AppendNewScene(VORN_SCENE_ALL);
     return false;
 }
 
@@ -91,11 +91,11 @@ bool CMonitorObject::LoadScenes() {
 void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& scene) {
     int32_t count = 0;
     int32_t itemSize = 0;
-    ConfigStore()->GetFile(file)->ReadList(nullptr, kScenesSection, key, &count, &itemSize);
+    ConfigStore()->GetFile(file)->ReadList(nullptr, VORN_SECTION_SCENES, key, &count, &itemSize);
     // The names are copied into the scene's own blocks, so their buffers may share one block.
     ItemBuffers buffers(count, itemSize, kMinSceneItemSize, ItemBuffers::Layout::kOneBlock);
     if (buffers.Items() == nullptr) return;
-    ConfigStore()->GetFile(file)->ReadList(buffers.Items(), kScenesSection, key, &count, &itemSize);
+    ConfigStore()->GetFile(file)->ReadList(buffers.Items(), VORN_SECTION_SCENES, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();
     ReserveSceneLayers(scene, filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
     for (int32_t i = 0; i < filled; ++i) AppendSceneLayer(scene, buffers.Item(i), keyCache_);
@@ -105,15 +105,15 @@ void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& 
 // section, until the table is full.
 void CMonitorObject::LoadLayers(bool allSceneConfigured) {
     layerCount_ = 0;
-    const int32_t keys = ConfigStore()->LookupInt(kMonitorSection, kLayersKey, kDefaultLayerKeys);
+    const int32_t keys = ConfigStore()->LookupInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, VORN_DEFAULT_LAYER_KEYS);
     for (int32_t i = 0; i < keys && layerCount_ < kMaxLayers; ++i) {
         char key[kTextCapacity];
-        wsprintfA(key, kLayerKeyFormat, i + 1);
+        wsprintfA(key, VORN_LAYER_KEY_FORMAT, i + 1);
         char value[kTextCapacity];
         wsprintfA(value, kDecimalFormat, i);
-        ConfigStore()->LookupString(kMonitorSection, key, value, kTextSize);
+        ConfigStore()->LookupString(VORN_SECTION_MONITOR, key, value, kTextSize);
         Terminate(value);
-        CToken token(value, kLayerSeparator, kKeepQuotedSeparators);
+        CToken token(value, VORN_LIST_SEPARATOR, kKeepQuotedSeparators);
         while (token.HasMoreSections() && layerCount_ < kMaxLayers) {
             AddLoadedLayer(token.GetNextSection(), allSceneConfigured);
         }

@@ -19,7 +19,7 @@ char* JoinSceneLayers(const SceneRecord* scene) {
     if (value == nullptr) return nullptr;
     size_t length = 0;
     for (int32_t i = 0; i < scene->layerCount; ++i) {
-        if (i > 0) value[length++] = kLayerSeparator;
+        if (i > 0) value[length++] = VORN_LIST_SEPARATOR;
         const size_t nameLength = strlen(scene->layerNames[i]);
         memcpy(value + length, scene->layerNames[i], nameLength);
         length += nameLength;
@@ -34,19 +34,19 @@ char* JoinSceneLayers(const SceneRecord* scene) {
 // key per scene, and flushes. A scene's value is built to its full length, however many names
 // it joins, so that the next Load reads every one of them back.
 VBOOL VORN_CALL CMonitorObject::Save(IConfigWriter* writer) {
-    writer->WriteString(kMonitorSection, kTitleKey, GetTitle());
-    writer->WriteString(kMonitorSection, kTableKey, GetTable());
-    writer->WriteInt(kMonitorSection, kLayersKey, GetLayerCount());
+    writer->WriteString(VORN_SECTION_MONITOR, VORN_KEY_TITLE, GetTitle());
+    writer->WriteString(VORN_SECTION_MONITOR, VORN_KEY_TABLE, GetTable());
+    writer->WriteInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, GetLayerCount());
     for (int32_t i = 0; i < GetLayerCount(); ++i) {
         char key[kTextCapacity];
-        wsprintfA(key, kLayerKeyFormat, i + 1);
-        writer->WriteString(kMonitorSection, key, GetLayerName(i));
+        wsprintfA(key, VORN_LAYER_KEY_FORMAT, i + 1);
+        writer->WriteString(VORN_SECTION_MONITOR, key, GetLayerName(i));
     }
-    writer->ClearSection(kScenesSection);
+    writer->ClearSection(VORN_SECTION_SCENES);
     for (const SceneRecord* scene = scenes_; scene != nullptr; scene = scene->next) {
         char* value = JoinSceneLayers(scene);
         if (value == nullptr) continue;
-        writer->WriteString(kScenesSection, scene->name ? scene->name : kEmptyText, value);
+        writer->WriteString(VORN_SECTION_SCENES, scene->name ? scene->name : kEmptyText, value);
         delete[] value;
     }
     writer->Flush();

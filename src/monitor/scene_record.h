@@ -4,12 +4,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
-const int32_t kMaxSceneLayers = 256;
+#include "vorn/vocabulary.h"
+
+const int32_t kMaxSceneLayers = VORN_MAX_SCENE_LAYERS;
 // The smallest block a scene's layer name is kept in; a longer name gets a block that fits it.
-const size_t kSceneLayerBlock = 64;
-// The name of the scene that lists every layer: the default scene, and a first scene that
-// receives each new layer.
-const char kAllSceneName[] = "All";
+const size_t kSceneLayerBlock = VORN_SCENE_LAYER_BLOCK;
 
 struct SceneRecord {
     // Entries 0 to layerCount - 1 hold the scene's layer names; the others are null.

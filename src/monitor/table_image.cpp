@@ -34,7 +34,7 @@ int32_t VORN_CALL CMonitorObject::PointInBounds(int32_t x, int32_t y) {
 }
 
 VBOOL VORN_CALL CMonitorObject::LoadBounds(const char* key) {
-    return ConfigStore()->GetRect(kMonitorSection, key, &bounds_);
+    return ConfigStore()->GetRect(VORN_SECTION_MONITOR, key, &bounds_);
 }
 
 IConfigStore* CMonitorObject::ConfigStore() const { return CDisplayObject::GetOwner()->GetConfigStore(); }

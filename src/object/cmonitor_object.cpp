@@ -1,12 +1,9 @@
 #include "object/cmonitor_object.h"
 
 #include "text/text_utils.h"
+#include "vorn/vocabulary.h"
 
-namespace {
-
-const char kMonitorName[] = "monitor";
-
-}  // namespace
+namespace {}  // namespace
 
 CMonitorObject::CMonitorObject() {
     scenesAltered_ = 0;
@@ -18,8 +15,8 @@ CMonitorObject::CMonitorObject() {
     autoSize_ = 1;
     layerCount_ = 0;
     sceneCount_ = 0;
-    CDisplayObject::SetType(kMonitorName, VORN_TYPE_MONITOR);
-    CDisplayObject::SetName(kMonitorName);
+    CDisplayObject::SetType(VORN_MONITOR_NAME, VORN_TYPE_MONITOR);
+    CDisplayObject::SetName(VORN_MONITOR_NAME);
     CopyNameKey(keyCache_.KeyOf(""), &emptyKey_);
 }
 

@@ -30,8 +30,8 @@ struct IndexedScene {
     KeySetView keys;
 };
 
-const size_t kTextCapacity = 256;
-const int32_t kMaxLayers = 256;
+const size_t kTextCapacity = VORN_TEXT_CAPACITY;
+const int32_t kMaxLayers = VORN_MAX_LAYERS;
 
 class CMonitorObject final : public IMonitorObject, public CDisplayObject {
 public:

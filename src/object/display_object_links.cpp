@@ -3,11 +3,10 @@
 
 #include "object/cdisplay_object.h"
 #include "text/item_buffers.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
-const char kPathLinksKey[] = "_linktopath";
-const char kPointLinksKey[] = "_linktopoint";
 const char kNoPathMessage[] = "Selecting a nonexistent path!\n";
 const char kEmptyPathListMessage[] = "Selecting a nonexistent path2!\n";
 
@@ -76,13 +75,13 @@ void CDisplayObject::LoadLinks(LinkList& list, const char* key) {
 }
 
 VBOOL VORN_CALL CDisplayObject::LoadPathLinks() {
-    LoadLinks(paths_, kPathLinksKey);
+    LoadLinks(paths_, VORN_KEY_LINK_TO_PATH);
     if (paths_.count > 0) SelectPath(0);
     return 1;
 }
 
 VBOOL VORN_CALL CDisplayObject::LoadPointLinks() {
-    LoadLinks(points_, kPointLinksKey);
+    LoadLinks(points_, VORN_KEY_LINK_TO_POINT);
     SelectPoint(0);
     return 1;
 }

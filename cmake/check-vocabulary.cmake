@@ -1,0 +1,60 @@
+# Checks that the configuration's words (section and key names, the layer key prefix, the All
+# scene, the company placeholder, the monitor's names) are spelled in vorn/vocabulary.h alone: a
+# source outside it that holds one of them as a whole string literal fails. Tests are not scanned,
+# since their fixtures write configurations as a user does. Comments are not code and are skipped.
+# Run with cmake -DSOURCE_DIR=<project> -P this file.
+set(FOLDERS src platform runtime controller hostkit fuzz bench)
+set(WORDS "monitor" "monitor\\.monitor" "scenes" "constants" "title" "table" "layers" "layer" "layer%d"
+          "CompanyName" "%casname%" "All" "_linktopath" "_linktopoint")
+list(JOIN WORDS "|" alternatives)
+set(literal "\"(${alternatives})\"")
+
+# The line without a trailing // comment: the text before the first "//" that stands outside a
+# string literal (an even number of double quotes before it).
+function(strip_comment line out)
+    set(code "")
+    set(rest "${line}")
+    string(FIND "${rest}" "//" at)
+    while(NOT at EQUAL -1)
+        string(SUBSTRING "${rest}" 0 ${at} before)
+        string(APPEND code "${before}")
+        string(REGEX MATCHALL "\"" quotes "${code}")
+        list(LENGTH quotes count)
+        math(EXPR odd "${count} % 2")
+        if(NOT odd)
+            set(${out} "${code}" PARENT_SCOPE)
+            return()
+        endif()
+        string(APPEND code "//")
+        math(EXPR after "${at} + 2")
+        string(SUBSTRING "${rest}" ${after} -1 rest)
+        string(FIND "${rest}" "//" at)
+    endwhile()
+    set(${out} "${code}${rest}" PARENT_SCOPE)
+endfunction()
+
+set(violations)
+foreach(folder ${FOLDERS})
+    file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    foreach(file ${files})
+        file(STRINGS ${file} lines)
+        set(number 0)
+        foreach(line IN LISTS lines)
+            math(EXPR number "${number} + 1")
+            if(NOT line MATCHES "${literal}")
+                continue()
+            endif()
+            strip_comment("${line}" code)
+            if(code MATCHES "${literal}")
+                file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+                list(APPEND violations "${name}:${number}: ${CMAKE_MATCH_0}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(violations)
+    list(JOIN violations "\n  " text)
+    message(FATAL_ERROR "configuration words spelled outside vorn/vocabulary.h:\n  ${text}")
+endif()
+message(STATUS "every configuration word comes from vorn/vocabulary.h")
