@@ -22,9 +22,10 @@
 #include <vector>
 
 #include "fuzz/monitor_harness.h"
-#include "hostkit/ini_file.h"
-#include "hostkit/ini_store.h"
-#include "hostkit/ini_writer.h"
+#include "hostkit/ini/ini_file.h"
+#include "hostkit/ini/ini_store.h"
+#include "hostkit/model/monitor_reading.h"
+#include "hostkit/objects/ini_writer.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
@@ -164,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         hostkit::IniStore store;
         Check(StoreOf(texts, texts[0], &store), "the texts no longer read");
         store.Warnings();
+        hostkit::MonitorWarnings(store);
         StoreMonitor monitor(store, *images);
         std::string saved;
         std::string error;

@@ -2,7 +2,7 @@
 // slots do; each group checks the effect a host relies on.
 #include <string.h>
 
-#include "hostkit/monitor_reading.h"
+#include "hostkit/model/monitor_reading.h"
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/harness.h"
 #include "hostkit/validate/raw_call.h"

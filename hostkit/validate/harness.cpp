@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "hostkit/monitor_reading.h"
+#include "hostkit/model/monitor_reading.h"
 #include "hostkit/validate/raw_call.h"
 
 namespace validate {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "hostkit/host_point.h"
+#include "hostkit/objects/host_point.h"
 #include "vorn/host_interfaces.h"
 
 namespace validate {

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "hostkit/module_paths.h"
+#include "hostkit/objects/module_paths.h"
 #include "hostkit/validate/check_runner.h"
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/result_files.h"

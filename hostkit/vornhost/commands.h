@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/vornhost/monitor_session.h"
-#include "hostkit/vornhost/scene_model.h"
+#include "hostkit/model/scene_model.h"
+#include "hostkit/session/monitor_session.h"
 
 // The section and key of the rectangle that vornhost loads as the monitor's bounds.
 extern const char kBoundsKey[];

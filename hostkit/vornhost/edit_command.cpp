@@ -1,9 +1,9 @@
 #include <stdio.h>
 
+#include "hostkit/objects/held_writer.h"
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/editor.h"
-#include "hostkit/vornhost/held_writer.h"
 #include "hostkit/vornhost/output_files.h"
 #include "hostkit/vornhost/unified_diff.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "hostkit/vornhost/name_rules.h"
+#include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
 
 namespace {

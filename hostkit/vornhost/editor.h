@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/model/scene_model.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/scene_model.h"
 
 class Editor {
 public:

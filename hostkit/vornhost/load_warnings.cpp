@@ -1,8 +1,8 @@
 #include "hostkit/vornhost/load_warnings.h"
 
-#include "hostkit/config_values.h"
-#include "hostkit/vornhost/name_rules.h"
-#include "hostkit/vornhost/raster_image.h"
+#include "hostkit/ini/config_values.h"
+#include "hostkit/model/name_rules.h"
+#include "hostkit/session/raster_image.h"
 #include "vorn/vocabulary.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/vornhost/monitor_session.h"
-#include "hostkit/vornhost/scene_model.h"
+#include "hostkit/model/scene_model.h"
+#include "hostkit/session/monitor_session.h"
 
 // The warnings, each one line without the "vornhost: warning: " prefix.
 std::vector<std::string> LoadWarnings(MonitorSession& session, const std::vector<SceneEntry>& scenes);

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/module_paths.h"
+#include "hostkit/model/monitor_reading.h"
+#include "hostkit/objects/module_paths.h"
+#include "hostkit/session/monitor_session.h"
 #include "hostkit/validate/validate_command.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/load_warnings.h"
-#include "hostkit/vornhost/monitor_session.h"
 #include "vorn/config.h"
 
 namespace {
@@ -237,9 +238,9 @@ int Run(int argc, char** argv) {
     MonitorSession session;
     std::string error;
     const bool opened = session.Open(line.session, &error);
-    for (const std::string& warning : session.Store().Warnings()) {
-        fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
-    }
+    std::vector<std::string> warnings = session.Store().Warnings();
+    for (const std::string& warning : hostkit::MonitorWarnings(session.Store())) warnings.push_back(warning);
+    for (const std::string& warning : warnings) fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
     if (!opened) {
         ReportError(error);
         return kExitFailure;

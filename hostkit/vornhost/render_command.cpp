@@ -1,9 +1,9 @@
 #include <stdio.h>
 
-#include "hostkit/atomic_file.h"
+#include "hostkit/ini/atomic_file.h"
+#include "hostkit/session/raster_image.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/output_files.h"
-#include "hostkit/vornhost/raster_image.h"
 #include "vorn/vocabulary.h"
 
 namespace {

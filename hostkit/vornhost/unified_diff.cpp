@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "hostkit/text_lines.h"
+#include "hostkit/ini/text_lines.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/atomic_file.h"
-#include "hostkit/module_paths.h"
-#include "hostkit/vornhost/monitor_session.h"
+#include "hostkit/ini/atomic_file.h"
+#include "hostkit/objects/module_paths.h"
+#include "hostkit/session/monitor_session.h"
 #include "hostkit/vornview/viewer.h"
 
 namespace {

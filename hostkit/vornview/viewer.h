@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/host_handler.h"
-#include "hostkit/vornhost/monitor_session.h"
+#include "hostkit/objects/host_handler.h"
+#include "hostkit/session/monitor_session.h"
 #include "hostkit/vornview/table_picture.h"
 #include "hostkit/vornview/window_canvas.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/atomic_file.h"
+#include "hostkit/ini/atomic_file.h"
 #include "hostkit/vornview/viewer.h"
 
 #define STB_IMAGE_WRITE_STATIC

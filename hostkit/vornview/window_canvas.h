@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "hostkit/recording_canvas.h"
+#include "hostkit/objects/recording_canvas.h"
 #include "vorn/host_interfaces.h"
 
 class WindowCanvas final : public ICanvas {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controller/kestrane_testing.h"
-#include "hostkit/module_paths.h"
+#include "hostkit/objects/module_paths.h"
 #include "tests/hostkit/image_fixtures.h"
 #include "tests/hostkit/temp_folder.h"
 

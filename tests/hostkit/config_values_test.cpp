@@ -1,4 +1,4 @@
-#include "hostkit/config_values.h"
+#include "hostkit/ini/config_values.h"
 
 #include <gtest/gtest.h>
 #include <string.h>

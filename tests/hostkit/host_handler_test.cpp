@@ -1,14 +1,14 @@
 // The reference host's handler, reached as a host reaches it: through the plug-in's monitor,
 // which forwards each event to its handler unchanged.
-#include "hostkit/host_handler.h"
+#include "hostkit/objects/host_handler.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "hostkit/module_paths.h"
-#include "hostkit/plugin_loader.h"
+#include "hostkit/objects/module_paths.h"
+#include "hostkit/objects/plugin_loader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hostkit/host_owner.h"
+#include "hostkit/objects/host_owner.h"
 
 #include <gtest/gtest.h>
 

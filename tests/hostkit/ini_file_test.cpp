@@ -1,4 +1,4 @@
-#include "hostkit/ini_file.h"
+#include "hostkit/ini/ini_file.h"
 
 #include <gtest/gtest.h>
 #include <string.h>

@@ -1,4 +1,4 @@
-#include "hostkit/ini_store.h"
+#include "hostkit/ini/ini_store.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/model/monitor_reading.h"
 #include "tests/hostkit/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 using hostkit::IniStore;
+using hostkit::MonitorWarnings;
+using hostkit::StoredScene;
+using hostkit::StoredScenes;
 
 namespace {
 
@@ -184,7 +188,7 @@ TEST_F(IniStoreTest, RefusesALinkToAFileItHolds) {
 }
 
 TEST_F(IniStoreTest, ListsTheScenesAsTheMonitorLoadsThemWithTheirFiles) {
-    const std::vector<IniStore::Scene> scenes = store.Scenes();
+    const std::vector<StoredScene> scenes = StoredScenes(store);
     ASSERT_EQ(scenes.size(), 3u);
     const struct {
         const char* name;
@@ -197,6 +201,7 @@ TEST_F(IniStoreTest, ListsTheScenesAsTheMonitorLoadsThemWithTheirFiles) {
         EXPECT_EQ(scenes[i].line, expected[i].line) << i;
     }
     EXPECT_EQ(store.Warnings(), std::vector<std::string>{});
+    EXPECT_EQ(MonitorWarnings(store), std::vector<std::string>{});
 }
 
 // A list of `count` names, "n0,n1,...".
@@ -217,7 +222,8 @@ TEST(IniStoreWarnings, TellOfRepeatsAndOfWhatTheMonitorCannotHold) {
     std::string error;
     ASSERT_TRUE(store.AddFile(folder.File("a.ini"), &error)) << error;
     ASSERT_TRUE(store.AddFile(folder.File("b.ini"), &error)) << error;
-    const std::vector<std::string> warnings = store.Warnings();
+    std::vector<std::string> warnings = store.Warnings();
+    for (const std::string& warning : MonitorWarnings(store)) warnings.push_back(warning);
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_NE(warnings[0].find("line 4: key 'Small' occurs again in [scenes] (first at line 3)"), std::string::npos)
         << warnings[0];

@@ -1,4 +1,4 @@
-#include "hostkit/ini_writer.h"
+#include "hostkit/objects/ini_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/ini_store.h"
+#include "hostkit/ini/ini_store.h"
 #include "tests/hostkit/loaded_monitor.h"
 #include "tests/hostkit/temp_folder.h"
 

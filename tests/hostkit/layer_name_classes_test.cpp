@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/vornhost/name_rules.h"
+#include "hostkit/model/name_rules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/hostkit/loaded_monitor.h"
 
-#include "hostkit/ini_writer.h"
-#include "hostkit/module_paths.h"
+#include "hostkit/objects/ini_writer.h"
+#include "hostkit/objects/module_paths.h"
 
 LoadedMonitor::LoadedMonitor(hostkit::IniStore& store) : store_(store), owner_(store) {
     if (!plugin_.Load(hostkit::DefaultPluginPath(), &problem_)) return;

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "hostkit/host_handler.h"
-#include "hostkit/host_owner.h"
-#include "hostkit/ini_store.h"
-#include "hostkit/plugin_loader.h"
-#include "hostkit/recording_canvas.h"
+#include "hostkit/ini/ini_store.h"
+#include "hostkit/objects/host_handler.h"
+#include "hostkit/objects/host_owner.h"
+#include "hostkit/objects/plugin_loader.h"
+#include "hostkit/objects/recording_canvas.h"
 
 class LoadedMonitor {
 public:

@@ -1,10 +1,10 @@
-#include "hostkit/plugin_loader.h"
+#include "hostkit/objects/plugin_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "hostkit/module_paths.h"
+#include "hostkit/objects/module_paths.h"
 
 using hostkit::PluginLoader;
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "hostkit/module_paths.h"
+#include "hostkit/objects/module_paths.h"
 #include "tests/hostkit/temp_folder.h"
 
 #ifndef _WIN32

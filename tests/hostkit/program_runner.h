@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/text_lines.h"
+#include "hostkit/ini/text_lines.h"
 
 struct ProgramResult {
     int exitCode = -1;

@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "hostkit/config_values.h"
+#include "hostkit/ini/config_values.h"
 
 namespace {
 

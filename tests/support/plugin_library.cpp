@@ -1,6 +1,6 @@
 #include "tests/support/plugin_library.h"
 
-#include "hostkit/symbol.h"
+#include "hostkit/objects/symbol.h"
 #include "text/text_utils.h"
 
 namespace {

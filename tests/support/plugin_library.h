@@ -5,7 +5,7 @@
 #include <string>
 
 #include "controller/kestrane_testing.h"
-#include "hostkit/plugin_loader.h"
+#include "hostkit/objects/plugin_loader.h"
 #include "vorn/monitor_object.h"
 #include "vorn/plugin_exports.h"
 

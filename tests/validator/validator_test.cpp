@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/module_paths.h"
+#include "hostkit/objects/module_paths.h"
 #include "tests/hostkit/program_runner.h"
 #include "tests/hostkit/temp_folder.h"
 #include "tests/validator/xml_elements.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/module_paths.h"
-#include "hostkit/vornhost/monitor_session.h"
+#include "hostkit/objects/module_paths.h"
+#include "hostkit/session/monitor_session.h"
 #include "hostkit/vornview/viewer_colours.h"
 #include "tests/hostkit/program_runner.h"
 #include "tests/hostkit/temp_folder.h"

@@ -1,0 +1,351 @@
+#include "hostkit/ini/ini_file.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "hostkit/ini/config_values.h"
+#include "hostkit/ini/platform_files.h"
+
+namespace hostkit {
+
+namespace {
+
+const char kUtf8Signature[] = "\xEF\xBB\xBF";
+const size_t kSignatureLength = sizeof kUtf8Signature - 1;
+// A configuration file larger than this is refused rather than read into memory.
+const size_t kMaxFileBytes = 16 * 1024 * 1024;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Narrows [first, last) of the text to its part without blanks at either end.
+void TrimRange(const std::string& text, size_t* first, size_t* last) {
+    while (*first < *last && IsBlank(text[*first])) ++*first;
+    while (*last > *first && IsBlank(text[*last - 1])) --*last;
+}
+
+std::string Trimmed(const std::string& text, size_t first, size_t last) {
+    TrimRange(text, &first, &last);
+    return text.substr(first, last - first);
+}
+
+bool IsComment(char first) { return first == ';' || first == '#'; }
+
+std::string Located(const std::string& path, size_t line) { return "'" + path + "' line " + std::to_string(line); }
+
+bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
+    bool tooLarge = false;
+    std::string reason;
+    if (ReadFileBytes(path, kMaxFileBytes, text, &tooLarge, &reason)) return true;
+    *error = tooLarge ? "'" + path + "' is too large for a configuration file"
+                      : "cannot read configuration file '" + path + "': " + reason;
+    return false;
+}
+
+// Splits the text into sections and entries, or says which line is not INI.
+class LayoutParser {
+public:
+    explicit LayoutParser(IniLayout* layout) : layout_(*layout) {}
+
+    bool Parse(const std::string& text, size_t* badLine, const char** problem) {
+        layout_ = IniLayout();
+        layout_.sections.emplace_back();
+        size_t start = 0;
+        if (text.compare(0, kSignatureLength, kUtf8Signature) == 0) {
+            layout_.signature = true;
+            start = kSignatureLength;
+        }
+        bool newlineFound = false;
+        for (size_t number = 1; start < text.size(); ++number) {
+            size_t end = text.find('\n', start);
+            std::string eol;
+            size_t contentEnd = end;
+            if (end == std::string::npos) {
+                end = contentEnd = text.size();
+            } else {
+                eol = end > start && text[end - 1] == '\r' ? "\r\n" : "\n";
+                contentEnd = end + 1 - eol.size();
+                ++end;
+            }
+            if (!eol.empty() && !newlineFound) {
+                layout_.newline = eol;
+                newlineFound = true;
+            }
+            if (!AddLine(text.substr(start, contentEnd - start), std::move(eol), number, problem)) {
+                *badLine = number;
+                return false;
+            }
+            start = end;
+        }
+        if (!newlineFound) layout_.newline = "\n";
+        return true;
+    }
+
+private:
+    // Each line is copied once, into the layout: a file of megabytes is otherwise copied several
+    // times over on its way in.
+    bool AddLine(std::string content, std::string eol, size_t number, const char** problem) {
+        size_t first = 0;
+        size_t last = content.size();
+        TrimRange(content, &first, &last);
+        IniSection& section = layout_.sections.back();
+        if (first == last || IsComment(content[first])) {
+            section.tail += content;
+            section.tail += eol;
+            return true;
+        }
+        if (content[first] == '[')
+            return AddHeader(content.substr(first, last - first), content + eol, number, problem);
+        const size_t equals = content.find('=');
+        if (equals == std::string::npos || Trimmed(content, 0, equals).empty()) {
+            *problem = "expected [section] or key = value";
+            return false;
+        }
+        if (layout_.sections.size() == 1) {
+            *problem = "key = value before the first [section]";
+            return false;
+        }
+        IniEntry entry;
+        entry.key = Trimmed(content, 0, equals);
+        size_t valueStart = equals + 1;
+        size_t valueEnd = content.size();
+        TrimRange(content, &valueStart, &valueEnd);
+        entry.valueStart = valueStart;
+        entry.valueLength = valueEnd - valueStart;
+        entry.leading.swap(section.tail);
+        entry.text = std::move(content);
+        entry.eol = std::move(eol);
+        entry.line = number;
+        section.entries.push_back(std::move(entry));
+        return true;
+    }
+
+    bool AddHeader(const std::string& line, const std::string& header, size_t number, const char** problem) {
+        const std::string name = line.back() == ']' ? Trimmed(line, 1, line.size() - 1) : std::string();
+        if (name.empty()) {
+            *problem = "a section header must be [name]";
+            return false;
+        }
+        IniSection section;
+        section.name = name;
+        section.header = header;
+        section.line = number;
+        layout_.sections.push_back(std::move(section));
+        return true;
+    }
+
+    IniLayout& layout_;
+};
+
+}  // namespace
+
+std::string IniName(const std::string& name) {
+    std::string lowered = name;
+    for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lowered;
+}
+
+std::string IniText(const IniLayout& layout) {
+    std::string text = layout.signature ? kUtf8Signature : "";
+    for (const IniSection& section : layout.sections) {
+        text += section.header;
+        for (const IniEntry& entry : section.entries) {
+            text += entry.leading;
+            text += entry.text;
+            text += entry.eol;
+        }
+        text += section.tail;
+    }
+    return text;
+}
+
+std::string IniLineWithValue(const IniEntry& entry, const std::string& value) {
+    const size_t equals = entry.text.find('=');
+    size_t valueStart = equals + 1;
+    while (valueStart < entry.text.size() && IsBlank(entry.text[valueStart])) ++valueStart;
+    std::string spacing = entry.text.substr(equals + 1, valueStart - equals - 1);
+    const bool blankBeforeEquals = equals > 0 && IsBlank(entry.text[equals - 1]);
+    if (entry.valueLength == 0) spacing = blankBeforeEquals ? " " : "";
+    if (value.empty()) spacing.clear();
+    return entry.text.substr(0, equals + 1) + spacing + value;
+}
+
+// Where each section's keys are: for each section name (lower case), its entries over all of
+// its occurrences in file order, and the first entry of each key.
+struct IniFile::Index {
+    struct Position {
+        size_t section;
+        size_t entry;
+    };
+    struct Keys {
+        std::vector<Position> order;
+        std::unordered_map<std::string, Position> first;
+        std::unordered_map<std::string, size_t> occurrences;
+        size_t headers = 0;
+    };
+    std::unordered_map<std::string, Keys> sections;
+    std::vector<std::string> sectionOrder;
+
+    const Keys* Find(const std::string& section) const {
+        auto found = sections.find(IniName(section));
+        return found == sections.end() ? nullptr : &found->second;
+    }
+};
+
+IniFile::IniFile() : index_(new Index()) {}
+IniFile::~IniFile() = default;
+
+bool IniFile::Load(const std::string& path, std::string* error) {
+    std::string text;
+    if (!ReadWholeFile(path, &text, error)) return false;
+    return Adopt(std::move(text), path, error);
+}
+
+bool IniFile::Parse(const std::string& text, const std::string& path, std::string* error) {
+    return Adopt(std::string(text), path, error);
+}
+
+bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* error) {
+    if (text.find('\0') != std::string::npos) {
+        *error = "'" + path + "' is not an INI file: it holds binary data";
+        return false;
+    }
+    IniLayout layout;
+    size_t badLine = 0;
+    const char* problem = nullptr;
+    if (!LayoutParser(&layout).Parse(text, &badLine, &problem)) {
+        *error = "'" + path + "' is not an INI file: line " + std::to_string(badLine) + ": " + problem;
+        return false;
+    }
+    std::unique_ptr<Index> index(new Index());
+    std::vector<std::string> warnings;
+    std::unordered_map<std::string, size_t> firstHeaderLine;
+    for (size_t s = 1; s < layout.sections.size(); ++s) {
+        const IniSection& section = layout.sections[s];
+        const std::string sectionName = IniName(section.name);
+        Index::Keys& keys = index->sections[sectionName];
+        if (keys.headers++ == 0) {
+            index->sectionOrder.push_back(section.name);
+            firstHeaderLine[sectionName] = section.line;
+        } else {
+            warnings.push_back(Located(path, section.line) + ": section [" + section.name +
+                               "] occurs again (first at line " + std::to_string(firstHeaderLine[sectionName]) +
+                               "); its keys are read as one section");
+        }
+        for (size_t e = 0; e < section.entries.size(); ++e) {
+            const IniEntry& entry = section.entries[e];
+            const std::string keyName = IniName(entry.key);
+            keys.order.push_back(Index::Position{s, e});
+            auto inserted = keys.first.emplace(keyName, Index::Position{s, e});
+            ++keys.occurrences[keyName];
+            if (!inserted.second) {
+                const IniEntry& first =
+                    layout.sections[inserted.first->second.section].entries[inserted.first->second.entry];
+                warnings.push_back(Located(path, entry.line) + ": key '" + entry.key + "' occurs again in [" +
+                                   section.name + "] (first at line " + std::to_string(first.line) +
+                                   "); a read gives the first value");
+            }
+        }
+    }
+    path_ = path;
+    text_ = std::move(text);
+    layout_.sections.swap(layout.sections);
+    layout_.signature = layout.signature;
+    layout_.newline = layout.newline;
+    index_.swap(index);
+    warnings_.swap(warnings);
+    splitEntry_ = nullptr;
+    splitItems_.clear();
+    return true;
+}
+
+const IniEntry* IniFile::FindEntry(const std::string& section, const std::string& key) const {
+    const Index::Keys* keys = index_->Find(section);
+    if (keys == nullptr) return nullptr;
+    auto found = keys->first.find(IniName(key));
+    if (found == keys->first.end()) return nullptr;
+    return &layout_.sections[found->second.section].entries[found->second.entry];
+}
+
+bool IniFile::FindValue(const std::string& section, const std::string& key, std::string_view* value) const {
+    const IniEntry* entry = FindEntry(section, key);
+    if (entry == nullptr) return false;
+    *value = entry->Value();
+    return true;
+}
+
+bool IniFile::Find(const std::string& section, const std::string& key, std::string* value, size_t* line) const {
+    const IniEntry* entry = FindEntry(section, key);
+    if (entry == nullptr) return false;
+    *value = std::string(entry->Value());
+    if (line != nullptr) *line = entry->line;
+    return true;
+}
+
+std::vector<std::string> IniFile::Keys(const std::string& section) const {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < KeyCount(section); ++i) names.push_back(KeyAt(section, i)->key);
+    return names;
+}
+
+size_t IniFile::KeyCount(const std::string& section) const {
+    const Index::Keys* keys = index_->Find(section);
+    return keys == nullptr ? 0 : keys->order.size();
+}
+
+const IniEntry* IniFile::KeyAt(const std::string& section, size_t index) const {
+    const Index::Keys* keys = index_->Find(section);
+    if (keys == nullptr || index >= keys->order.size()) return nullptr;
+    const Index::Position& at = keys->order[index];
+    return &layout_.sections[at.section].entries[at.entry];
+}
+
+std::vector<std::string> IniFile::Sections() const { return index_->sectionOrder; }
+
+size_t IniFile::SectionCount(const std::string& section) const {
+    const Index::Keys* keys = index_->Find(section);
+    return keys == nullptr ? 0 : keys->headers;
+}
+
+size_t IniFile::KeyOccurrences(const std::string& section, const std::string& key) const {
+    const Index::Keys* keys = index_->Find(section);
+    if (keys == nullptr) return 0;
+    auto found = keys->occurrences.find(IniName(key));
+    return found == keys->occurrences.end() ? 0 : found->second;
+}
+
+VBOOL VORN_CALL IniFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
+                                  int32_t* itemSize) {
+    try {
+        const IniEntry* entry = section != nullptr && key != nullptr ? FindEntry(section, key) : nullptr;
+        if (entry == nullptr) return 0;
+        // Scenes often list the same names: a list of the same text splits the same way.
+        if (entry != splitEntry_ && (splitEntry_ == nullptr || entry->Value() != splitEntry_->Value())) {
+            splitEntry_ = nullptr;
+            splitItems_ = ListItems(entry->Value());
+            splitEntry_ = entry;
+        }
+        ReadListInTwoPasses(entry->Value(), splitItems_, items, count, itemSize);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+VBOOL VORN_CALL IniFile::EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void* reserved,
+                                 int32_t reservedValue) {
+    (void)reserved;
+    (void)reservedValue;
+    try {
+        if (section == nullptr || index < 0) return 0;
+        const IniEntry* entry = KeyAt(section, static_cast<size_t>(index));
+        if (entry == nullptr) return 0;
+        CopyToBuffer(entry->key, buffer, size);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace hostkit

@@ -1,0 +1,9 @@
+#include "hostkit/ini/platform_files.h"
+
+namespace hostkit {
+
+std::string FileOperationFailed(const std::string& what, const std::string& path, const std::string& reason) {
+    return "cannot " + what + " '" + path + "': " + reason;
+}
+
+}  // namespace hostkit

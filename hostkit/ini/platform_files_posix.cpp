@@ -1,0 +1,143 @@
+// The file operations of platform_files.h through POSIX calls.
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "hostkit/ini/platform_files.h"
+
+namespace hostkit {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+}  // namespace
+
+namespace {
+
+// Links followed before a path is taken to loop.
+const int kMaxLinkHops = 40;
+const mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool WriteAll(int descriptor, const std::string& contents) {
+    size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t wrote = write(descriptor, contents.data() + done, contents.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, bool* tooLarge, std::string* error) {
+    *tooLarge = false;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        *error = strerror(errno);
+        return false;
+    }
+    std::string chunk(kFileReadChunk, '\0');
+    text->clear();
+    // Room for the whole file at once, as on Windows.
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && status.st_size >= 0) {
+        const size_t size = static_cast<size_t>(status.st_size);
+        text->reserve(size > limit ? limit + 1 : size);
+    }
+    size_t got = 0;
+    while (text->size() <= limit && (got = fread(&chunk[0], 1, chunk.size(), file)) > 0)
+        text->append(chunk.data(), got);
+    const bool failed = ferror(file) != 0;
+    const int reason = errno;
+    fclose(file);
+    *tooLarge = text->size() > limit;
+    if (failed) *error = strerror(reason);
+    return !failed && !*tooLarge;
+}
+
+std::string FileBehindLinks(const std::string& path) {
+    fs::path current(path);
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code failed;
+        if (!fs::is_symlink(fs::symlink_status(current, failed))) return current.string();
+        const fs::path target = fs::read_symlink(current, failed);
+        if (failed) return current.string();
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return false;
+    return (status.st_mode & kAnyWriteBit) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+bool IsSameFile(const std::string& first, const std::string& second) {
+    struct stat a;
+    struct stat b;
+    if (stat(first.c_str(), &a) != 0 || stat(second.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool CreateNewFile(const std::string& path, bool* existed, std::string* error) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        *existed = errno == EEXIST;
+        *error = FileOperationFailed("create", path, strerror(errno));
+        return false;
+    }
+    close(descriptor);
+    return true;
+}
+
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, std::string* error) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        *error = FileOperationFailed("create", path, strerror(errno));
+        return false;
+    }
+    bool written = WriteAll(descriptor, contents) && fsync(descriptor) == 0;
+    int reason = errno;
+    if (close(descriptor) != 0 && written) {
+        written = false;
+        reason = errno;
+    }
+    if (!written) {
+        *error = FileOperationFailed("write", path, strerror(reason));
+        unlink(path.c_str());
+    }
+    return written;
+}
+
+void CopyPermissions(const std::string& model, const std::string& path) {
+    struct stat status;
+    if (stat(model.c_str(), &status) == 0) chmod(path.c_str(), status.st_mode & 07777);
+}
+
+bool ReplaceDurably(const std::string& from, const std::string& to, std::string* error) {
+    if (rename(from.c_str(), to.c_str()) != 0) {
+        *error = FileOperationFailed("replace", to, strerror(errno));
+        return false;
+    }
+    // The rename lives in the folder: flush it too, so that a power cut cannot undo it.
+    std::string folder = fs::path(to).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+    return true;
+}
+
+}  // namespace hostkit

@@ -1,0 +1,27 @@
+#include "hostkit/objects/controller_link.h"
+
+#include "hostkit/objects/symbol.h"
+#include "vorn/kestrane.h"
+
+namespace hostkit {
+
+ControllerLink::~ControllerLink() {
+    if (module_ != nullptr) FreeLibrary(module_);
+}
+
+bool ControllerLink::SetImageFolder(const std::string& path, const std::string& folder, std::string* error) {
+    if (module_ == nullptr) module_ = LoadLibraryA(path.c_str());
+    if (module_ == nullptr) {
+        *error = "cannot load the controller library '" + path + "'";
+        return false;
+    }
+    auto setFolder = ResolveSymbol<KestraneSetImageFolderFn>(module_, "KestraneSetImageFolder");
+    if (setFolder == nullptr) {
+        *error = "the controller library '" + path + "' cannot be told where table images are";
+        return false;
+    }
+    setFolder(folder.c_str());
+    return true;
+}
+
+}  // namespace hostkit

@@ -1,0 +1,90 @@
+// The reference host's configuration writer. It writes into the first file of an IniStore (the
+// file that IniStore::GetString reads) and decides what that file keeps.
+//
+// Writes are held until Flush. Flush then builds the file's new text from the text it was read
+// with: every line the writes do not change keeps its bytes, so a save that changes nothing
+// writes the old bytes. A write keeps a key's stored text when the next load would read the
+// same from it:
+//   title          the stored title with "%casname%" replaced by [constants] CompanyName, as
+//                  the monitor's load does
+//   layers, layerN the stored layer keys when they name the same layers in the same order
+//                  ("layer1 = Track,Signals" stays for the layers Track and Signals); when the
+//                  layers differ, the stored keys that still match from the first on stay and
+//                  the rest get one key per layer. The monitor writes one layer per key, so each
+//                  written layer value is taken as one layer name.
+//   scenes         (rewritten after ClearSection) a scene whose written list is the one the
+//                  monitor loaded from its stored line (those names joined) keeps the line and the
+//                  comments above it; the scenes that come unchanged from the later files of the
+//                  store, one after the other in the written list, are left to those files, so the
+//                  next load lists every scene once (a new scene written after them is saved into
+//                  the first file and so is listed before them)
+//   other keys     kept when the value is the same text
+// New keys go after the last key of their section, new sections at the end of the file, with the
+// file's own line ends.
+//
+// Flush refuses (answers false, Error() says why, and nothing is written) a save that would:
+// drop or change a repeated key or change a repeated section (naming it and its lines); drop
+// layers or scene names past the monitor's limit of 256 that the file holds; change a scene that
+// a later file holds, or drop one; write a name or value that would not read back as written
+// (an empty key, a line break, blanks at either end, a layer that its key would split). It also
+// fails, writing nothing, when the destination is read-only, when "<destination>.lock" exists
+// (another save is running), when the first file changed on disk since it was read, or when the
+// file cannot be written. A save to a symbolic link writes the file the link points to, and the
+// link stays.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hostkit/ini/ini_store.h"
+
+namespace hostkit {
+
+class IniWriter final : public IConfigWriter {
+public:
+    // Writes into the store's first file (the store must hold one); Flush saves it to
+    // `destination`, by default that file's own path.
+    explicit IniWriter(IniStore& store, std::string destination = std::string());
+
+    const std::string& Destination() const { return destination_; }
+    // Why the last Flush failed; empty after a successful one.
+    const std::string& Error() const { return error_; }
+    // Whether Flush was called at all.
+    bool Flushed() const { return flushed_; }
+
+    // The first file's text as it was read: the "before" of a diff.
+    const std::string& OriginalText() const;
+    // The text a Flush would write now, without writing anything: the "after" of a diff. False,
+    // with the reason in /*out*/ *error, when Flush would refuse the save for its contents (the
+    // checks of the file on disk, such as the lock, are made by Flush only).
+    bool PendingText(std::string* text, std::string* error) const;
+
+    VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
+    VBOOL VORN_CALL WriteInt(const char* section, const char* key, int32_t value) override;
+    VBOOL VORN_CALL ClearSection(const char* section) override;
+    // Writes the held changes (see above). After a successful Flush the store's first file reads
+    // the saved text, and the held writes are gone.
+    VBOOL VORN_CALL Flush() override;
+
+    // The writes held for one section, in the order made.
+    struct SectionWrites {
+        std::string name;
+        bool cleared = false;
+        std::vector<std::pair<std::string, std::string>> values;
+    };
+
+private:
+    void Write(const std::string& section, const std::string& key, const std::string& value);
+    bool Save(std::string* error);
+
+    IniStore& store_;
+    std::string destination_;
+    std::string error_;
+    bool flushed_ = false;
+    std::vector<SectionWrites> writes_;
+};
+
+}  // namespace hostkit

@@ -1,0 +1,75 @@
+#include "hostkit/objects/module_paths.h"
+
+#include <ctype.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace hostkit {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Wide enough for any path the platform hands out.
+const DWORD kModulePathCapacity = 4096;
+const char kControllerRelativePath[] = "control/Kestrane.dll";
+const char kExampleRelativePath[] = "../share/vorn/examples";
+// The shipped example, in the order it is read.
+const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini"};
+
+// GetModuleFileNameA answers with backslashes on every platform; use the platform's separator.
+std::string WithPreferredSeparators(std::string path) {
+    for (char& c : path) {
+        if (c == '\\' || c == '/') c = static_cast<char>(fs::path::preferred_separator);
+    }
+    return path;
+}
+
+std::string Joined(const std::string& folder, const std::string& relative) {
+    return WithPreferredSeparators((fs::path(folder) / fs::path(relative)).lexically_normal().string());
+}
+
+bool IsAbsoluteName(const std::string& name) {
+    if (!name.empty() && (name[0] == '/' || name[0] == '\\')) return true;
+    return name.size() >= 2 && isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
+}
+
+}  // namespace
+
+std::string ExecutableFolder() {
+    std::string name(kModulePathCapacity, '\0');
+    DWORD length = GetModuleFileNameA(nullptr, &name[0], kModulePathCapacity);
+    if (length == 0 || length >= kModulePathCapacity) return std::string();
+    name.resize(length);
+    name = WithPreferredSeparators(name);
+    size_t separator = name.find_last_of(static_cast<char>(fs::path::preferred_separator));
+    return separator == std::string::npos ? std::string() : name.substr(0, separator + 1);
+}
+
+std::string DefaultPluginPath() { return ExecutableFolder() + VORN_PLUGIN_FILE_NAME; }
+
+std::string ControllerPath() { return Joined(ExecutableFolder(), kControllerRelativePath); }
+
+std::string ExampleFolder() { return Joined(ExecutableFolder(), kExampleRelativePath); }
+
+std::vector<std::string> ExampleConfigs() {
+    std::vector<std::string> configs;
+    for (const char* file : kExampleFiles) configs.push_back(ExampleFolder() + "/" + file);
+    return configs;
+}
+
+std::string FolderOf(const std::string& file) {
+    std::error_code failed;
+    fs::path absolute = fs::absolute(fs::path(file), failed);
+    if (failed) absolute = fs::path(file);
+    return absolute.lexically_normal().parent_path().string();
+}
+
+std::string ResolveAgainst(const std::string& folder, const std::string& name) {
+    if (folder.empty() || IsAbsoluteName(name)) return WithPreferredSeparators(name);
+    return WithPreferredSeparators(folder + "/" + name);
+}
+
+}  // namespace hostkit

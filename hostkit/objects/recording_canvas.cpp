@@ -1,0 +1,14 @@
+#include "hostkit/objects/recording_canvas.h"
+
+namespace hostkit {
+
+void VORN_CALL RecordingCanvas::InvalidateRect(const RECT* rect) {
+    if (rect == nullptr) return;
+    try {
+        requests_.push_back(*rect);
+    } catch (...) {
+        // Out of memory: the request is not recorded.
+    }
+}
+
+}  // namespace hostkit

@@ -1,0 +1,96 @@
+#include "hostkit/session/monitor_session.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "hostkit/objects/module_paths.h"
+#include "hostkit/session/raster_image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kSupportedImages[] = "a PNG or BMP image";
+
+}  // namespace
+
+MonitorSession::MonitorSession() : owner_(store_) {}
+
+MonitorSession::~MonitorSession() {
+    if (monitor_ != nullptr) plugin_.DestroyMonitor(monitor_);
+}
+
+bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
+    for (const std::string& config : options.configs) {
+        if (!store_.AddFile(config, error)) return false;
+    }
+    if (store_.FileCount() == 0) {
+        *error = "no configuration file given";
+        return false;
+    }
+    imageFolder_ = hostkit::FolderOf(store_.File(0).Path());
+    if (!controller_.SetImageFolder(hostkit::ControllerPath(), imageFolder_, error)) return false;
+    const std::string plugin = options.plugin.empty() ? hostkit::DefaultPluginPath() : options.plugin;
+    if (!plugin_.Load(plugin, error)) return false;
+    monitor_ = plugin_.CreateMonitor();
+    if (monitor_ == nullptr) {
+        *error = "the plug-in '" + plugin + "' made no monitor";
+        return false;
+    }
+    monitor_->SetOwner(&owner_);
+    monitor_->SetCanvas(&canvas_);
+    monitor_->SetHandler(&handler_);
+    monitor_->Load(0);
+    return true;
+}
+
+std::string MonitorSession::TableImagePath() { return hostkit::ResolveAgainst(imageFolder_, monitor_->GetTable()); }
+
+bool MonitorSession::CheckTableImage(std::string* error) {
+    IImageObject* image = monitor_->GetImageObject();
+    if (image == nullptr) {
+        *error = "the controller library made no image object for the table image";
+        return false;
+    }
+    const std::string table = monitor_->GetTable();
+    if (table.empty()) {
+        *error = "the configuration names no table image (key \"table\" of [monitor])";
+        return false;
+    }
+    if (image->GetWidth() > 0 && image->GetHeight() > 0) return true;
+    const std::string path = TableImagePath();
+    std::error_code failed;
+    if (!fs::exists(path, failed)) {
+        *error = "table image '" + table + "' not found: " + path;
+        return false;
+    }
+    RasterImage decoded;
+    if (decoded.Read(path, error)) *error = "table image '" + path + "' is not " + kSupportedImages;
+    return false;
+}
+
+std::vector<std::string> MonitorSession::ConfigPaths() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < store_.FileCount(); ++i) paths.push_back(store_.File(i).Path());
+    return paths;
+}
+
+std::vector<std::string> MonitorSession::InputPaths() {
+    std::vector<std::string> paths = ConfigPaths();
+    paths.push_back(TableImagePath());
+    return paths;
+}
+
+bool MonitorSession::Region(RegionSummary* summary) {
+    HRGN region = monitor_->GetRegion();
+    if (region == nullptr || GetRgnBox(region, &summary->box) == ERROR) return false;
+    DWORD size = GetRegionData(region, 0, nullptr);
+    if (size < sizeof(RGNDATAHEADER)) return false;
+    // RGNDATA wants DWORD alignment; a vector of RECTs gives it.
+    std::vector<RECT> block((size + sizeof(RECT) - 1) / sizeof(RECT));
+    RGNDATA* data = reinterpret_cast<RGNDATA*>(block.data());
+    if (GetRegionData(region, size, data) == 0) return false;
+    const RECT* first = reinterpret_cast<const RECT*>(reinterpret_cast<const char*>(data) + data->rdh.dwSize);
+    summary->rectangles.assign(first, first + data->rdh.nCount);
+    return true;
+}
