@@ -42,7 +42,7 @@ const char kFuzzedScene[] = "Fuzzed scene";
 // A monitor loaded from `store` with the table image defined under the name it asks for.
 class StoreMonitor {
 public:
-    StoreMonitor(hostkit::IniStore& store, TableImages& images) : owner_(&store) {
+    StoreMonitor(hostkit::ini::IniStore& store, TableImages& images) : owner_(&store) {
         std::string table;
         store.Lookup(VORN_SECTION_MONITOR, VORN_KEY_TABLE, &table);
         images.Define(table.substr(0, 255).c_str());
@@ -59,16 +59,16 @@ private:
 };
 
 // The text the writer would save for the monitor's Save.
-bool PendingSave(hostkit::IniStore& store, IMonitorObject& monitor, std::string* text, std::string* error) {
+bool PendingSave(hostkit::ini::IniStore& store, IMonitorObject& monitor, std::string* text, std::string* error) {
     // A folder that does not exist: should Flush go further than the checks, nothing is written.
-    hostkit::IniWriter writer(store, "/nonexistent-ini-fuzzer-folder/first.ini");
+    hostkit::objects::IniWriter writer(store, "/nonexistent-ini-fuzzer-folder/first.ini");
     monitor.Save(&writer);
     Check(writer.Flushed(), "the monitor's Save did not flush");
     return writer.PendingText(text, error);
 }
 
 // A store of `texts`, the first replaced by `first`.
-bool StoreOf(const std::vector<std::string>& texts, const std::string& first, hostkit::IniStore* store) {
+bool StoreOf(const std::vector<std::string>& texts, const std::string& first, hostkit::ini::IniStore* store) {
     std::string error;
     for (size_t i = 0; i < texts.size(); ++i) {
         if (!store->AddText(i == 0 ? first : texts[i], i == 0 ? kFirstPath : kSecondPath, &error)) return false;
@@ -100,7 +100,7 @@ bool ReadsBack(const SceneSnapshot& scene) {
 std::string Described(const SceneSnapshot& scene) { return scene.name + "=" + scene.layers + "/" + scene.shows; }
 
 void CheckEditedSave(const std::vector<std::string>& texts, TableImages& images) {
-    hostkit::IniStore store;
+    hostkit::ini::IniStore store;
     Check(StoreOf(texts, texts[0], &store), "the texts no longer read");
     StoreMonitor monitor(store, images);
     monitor->SetTitle(kFuzzedTitle);
@@ -112,7 +112,7 @@ void CheckEditedSave(const std::vector<std::string>& texts, TableImages& images)
         Check(error.find("cannot save 'first.ini': ") == 0, "a refused save does not name the file");
         return;
     }
-    hostkit::IniStore reread;
+    hostkit::ini::IniStore reread;
     Check(StoreOf(texts, saved, &reread), "what the writer would save does not read back");
     const MonitorSnapshot reloaded = TakeSnapshot(*StoreMonitor(reread, images));
     Check(reloaded.title == edited.title && reloaded.table == edited.table, "a save changed the title or table");
@@ -146,14 +146,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((flags & kTwoFilesFlag) && split != std::string::npos) texts = {text.substr(0, split), text.substr(split + 1)};
 
     for (size_t i = 0; i < texts.size(); ++i) {
-        hostkit::IniFile file;
+        hostkit::ini::IniFile file;
         std::string error;
         const std::string path = i == 0 ? kFirstPath : kSecondPath;
         if (!file.Parse(texts[i], path, &error)) {
             Check(error.find("'" + path + "' is not an INI file") == 0, "a refusal does not name the file");
             return 0;
         }
-        Check(hostkit::IniText(file.Layout()) == texts[i], "the layout does not give the file's bytes back");
+        Check(hostkit::ini::IniText(file.Layout()) == texts[i], "the layout does not give the file's bytes back");
         for (const std::string& warning : file.Warnings()) {
             Check(warning.find("'" + path + "' line ") == 0, "a warning does not name the file and line");
         }
@@ -162,10 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     images->Clear();
     images->SetShape(8, 8, RECT{0, 0, 8, 8});
     {
-        hostkit::IniStore store;
+        hostkit::ini::IniStore store;
         Check(StoreOf(texts, texts[0], &store), "the texts no longer read");
         store.Warnings();
-        hostkit::MonitorWarnings(store);
+        hostkit::model::MonitorWarnings(store);
         StoreMonitor monitor(store, *images);
         std::string saved;
         std::string error;

@@ -7,7 +7,7 @@
 
 #include "hostkit/ini/platform_files.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 namespace {
 
@@ -76,4 +76,4 @@ bool FileLock::Take(const std::string& file, std::string* error) {
     return true;
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

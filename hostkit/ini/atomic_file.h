@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace hostkit {
+namespace hostkit::ini {
 
 // Writes `contents` to `path`. A symbolic link is followed: the file it points to is replaced,
 // the temporary file lies beside that file, and the link stays. On failure the file at `path`
@@ -31,4 +31,4 @@ private:
     std::string lockPath_;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

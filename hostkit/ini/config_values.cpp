@@ -8,7 +8,7 @@
 
 #include "vorn/vocabulary.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 namespace {
 
@@ -112,4 +112,4 @@ void ReadListInTwoPasses(std::string_view value, const std::vector<ListItem>& it
         itemSize);
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

@@ -17,7 +17,7 @@
 
 #include "vorn/vocabulary.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 // Calls `item(start, length)` for each item of the list, as SplitList splits it, in one pass over
 // its characters and without copying any: a scene's list of hundreds of names is read for every
@@ -66,4 +66,4 @@ std::vector<ListItem> ListItems(std::string_view value);
 void ReadListInTwoPasses(std::string_view value, const std::vector<ListItem>& items, char** buffers, int32_t* count,
                          int32_t* itemSize);
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

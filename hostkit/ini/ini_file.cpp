@@ -6,7 +6,7 @@
 #include "hostkit/ini/config_values.h"
 #include "hostkit/ini/platform_files.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 namespace {
 
@@ -348,4 +348,4 @@ VBOOL VORN_CALL IniFile::EnumKey(const char* section, int32_t index, char* buffe
     }
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

@@ -23,7 +23,7 @@
 #include "hostkit/ini/config_values.h"
 #include "vorn/host_interfaces.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 // One "key = value" line and the comment and blank lines right above it, which belong to it:
 // they stay while the key is kept and go with it.
@@ -138,4 +138,4 @@ private:
     std::vector<ListItem> splitItems_;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

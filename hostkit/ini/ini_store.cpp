@@ -3,7 +3,7 @@
 #include "hostkit/ini/config_values.h"
 #include "hostkit/ini/platform_files.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 namespace {
 
@@ -134,4 +134,4 @@ VBOOL VORN_CALL IniStore::GetRect(const char* section, const char* key, RECT* re
     }
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

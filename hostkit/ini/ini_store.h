@@ -22,7 +22,7 @@
 
 #include "hostkit/ini/ini_file.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 class IniStore final : public IConfigStore {
 public:
@@ -66,4 +66,4 @@ private:
     std::vector<std::unique_ptr<IniFile>> files_;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

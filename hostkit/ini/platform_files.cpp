@@ -1,9 +1,9 @@
 #include "hostkit/ini/platform_files.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 std::string FileOperationFailed(const std::string& what, const std::string& path, const std::string& reason) {
     return "cannot " + what + " '" + path + "': " + reason;
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace hostkit {
+namespace hostkit::ini {
 
 // Reads the whole file into /*out*/ *text. Fails with /*out*/ *tooLarge set when it holds more
 // than `limit` bytes. On Windows the file is opened sharing everything, so that reading never
@@ -49,4 +49,4 @@ bool ReplaceDurably(const std::string& from, const std::string& to, std::string*
 std::string FileOperationFailed(const std::string& what, const std::string& path, const std::string& reason);
 const size_t kFileReadChunk = 65536;
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

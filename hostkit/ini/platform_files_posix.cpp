@@ -11,7 +11,7 @@
 
 #include "hostkit/ini/platform_files.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 namespace {
 
@@ -140,4 +140,4 @@ bool ReplaceDurably(const std::string& from, const std::string& to, std::string*
     return true;
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

@@ -6,7 +6,7 @@
 
 #include "hostkit/ini/platform_files.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 namespace {
 
@@ -141,4 +141,4 @@ bool ReplaceDurably(const std::string& from, const std::string& to, std::string*
     return false;
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

@@ -1,6 +1,6 @@
 #include "hostkit/ini/text_lines.h"
 
-namespace hostkit {
+namespace hostkit::ini {
 
 std::vector<std::string> TextLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -16,4 +16,4 @@ std::vector<std::string> TextLines(const std::string& text) {
     return lines;
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace hostkit {
+namespace hostkit::ini {
 
 // The lines of `text` without their line ends (LF or CRLF); a last line without a line end is
 // a line too, and a text that ends with a line end has no empty line after it.
 std::vector<std::string> TextLines(const std::string& text);
 
-}  // namespace hostkit
+}  // namespace hostkit::ini

@@ -9,7 +9,7 @@
 #include "hostkit/ini/ini_store.h"
 #include "vorn/vocabulary.h"
 
-namespace hostkit {
+namespace hostkit::model {
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string MonitorText(const std::string& value) { return value.substr(0, kMoni
 std::vector<std::vector<std::string>> ReadLayerKeys(const ConfigLookup& lookup) {
     std::string countText;
     int32_t count = VORN_DEFAULT_LAYER_KEYS;
-    if (lookup(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, &countText) && !ParseInt(countText, &count))
+    if (lookup(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, &countText) && !ini::ParseInt(countText, &count))
         count = VORN_DEFAULT_LAYER_KEYS;
     std::vector<std::vector<std::string>> keys;
     size_t names = 0;
@@ -41,7 +41,7 @@ std::vector<std::vector<std::string>> ReadLayerKeys(const ConfigLookup& lookup) 
         // otherwise make millions of default names.
         if (!present && names > kMonitorMaxLayers) break;
         if (present) value = MonitorText(stored);
-        keys.push_back(SplitList(value));
+        keys.push_back(ini::SplitList(value));
         names += keys.back().size();
     }
     return keys;
@@ -85,11 +85,11 @@ std::string SubstitutedTitle(const std::string& stored, const std::string& compa
     return MonitorText(title);
 }
 
-bool IsAllScene(const std::string& name) { return IniName(name) == IniName(VORN_SCENE_ALL); }
+bool IsAllScene(const std::string& name) { return ini::IniName(name) == ini::IniName(VORN_SCENE_ALL); }
 
 std::vector<std::string> SceneNames(const std::string& value, bool firstAndAll,
                                     const std::vector<std::string>& layers) {
-    std::vector<std::string> names = SplitList(value);
+    std::vector<std::string> names = ini::SplitList(value);
     if (names.size() > kMonitorMaxSceneNames) names.resize(kMonitorMaxSceneNames);
     if (!firstAndAll) return names;
     for (const std::string& layer : layers) {
@@ -99,12 +99,12 @@ std::vector<std::string> SceneNames(const std::string& value, bool firstAndAll,
     return names;
 }
 
-std::vector<StoredScene> StoredScenes(const IniStore& store) {
+std::vector<StoredScene> StoredScenes(const ini::IniStore& store) {
     std::vector<StoredScene> scenes;
     for (int f = 0; f < store.FileCount(); ++f) {
-        const IniFile& file = store.File(f);
+        const ini::IniFile& file = store.File(f);
         for (size_t k = 0; k < file.KeyCount(VORN_SECTION_SCENES); ++k) {
-            const IniEntry* entry = file.KeyAt(VORN_SECTION_SCENES, k);
+            const ini::IniEntry* entry = file.KeyAt(VORN_SECTION_SCENES, k);
             if (entry->key.empty()) continue;
             scenes.push_back(StoredScene{MonitorText(entry->key), f, entry->line});
         }
@@ -112,7 +112,7 @@ std::vector<StoredScene> StoredScenes(const IniStore& store) {
     return scenes;
 }
 
-std::vector<std::string> MonitorWarnings(const IniStore& store) {
+std::vector<std::string> MonitorWarnings(const ini::IniStore& store) {
     std::vector<std::string> warnings;
     const size_t layers =
         AllLayerNames(ReadLayerKeys([&store](const std::string& section, const std::string& key, std::string* value) {
@@ -124,13 +124,13 @@ std::vector<std::string> MonitorWarnings(const IniStore& store) {
                            std::to_string(kMonitorMaxLayers) + ", and a save that would drop the others is refused");
     }
     for (const StoredScene& scene : StoredScenes(store)) {
-        const IniFile& file = store.File(scene.file);
+        const ini::IniFile& file = store.File(scene.file);
         std::string value;
         file.Find(VORN_SECTION_SCENES, scene.name, &value);
         // A list holds at most one item more than it has separators, which are quick to count.
         if (static_cast<size_t>(std::count(value.begin(), value.end(), VORN_LIST_SEPARATOR)) < kMonitorMaxSceneNames)
             continue;
-        const size_t names = CountListItems(value);
+        const size_t names = ini::CountListItems(value);
         if (names <= kMonitorMaxSceneNames) continue;
         warnings.push_back("'" + file.Path() + "' line " + std::to_string(scene.line) + ": scene '" + scene.name +
                            "' lists " + std::to_string(names) + " layers; the monitor holds the first " +
@@ -140,4 +140,4 @@ std::vector<std::string> MonitorWarnings(const IniStore& store) {
     return warnings;
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::model

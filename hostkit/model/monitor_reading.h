@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/ini/ini_store.h"
 #include "vorn/vocabulary.h"
 
-namespace hostkit {
+namespace hostkit::model {
 
-class IniStore;
+using ini::IniStore;
 
 // The monitor's limits: layers it holds, names one scene holds, characters of a text it reads.
 const size_t kMonitorMaxLayers = VORN_MAX_LAYERS;
@@ -64,4 +65,4 @@ std::vector<StoredScene> StoredScenes(const IniStore& store);
 // A save that would drop what these name is refused (IniWriter).
 std::vector<std::string> MonitorWarnings(const IniStore& store);
 
-}  // namespace hostkit
+}  // namespace hostkit::model

@@ -10,6 +10,8 @@
 #include "hostkit/ini/config_values.h"
 #include "vorn/vocabulary.h"
 
+namespace hostkit::model {
+
 namespace {
 
 const char kKeySeparator = '=';
@@ -193,3 +195,5 @@ std::string ProblemWithSceneName(const std::string& name) {
     }
     return std::string();
 }
+
+}  // namespace hostkit::model

@@ -13,6 +13,8 @@
 
 #include "vorn/vocabulary.h"
 
+namespace hostkit::model {
+
 // The longest title, table name or scene name the monitor holds (its fields are 256 bytes).
 const size_t kMaxTextLength = VORN_MAX_TEXT_LENGTH;
 // The longest layer name a scene holds whole (its name blocks are 64 bytes).
@@ -63,3 +65,5 @@ std::string WithoutDoubleQuotes(const std::string& name);
 std::string ProblemWithTitleOrTable(const std::string& what, const std::string& text);
 std::string ProblemWithLayerName(const std::string& name);
 std::string ProblemWithSceneName(const std::string& name);
+
+}  // namespace hostkit::model

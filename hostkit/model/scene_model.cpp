@@ -7,6 +7,8 @@
 #include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
 
+namespace hostkit::model {
+
 namespace {
 
 // Reads each scene's names as the monitor's Load reads them (the list of the key's first value,
@@ -29,7 +31,7 @@ public:
     bool Add(SceneEntry scene, std::string_view list) {
         int count = 0;
         const char* text = list.data();
-        hostkit::ForEachListItem(list, [&](size_t start, size_t length) {
+        hostkit::ini::ForEachListItem(list, [&](size_t start, size_t length) {
             if (count >= kMaxSceneNames) return;
             ++count;
             if (length > kMaxLayerNameLength) {
@@ -97,9 +99,9 @@ private:
 };
 
 // The scene keys as the monitor enumerates them: each cut to its 256-byte buffer, empty ones left out.
-bool ReadFileScenes(const hostkit::IniFile& file, int fileIndex, SceneReader* reader) {
+bool ReadFileScenes(const hostkit::ini::IniFile& file, int fileIndex, SceneReader* reader) {
     for (size_t j = 0; j < file.KeyCount(VORN_SECTION_SCENES); ++j) {
-        const std::string key = hostkit::MonitorText(file.KeyAt(VORN_SECTION_SCENES, j)->key);
+        const std::string key = MonitorText(file.KeyAt(VORN_SECTION_SCENES, j)->key);
         if (key.empty()) continue;
         std::string_view list;
         file.FindValue(VORN_SECTION_SCENES, key, &list);
@@ -117,8 +119,8 @@ bool SceneLists(const SceneEntry& scene, const std::string& layerName) {
     return false;
 }
 
-bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, NameLists lists, std::vector<SceneEntry>* scenes,
-                    std::string* error) {
+bool ReadSceneModel(hostkit::ini::IniStore& store, IMonitorObject& monitor, NameLists lists,
+                    std::vector<SceneEntry>* scenes, std::string* error) {
     scenes->clear();
     SceneReader reader(monitor, lists, scenes);
     bool agrees = true;
@@ -128,3 +130,5 @@ bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, NameLists
     *error = "the monitor's scenes differ from those in the configuration; no edit is safe";
     return false;
 }
+
+}  // namespace hostkit::model

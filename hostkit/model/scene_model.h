@@ -10,6 +10,8 @@
 #include "hostkit/ini/ini_store.h"
 #include "vorn/monitor_object.h"
 
+namespace hostkit::model {
+
 struct SceneEntry {
     std::string name;
     // The layer names the scene lists, in order, as the monitor holds them; empty when the
@@ -33,8 +35,10 @@ enum class NameLists { kKeep, kCheckOnly };
 // Reads the scenes from every file of the store, adds the default scene and the layer names
 // that Load gives a first scene "All", and checks the result against the monitor, in one pass
 // over every scene's list. False, with a message, when the two disagree.
-bool ReadSceneModel(hostkit::IniStore& store, IMonitorObject& monitor, NameLists lists, std::vector<SceneEntry>* scenes,
-                    std::string* error);
+bool ReadSceneModel(hostkit::ini::IniStore& store, IMonitorObject& monitor, NameLists lists,
+                    std::vector<SceneEntry>* scenes, std::string* error);
 
 // Whether the scene holds the layer name (compared as the plug-in compares layer names).
 bool SceneLists(const SceneEntry& scene, const std::string& layerName);
+
+}  // namespace hostkit::model

@@ -3,7 +3,7 @@
 #include "hostkit/objects/symbol.h"
 #include "vorn/kestrane.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 ControllerLink::~ControllerLink() {
     if (module_ != nullptr) FreeLibrary(module_);
@@ -24,4 +24,4 @@ bool ControllerLink::SetImageFolder(const std::string& path, const std::string& 
     return true;
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

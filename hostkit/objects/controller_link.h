@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace hostkit {
+namespace hostkit::objects {
 
 class ControllerLink {
 public:
@@ -27,4 +27,4 @@ private:
     HMODULE module_ = nullptr;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

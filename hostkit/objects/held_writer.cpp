@@ -1,5 +1,7 @@
 #include "hostkit/objects/held_writer.h"
 
+namespace hostkit::objects {
+
 VBOOL VORN_CALL HeldWriter::WriteString(const char* section, const char* key, const char* value) {
     return writer_.WriteString(section, key, value);
 }
@@ -14,3 +16,5 @@ VBOOL VORN_CALL HeldWriter::Flush() {
     flushAsked_ = true;
     return 1;
 }
+
+}  // namespace hostkit::objects

@@ -4,9 +4,11 @@
 
 #include "hostkit/objects/ini_writer.h"
 
+namespace hostkit::objects {
+
 class HeldWriter final : public IConfigWriter {
 public:
-    explicit HeldWriter(hostkit::IniWriter& writer) : writer_(writer) {}
+    explicit HeldWriter(IniWriter& writer) : writer_(writer) {}
 
     // Whether the monitor asked for the Flush.
     bool FlushAsked() const { return flushAsked_; }
@@ -18,6 +20,8 @@ public:
     VBOOL VORN_CALL Flush() override;
 
 private:
-    hostkit::IniWriter& writer_;
+    IniWriter& writer_;
     bool flushAsked_ = false;
 };
+
+}  // namespace hostkit::objects

@@ -1,6 +1,6 @@
 #include "hostkit/objects/host_handler.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 VBOOL HostHandler::Receive(char name, int arity, int32_t a, int32_t b, int32_t c) {
     ++events_;
@@ -31,4 +31,4 @@ VBOOL VORN_CALL HostHandler::OnTick(int32_t) {
 void VORN_CALL HostHandler::OnPathFinished() { ++pathsFinished_; }
 void VORN_CALL HostHandler::DisposeObject() { disposeRequested_ = true; }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -7,7 +7,7 @@
 
 #include "vorn/host_interfaces.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 // One event as the handler received it: its letter ('A' for OnEventA ...), how many of the
 // arguments it carries, and those arguments (the rest are 0).
@@ -50,4 +50,4 @@ private:
     bool disposeRequested_ = false;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

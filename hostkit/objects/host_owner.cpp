@@ -2,7 +2,7 @@
 
 #include "hostkit/ini/config_values.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 namespace {
 
@@ -16,12 +16,12 @@ const int32_t kDefaultDuration = 1000;
 
 // The points of "x1,y1,x2,y2,..."; false for an odd count, a non-integer or no point at all.
 bool ParsePoints(const std::string& text, std::vector<POINT>* points) {
-    std::vector<std::string> numbers = SplitList(text);
+    std::vector<std::string> numbers = ini::SplitList(text);
     if (numbers.empty() || numbers.size() % 2 != 0) return false;
     for (size_t i = 0; i < numbers.size(); i += 2) {
         int32_t x = 0;
         int32_t y = 0;
-        if (!ParseInt(numbers[i], &x) || !ParseInt(numbers[i + 1], &y)) return false;
+        if (!ini::ParseInt(numbers[i], &x) || !ini::ParseInt(numbers[i + 1], &y)) return false;
         points->push_back(POINT{x, y});
     }
     return true;
@@ -44,7 +44,7 @@ HostPath* HostOwner::MakePath(const std::string& name) {
     std::vector<POINT> points;
     if (!store_.Lookup(section, kPointsKey, &text) || !ParsePoints(text, &points)) return nullptr;
     int32_t duration = kDefaultDuration;
-    if (store_.Lookup(section, kDurationKey, &text) && !ParseInt(text, &duration)) return nullptr;
+    if (store_.Lookup(section, kDurationKey, &text) && !ini::ParseInt(text, &duration)) return nullptr;
     auto path = std::make_unique<HostPath>(std::move(points), duration);
     HostPath* made = path.get();
     paths_[name] = std::move(path);
@@ -60,7 +60,7 @@ HostPoint* HostOwner::MakePoint(const std::string& name) {
     int32_t atX = 0;
     int32_t atY = 0;
     if (!store_.Lookup(section, kXKey, &x) || !store_.Lookup(section, kYKey, &y)) return nullptr;
-    if (!ParseInt(x, &atX) || !ParseInt(y, &atY)) return nullptr;
+    if (!ini::ParseInt(x, &atX) || !ini::ParseInt(y, &atY)) return nullptr;
     auto point = std::make_unique<HostPoint>(name, atX, atY);
     HostPoint* made = point.get();
     points_[name] = std::move(point);
@@ -85,4 +85,4 @@ IDisplayObject* VORN_CALL HostOwner::FindObject(int32_t typeId, const void* link
     }
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

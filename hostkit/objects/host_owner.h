@@ -17,11 +17,11 @@
 #include "hostkit/objects/host_path.h"
 #include "hostkit/objects/host_point.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 class HostOwner final : public IObjectOwner {
 public:
-    explicit HostOwner(IniStore& store) : store_(store) {}
+    explicit HostOwner(ini::IniStore& store) : store_(store) {}
     HostOwner(const HostOwner&) = delete;
     HostOwner& operator=(const HostOwner&) = delete;
 
@@ -38,11 +38,11 @@ private:
     HostPath* MakePath(const std::string& name);
     HostPoint* MakePoint(const std::string& name);
 
-    IniStore& store_;
+    ini::IniStore& store_;
     int32_t width_ = 0;
     int32_t height_ = 0;
     std::map<std::string, std::unique_ptr<HostPath>> paths_;
     std::map<std::string, std::unique_ptr<HostPoint>> points_;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace hostkit {
+namespace hostkit::objects {
 
 namespace {
 
@@ -43,4 +43,4 @@ void VORN_CALL HostPath::GetPositionAt(int32_t progress, POINT* position, int32_
     *position = POINT{Between(from.x, to.x, rest, kProgressScale), Between(from.y, to.y, rest, kProgressScale)};
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -11,7 +11,7 @@
 
 #include "vorn/host_interfaces.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 class HostPath final : public IPathObject {
 public:
@@ -31,4 +31,4 @@ private:
     int32_t duration_;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

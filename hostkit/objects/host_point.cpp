@@ -1,6 +1,6 @@
 #include "hostkit/objects/host_point.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 namespace {
 
@@ -88,4 +88,4 @@ void VORN_CALL HostPoint::Reserved(int32_t) {}
 // A point belongs to its owner, which ends it; disposal asks for nothing more.
 void VORN_CALL HostPoint::Dispose() {}
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -10,7 +10,7 @@
 
 #include "vorn/display_object.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 class HostPoint final : public IDisplayObject {
 public:
@@ -92,4 +92,4 @@ private:
     int32_t y_;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -10,7 +10,7 @@
 #include "hostkit/model/monitor_reading.h"
 #include "vorn/vocabulary.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 namespace {
 
@@ -51,32 +51,32 @@ std::string UnsavableWrite(const std::string& section, const std::string& key, c
 // Builds the first file's new layout from its layout as read and the held writes.
 class Composer {
 public:
-    Composer(IniStore& store, const std::vector<IniWriter::SectionWrites>& writes, std::string* error)
+    Composer(ini::IniStore& store, const std::vector<IniWriter::SectionWrites>& writes, std::string* error)
         : store_(store), file_(store.File(0)), writes_(writes), layout_(file_.Layout()), error_(*error) {}
 
     bool Compose(std::string* text) {
         Values monitor;
         const IniWriter::SectionWrites* monitorWrites = Find(VORN_SECTION_MONITOR);
         if (monitorWrites != nullptr && !monitorWrites->cleared) monitor = monitorWrites->values;
-        layers_ = HeldLayerNames(ReadLayerKeys(StoreLookup()));
+        layers_ = model::HeldLayerNames(model::ReadLayerKeys(StoreLookup()));
         if (!PlanLayers(&monitor) || !KeepTitle(&monitor)) return false;
         for (const IniWriter::SectionWrites& section : writes_) {
-            const bool ok =
-                section.cleared
-                    ? Rewrite(section)
-                    : SetAll(section.name, IniName(section.name) == VORN_SECTION_MONITOR ? monitor : section.values);
+            const bool ok = section.cleared
+                                ? Rewrite(section)
+                                : SetAll(section.name,
+                                         ini::IniName(section.name) == VORN_SECTION_MONITOR ? monitor : section.values);
             if (!ok) return false;
         }
         EndEveryLine();
-        *text = IniText(layout_);
-        IniFile check;
+        *text = ini::IniText(layout_);
+        ini::IniFile check;
         std::string problem;
         if (!check.Parse(*text, file_.Path(), &problem)) return Fail("the saved text would not read back: " + problem);
         return true;
     }
 
 private:
-    ConfigLookup StoreLookup() const {
+    model::ConfigLookup StoreLookup() const {
         return [this](const std::string& section, const std::string& key, std::string* value) {
             return store_.Lookup(section, key, value);
         };
@@ -84,7 +84,7 @@ private:
 
     const IniWriter::SectionWrites* Find(const std::string& section) const {
         for (const IniWriter::SectionWrites& writes : writes_) {
-            if (IniName(writes.name) == IniName(section)) return &writes;
+            if (ini::IniName(writes.name) == ini::IniName(section)) return &writes;
         }
         return nullptr;
     }
@@ -103,26 +103,27 @@ private:
         Values written;
         Values others;
         for (const auto& value : *monitor) {
-            const bool layerKey = IniName(value.first) == VORN_KEY_LAYERS || IsLayerKey(IniName(value.first));
+            const bool layerKey =
+                ini::IniName(value.first) == VORN_KEY_LAYERS || model::IsLayerKey(ini::IniName(value.first));
             (layerKey ? written : others).push_back(value);
         }
         if (written.empty()) return true;
-        const auto storedKeys = ReadLayerKeys(StoreLookup());
+        const auto storedKeys = model::ReadLayerKeys(StoreLookup());
         const std::vector<std::string> wanted = WrittenLayers(written);
         *monitor = others;
         if (wanted == layers_) return true;
-        const size_t stored = AllLayerNames(storedKeys).size();
-        if (stored > kMonitorMaxLayers) {
+        const size_t stored = model::AllLayerNames(storedKeys).size();
+        if (stored > model::kMonitorMaxLayers) {
             return Fail("the configuration names " + std::to_string(stored) + " layers, more than the " +
-                        std::to_string(kMonitorMaxLayers) + " the monitor holds; this save would drop " +
+                        std::to_string(model::kMonitorMaxLayers) + " the monitor holds; this save would drop " +
                         std::to_string(stored - layers_.size()) + " of them");
         }
-        if (wanted.size() > kMonitorMaxLayers) {
+        if (wanted.size() > model::kMonitorMaxLayers) {
             return Fail("the save would name " + std::to_string(wanted.size()) + " layers, more than the " +
-                        std::to_string(kMonitorMaxLayers) + " the monitor holds");
+                        std::to_string(model::kMonitorMaxLayers) + " the monitor holds");
         }
         Values keys = LayerKeysFor(storedKeys, wanted);
-        const std::vector<std::string> readBack = AllLayerNames(ReadLayerKeys(Overlay(keys)));
+        const std::vector<std::string> readBack = model::AllLayerNames(model::ReadLayerKeys(Overlay(keys)));
         if (readBack != wanted) {
             size_t differs = 0;
             while (differs < readBack.size() && differs < wanted.size() && readBack[differs] == wanted[differs])
@@ -142,23 +143,23 @@ private:
     std::vector<std::string> WrittenLayers(const Values& written) const {
         std::string countText;
         int32_t count = VORN_DEFAULT_LAYER_KEYS;
-        if (Overlay(written)(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, &countText) && !ParseInt(countText, &count)) {
+        if (Overlay(written)(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, &countText) && !ini::ParseInt(countText, &count)) {
             count = VORN_DEFAULT_LAYER_KEYS;
         }
         std::vector<std::string> names;
-        for (int32_t i = 0; i < count && names.size() <= kMonitorMaxLayers; ++i) {
-            const std::string key = LayerKey(static_cast<size_t>(i) + 1);
+        for (int32_t i = 0; i < count && names.size() <= model::kMonitorMaxLayers; ++i) {
+            const std::string key = model::LayerKey(static_cast<size_t>(i) + 1);
             const std::pair<std::string, std::string>* value = nullptr;
             for (const auto& held : written) {
-                if (IniName(held.first) == key) value = &held;
+                if (ini::IniName(held.first) == key) value = &held;
             }
             if (value != nullptr) {
                 names.push_back(value->second);
                 continue;
             }
             std::string stored = std::to_string(i);
-            if (store_.Lookup(VORN_SECTION_MONITOR, key, &stored)) stored = MonitorText(stored);
-            const std::vector<std::string> split = SplitList(stored);
+            if (store_.Lookup(VORN_SECTION_MONITOR, key, &stored)) stored = model::MonitorText(stored);
+            const std::vector<std::string> split = ini::SplitList(stored);
             names.insert(names.end(), split.begin(), split.end());
         }
         return names;
@@ -183,12 +184,12 @@ private:
         std::string storedCount;
         int32_t storedNumber = 0;
         const bool counted = store_.Lookup(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, &storedCount);
-        const bool sameCount = counted
-                                   ? ParseInt(storedCount, &storedNumber) && storedNumber == static_cast<int32_t>(count)
-                                   : count == VORN_DEFAULT_LAYER_KEYS;
+        const bool sameCount =
+            counted ? ini::ParseInt(storedCount, &storedNumber) && storedNumber == static_cast<int32_t>(count)
+                    : count == VORN_DEFAULT_LAYER_KEYS;
         if (!sameCount) keys.emplace_back(VORN_KEY_LAYERS, std::to_string(count));
         for (size_t i = 0; i < values.size(); ++i) {
-            const std::string key = LayerKey(kept + 1 + i);
+            const std::string key = model::LayerKey(kept + 1 + i);
             std::string current;
             if (store_.Lookup(VORN_SECTION_MONITOR, key, &current) && current == values[i]) continue;
             keys.emplace_back(key, values[i]);
@@ -220,11 +221,11 @@ private:
     }
 
     // The store's lookups as they would answer with `values` written into [monitor] of the first file.
-    ConfigLookup Overlay(const Values& values) const {
+    model::ConfigLookup Overlay(const Values& values) const {
         return [this, values](const std::string& section, const std::string& key, std::string* value) {
-            if (IniName(section) == VORN_SECTION_MONITOR) {
+            if (ini::IniName(section) == VORN_SECTION_MONITOR) {
                 for (const auto& written : values) {
-                    if (IniName(written.first) != IniName(key)) continue;
+                    if (ini::IniName(written.first) != ini::IniName(key)) continue;
                     *value = written.second;
                     return true;
                 }
@@ -239,10 +240,10 @@ private:
         file_.Find(VORN_SECTION_MONITOR, VORN_KEY_TITLE, &stored);
         std::string company;
         store_.Lookup(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, &company);
-        const std::string shown = SubstitutedTitle(stored, company);
+        const std::string shown = model::SubstitutedTitle(stored, company);
         Values kept;
         for (const auto& value : *monitor) {
-            if (IniName(value.first) == VORN_KEY_TITLE && value.second == shown) continue;
+            if (ini::IniName(value.first) == VORN_KEY_TITLE && value.second == shown) continue;
             kept.push_back(value);
         }
         *monitor = kept;
@@ -254,11 +255,12 @@ private:
     bool ReadsAlready(const std::string& section, const std::string& key, const std::string& value) const {
         std::string current;
         // The title is read from the first file only.
-        const bool firstOnly = IniName(section) == VORN_SECTION_MONITOR && IniName(key) == VORN_KEY_TITLE;
+        const bool firstOnly = ini::IniName(section) == VORN_SECTION_MONITOR && ini::IniName(key) == VORN_KEY_TITLE;
         const bool found = file_.Find(section, key, &current) || (!firstOnly && store_.Lookup(section, key, &current));
         // The monitor reads its title and table as empty when no file holds them.
-        if (!found) return value.empty() && IniName(section) == VORN_SECTION_MONITOR;
-        return current == value || (IniName(section) == VORN_SECTION_MONITOR && MonitorText(current) == value);
+        if (!found) return value.empty() && ini::IniName(section) == VORN_SECTION_MONITOR;
+        return current == value ||
+               (ini::IniName(section) == VORN_SECTION_MONITOR && model::MonitorText(current) == value);
     }
 
     bool SetAll(const std::string& section, const Values& values) {
@@ -272,27 +274,27 @@ private:
     std::vector<size_t> Occurrences(const std::string& section) const {
         std::vector<size_t> found;
         for (size_t s = 1; s < layout_.sections.size(); ++s) {
-            if (IniName(layout_.sections[s].name) == IniName(section)) found.push_back(s);
+            if (ini::IniName(layout_.sections[s].name) == ini::IniName(section)) found.push_back(s);
         }
         return found;
     }
 
-    bool RefuseRepeated(const std::string& section, const IniEntry& entry, const char* change) {
+    bool RefuseRepeated(const std::string& section, const ini::IniEntry& entry, const char* change) {
         return Fail("the " + KeyNamed(section, entry.key) + " (" + Where(entry.line) +
                     ") occurs more than once; a save that " + change +
                     " one of them is refused (keep one of them in the file)");
     }
 
-    IniEntry NewEntry(const std::string& key, const std::string& value) const {
-        IniEntry entry;
+    ini::IniEntry NewEntry(const std::string& key, const std::string& value) const {
+        ini::IniEntry entry;
         entry.key = key;
         entry.SetLineEndingWith(key + (value.empty() ? " =" : " = " + value), value);
         entry.eol = layout_.newline;
         return entry;
     }
 
-    IniSection& NewSection(const std::string& name) {
-        IniSection section;
+    ini::IniSection& NewSection(const std::string& name) {
+        ini::IniSection section;
         section.name = name;
         // A blank line sets a new section apart from what comes before it.
         const bool empty = layout_.sections.size() == 1 && layout_.sections[0].tail.empty();
@@ -311,25 +313,26 @@ private:
         if (!Writable(section, {key, value})) return false;
         const std::vector<size_t> sections = Occurrences(section);
         for (size_t s : sections) {
-            for (IniEntry& entry : layout_.sections[s].entries) {
-                if (IniName(entry.key) != IniName(key)) continue;
+            for (ini::IniEntry& entry : layout_.sections[s].entries) {
+                if (ini::IniName(entry.key) != ini::IniName(key)) continue;
                 if (file_.KeyOccurrences(section, key) > 1) return RefuseRepeated(section, entry, "changes");
-                entry.SetLineEndingWith(IniLineWithValue(entry, value), value);
+                entry.SetLineEndingWith(ini::IniLineWithValue(entry, value), value);
                 return true;
             }
         }
-        IniSection& target = sections.empty() ? NewSection(section) : layout_.sections[sections.back()];
+        ini::IniSection& target = sections.empty() ? NewSection(section) : layout_.sections[sections.back()];
         target.entries.insert(target.entries.begin() + static_cast<std::ptrdiff_t>(InsertionPoint(target, key)),
                               NewEntry(key, value));
         return true;
     }
 
     // A new key goes after the last one of its section; a new layer key after the last layer key.
-    static size_t InsertionPoint(const IniSection& section, const std::string& key) {
-        if (IniName(section.name) != VORN_SECTION_MONITOR || !IsLayerKey(IniName(key))) return section.entries.size();
+    static size_t InsertionPoint(const ini::IniSection& section, const std::string& key) {
+        if (ini::IniName(section.name) != VORN_SECTION_MONITOR || !model::IsLayerKey(ini::IniName(key)))
+            return section.entries.size();
         for (size_t i = section.entries.size(); i-- > 0;) {
-            const std::string name = IniName(section.entries[i].key);
-            if (IsLayerKey(name) || name == VORN_KEY_LAYERS) return i + 1;
+            const std::string name = ini::IniName(section.entries[i].key);
+            if (model::IsLayerKey(name) || name == VORN_KEY_LAYERS) return i + 1;
         }
         return section.entries.size();
     }
@@ -339,22 +342,22 @@ private:
     // comes where it was written; a stored key not written again goes, with its comments.
     bool Rewrite(const IniWriter::SectionWrites& writes) {
         Values values = writes.values;
-        const bool scenes = IniName(writes.name) == VORN_SECTION_SCENES;
+        const bool scenes = ini::IniName(writes.name) == VORN_SECTION_SCENES;
         if (scenes && !LeaveLaterScenes(&values)) return false;
         const std::vector<size_t> sections = Occurrences(writes.name);
         if (sections.empty()) {
             if (values.empty()) return true;
-            IniSection& section = NewSection(writes.name);
+            ini::IniSection& section = NewSection(writes.name);
             for (const auto& value : values) {
                 if (!Writable(writes.name, value)) return false;
                 section.entries.push_back(NewEntry(value.first, value.second));
             }
             return true;
         }
-        std::vector<IniEntry> stored;
+        std::vector<ini::IniEntry> stored;
         std::vector<size_t> home;
         for (size_t s : sections) {
-            for (const IniEntry& entry : layout_.sections[s].entries) {
+            for (const ini::IniEntry& entry : layout_.sections[s].entries) {
                 stored.push_back(entry);
                 home.push_back(s);
             }
@@ -364,7 +367,7 @@ private:
         std::vector<bool> taken(stored.size(), false);
         // Each entry goes back into the occurrence of the section it came from; a new one
         // follows the entry before it.
-        std::vector<std::pair<size_t, IniEntry>> entries;
+        std::vector<std::pair<size_t, ini::IniEntry>> entries;
         for (size_t position = 0; position < values.size(); ++position) {
             const auto& value = values[position];
             auto candidates = unused.find(value.first);
@@ -377,10 +380,10 @@ private:
             const size_t index = candidates->second.back();
             candidates->second.pop_back();
             taken[index] = true;
-            IniEntry entry = stored[index];
+            ini::IniEntry entry = stored[index];
             if (!SameMeaning(writes.name, entry, value.second, position == 0)) {
                 if (!MayLose(writes.name, entry, "changes") || !Writable(writes.name, value)) return false;
-                entry.SetLineEndingWith(IniLineWithValue(entry, value.second), value.second);
+                entry.SetLineEndingWith(ini::IniLineWithValue(entry, value.second), value.second);
             }
             entries.emplace_back(home[index], entry);
         }
@@ -391,7 +394,7 @@ private:
     }
 
     bool PlaceEntries(const std::string& name, const std::vector<size_t>& sections,
-                      const std::vector<std::pair<size_t, IniEntry>>& entries) {
+                      const std::vector<std::pair<size_t, ini::IniEntry>>& entries) {
         std::string before;
         for (size_t s : sections) before += SectionText(layout_.sections[s]);
         for (size_t s : sections) layout_.sections[s].entries.clear();
@@ -407,33 +410,34 @@ private:
         return true;
     }
 
-    static std::string SectionText(const IniSection& section) {
-        IniLayout single;
+    static std::string SectionText(const ini::IniSection& section) {
+        ini::IniLayout single;
         single.sections.push_back(section);
-        return IniText(single);
+        return ini::IniText(single);
     }
 
     // Whether a stored entry can give up its text: not when its key is repeated (the other
     // occurrence would then read differently or be lost), nor when it lists more scene names
     // than the monitor held.
-    bool MayLose(const std::string& section, const IniEntry& entry, const char* change) {
+    bool MayLose(const std::string& section, const ini::IniEntry& entry, const char* change) {
         if (file_.KeyOccurrences(section, entry.key) > 1) return RefuseRepeated(section, entry, change);
-        if (IniName(section) != VORN_SECTION_SCENES) return true;
-        const size_t names = CountListItems(entry.Value());
-        if (names <= kMonitorMaxSceneNames) return true;
+        if (ini::IniName(section) != VORN_SECTION_SCENES) return true;
+        const size_t names = ini::CountListItems(entry.Value());
+        if (names <= model::kMonitorMaxSceneNames) return true;
         return Fail("scene '" + entry.key + "' (" + Where(entry.line) + ") lists " + std::to_string(names) +
-                    " layers, more than the " + std::to_string(kMonitorMaxSceneNames) +
-                    " the monitor holds; this save would drop " + std::to_string(names - kMonitorMaxSceneNames) +
+                    " layers, more than the " + std::to_string(model::kMonitorMaxSceneNames) +
+                    " the monitor holds; this save would drop " + std::to_string(names - model::kMonitorMaxSceneNames) +
                     " of them");
     }
 
     // Whether the stored entry reads back as the written value. A scene's list is compared as
     // the monitor loads it; a repeated key reads its first value.
-    bool SameMeaning(const std::string& section, const IniEntry& entry, const std::string& value, bool first) const {
+    bool SameMeaning(const std::string& section, const ini::IniEntry& entry, const std::string& value,
+                     bool first) const {
         std::string stored;
         if (!file_.Find(section, ReadKey(section, entry.key), &stored)) stored.clear();
-        if (IniName(section) != VORN_SECTION_SCENES) return stored == value;
-        const bool all = first && IsAllScene(entry.key);
+        if (ini::IniName(section) != VORN_SECTION_SCENES) return stored == value;
+        const bool all = first && model::IsAllScene(entry.key);
         return ListIsStored(stored, value, all);
     }
 
@@ -441,7 +445,7 @@ private:
     // as the monitor loads them, joined. (The join cannot tell every list apart, "," and "" for
     // one, so the stored text, which can, is kept.)
     bool ListIsStored(const std::string& stored, const std::string& written, bool all) const {
-        return stored == written || Joined(SceneNames(stored, all, layers_)) == written;
+        return stored == written || Joined(model::SceneNames(stored, all, layers_)) == written;
     }
 
     static std::string Joined(const std::vector<std::string>& names) {
@@ -452,14 +456,14 @@ private:
 
     // The key as the monitor reads it: scene names through its 256-byte buffer.
     static std::string ReadKey(const std::string& section, const std::string& key) {
-        return IniName(section) == VORN_SECTION_SCENES ? MonitorText(key) : key;
+        return ini::IniName(section) == VORN_SECTION_SCENES ? model::MonitorText(key) : key;
     }
 
     // The scenes at the end of the written list that the later files hold unchanged stay there
     // instead of being copied into the first file; anything else of theirs cannot be saved here.
     bool LeaveLaterScenes(Values* values) {
-        std::vector<StoredScene> later;
-        for (const StoredScene& scene : StoredScenes(store_)) {
+        std::vector<model::StoredScene> later;
+        for (const model::StoredScene& scene : model::StoredScenes(store_)) {
             if (scene.file > 0) later.push_back(scene);
         }
         // After the save the later scenes are read first only when the first file keeps none, and
@@ -471,20 +475,20 @@ private:
         }
         if (at > values->size()) {
             if (!later.empty() && later.size() <= values->size() && LaterScenesAt(later, *values, 0, true)) {
-                const StoredScene& scene = later.front();
+                const model::StoredScene& scene = later.front();
                 return Fail("scene '" + scene.name + "' of '" + store_.File(scene.file).Path() + "' (" +
                             Where(scene.line) +
                             ") is the All scene only while it is the first scene, and the first file's scenes "
                             "would come before it; only the first file is saved");
             }
-            const StoredScene& scene = later[FirstMissing(later, *values)];
+            const model::StoredScene& scene = later[FirstMissing(later, *values)];
             return Fail("scene '" + scene.name + "' of '" + store_.File(scene.file).Path() + "' (" + Where(scene.line) +
                         ") would be changed, moved or dropped, and only the first file is saved");
         }
         values->erase(values->begin() + static_cast<std::ptrdiff_t>(at),
                       values->begin() + static_cast<std::ptrdiff_t>(at + later.size()));
-        const bool noneStored = StoredScenes(store_).empty();
-        if (noneStored && values->size() == 1 && IsAllScene(values->front().first) &&
+        const bool noneStored = model::StoredScenes(store_).empty();
+        if (noneStored && values->size() == 1 && model::IsAllScene(values->front().first) &&
             values->front().second == Joined(layers_)) {
             // The monitor's default scene, which it makes again from the layers.
             values->clear();
@@ -494,7 +498,7 @@ private:
 
     // Whether the later files' scenes are the written ones from `start` on, one after the other,
     // read back with the first of them first among all scenes when `readFirst`.
-    bool LaterScenesAt(const std::vector<StoredScene>& later, const Values& values, size_t start,
+    bool LaterScenesAt(const std::vector<model::StoredScene>& later, const Values& values, size_t start,
                        bool readFirst) const {
         for (size_t j = 0; j < later.size(); ++j) {
             if (!LaterSceneIs(later[j], values[start + j], readFirst && j == 0)) return false;
@@ -503,7 +507,7 @@ private:
     }
 
     // The first later scene that the written ones lack, or the first one when all are there.
-    size_t FirstMissing(const std::vector<StoredScene>& later, const Values& values) const {
+    size_t FirstMissing(const std::vector<model::StoredScene>& later, const Values& values) const {
         for (size_t j = 0; j < later.size(); ++j) {
             bool written = false;
             for (size_t i = 0; i < values.size() && !written; ++i) written = LaterSceneIs(later[j], values[i], i == 0);
@@ -512,11 +516,12 @@ private:
         return 0;
     }
 
-    bool LaterSceneIs(const StoredScene& scene, const std::pair<std::string, std::string>& value, bool first) const {
+    bool LaterSceneIs(const model::StoredScene& scene, const std::pair<std::string, std::string>& value,
+                      bool first) const {
         if (scene.name != value.first) return false;
         std::string stored;
         store_.File(scene.file).Find(VORN_SECTION_SCENES, scene.name, &stored);
-        const bool all = first && IsAllScene(scene.name);
+        const bool all = first && model::IsAllScene(scene.name);
         return ListIsStored(stored, value.second, all);
     }
 
@@ -528,9 +533,9 @@ private:
             if (open != nullptr) *open += layout_.newline;
             open = piece->back() == '\n' ? nullptr : piece;
         };
-        for (IniSection& section : layout_.sections) {
+        for (ini::IniSection& section : layout_.sections) {
             visit(&section.header);
-            for (IniEntry& entry : section.entries) {
+            for (ini::IniEntry& entry : section.entries) {
                 visit(&entry.leading);
                 if (open != nullptr) *open += layout_.newline;
                 open = entry.eol.empty() ? &entry.eol : nullptr;
@@ -539,10 +544,10 @@ private:
         }
     }
 
-    IniStore& store_;
-    IniFile& file_;
+    ini::IniStore& store_;
+    ini::IniFile& file_;
     const std::vector<IniWriter::SectionWrites>& writes_;
-    IniLayout layout_;
+    ini::IniLayout layout_;
     std::string& error_;
     // The layers the next load reads: the ones written, or the stored ones.
     std::vector<std::string> layers_;
@@ -550,7 +555,7 @@ private:
 
 }  // namespace
 
-IniWriter::IniWriter(IniStore& store, std::string destination)
+IniWriter::IniWriter(ini::IniStore& store, std::string destination)
     : store_(store), destination_(destination.empty() && store.FileCount() > 0 ? store.File(0).Path() : destination) {}
 
 const std::string& IniWriter::OriginalText() const {
@@ -569,7 +574,7 @@ bool IniWriter::PendingText(std::string* text, std::string* error) const {
 void IniWriter::Write(const std::string& section, const std::string& key, const std::string& value) {
     SectionWrites* writes = nullptr;
     for (SectionWrites& held : writes_) {
-        if (IniName(held.name) == IniName(section)) writes = &held;
+        if (ini::IniName(held.name) == ini::IniName(section)) writes = &held;
     }
     if (writes == nullptr) {
         writes_.push_back(SectionWrites{section, false, {}});
@@ -577,7 +582,7 @@ void IniWriter::Write(const std::string& section, const std::string& key, const 
     }
     if (!writes->cleared) {
         for (auto& held : writes->values) {
-            if (IniName(held.first) != IniName(key)) continue;
+            if (ini::IniName(held.first) != ini::IniName(key)) continue;
             held.second = value;
             return;
         }
@@ -609,7 +614,7 @@ VBOOL VORN_CALL IniWriter::ClearSection(const char* section) {
     if (section == nullptr) return 0;
     try {
         for (SectionWrites& held : writes_) {
-            if (IniName(held.name) != IniName(section)) continue;
+            if (ini::IniName(held.name) != ini::IniName(section)) continue;
             held.cleared = true;
             held.values.clear();
             return 1;
@@ -624,18 +629,18 @@ VBOOL VORN_CALL IniWriter::ClearSection(const char* section) {
 bool IniWriter::Save(std::string* error) {
     std::string text;
     if (!PendingText(&text, error)) return false;
-    IniFile& source = store_.File(0);
-    const std::string target = FileBehindLinks(destination_);
+    ini::IniFile& source = store_.File(0);
+    const std::string target = ini::FileBehindLinks(destination_);
     std::error_code ignored;
-    if (fs::exists(target, ignored) && IsReadOnlyFile(target)) {
+    if (fs::exists(target, ignored) && ini::IsReadOnlyFile(target)) {
         *error = "cannot save '" + destination_ + "': the file is read-only";
         return false;
     }
-    FileLock lock;
+    ini::FileLock lock;
     if (!lock.Take(destination_, error)) return false;
-    const bool intoSource = IsSameFile(target, source.Path());
+    const bool intoSource = ini::IsSameFile(target, source.Path());
     if (intoSource) {
-        IniFile current;
+        ini::IniFile current;
         std::string problem;
         if (!current.Load(source.Path(), &problem) || current.Text() != source.Text()) {
             *error = "cannot save '" + destination_ +
@@ -643,7 +648,7 @@ bool IniWriter::Save(std::string* error) {
             return false;
         }
     }
-    if (!ReplaceFileAtomically(target, text, error)) return false;
+    if (!ini::ReplaceFileAtomically(target, text, error)) return false;
     if (intoSource) {
         std::string problem;
         source.Parse(text, source.Path(), &problem);
@@ -663,4 +668,4 @@ VBOOL VORN_CALL IniWriter::Flush() {
     }
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -41,13 +41,13 @@
 
 #include "hostkit/ini/ini_store.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 class IniWriter final : public IConfigWriter {
 public:
     // Writes into the store's first file (the store must hold one); Flush saves it to
     // `destination`, by default that file's own path.
-    explicit IniWriter(IniStore& store, std::string destination = std::string());
+    explicit IniWriter(ini::IniStore& store, std::string destination = std::string());
 
     const std::string& Destination() const { return destination_; }
     // Why the last Flush failed; empty after a successful one.
@@ -80,11 +80,11 @@ private:
     void Write(const std::string& section, const std::string& key, const std::string& value);
     bool Save(std::string* error);
 
-    IniStore& store_;
+    ini::IniStore& store_;
     std::string destination_;
     std::string error_;
     bool flushed_ = false;
     std::vector<SectionWrites> writes_;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace hostkit {
+namespace hostkit::objects {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::string ResolveAgainst(const std::string& folder, const std::string& name) {
     return WithPreferredSeparators(folder + "/" + name);
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace hostkit {
+namespace hostkit::objects {
 
 // The folder of the running executable, with a trailing separator, in the platform's own form.
 std::string ExecutableFolder();
@@ -24,4 +24,4 @@ std::string FolderOf(const std::string& file);
 // name ("/x", "\\x", "C:x") as it is, a relative one inside `folder`; either separator is accepted.
 std::string ResolveAgainst(const std::string& folder, const std::string& name);
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

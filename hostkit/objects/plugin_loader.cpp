@@ -2,7 +2,7 @@
 
 #include "hostkit/objects/symbol.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool PluginLoader::DestroyMonitor(IMonitorObject* monitor) {
     return killInterface_ != nullptr && killInterface_(VORN_TYPE_MONITOR, monitor) != 0;
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -7,7 +7,7 @@
 #include "vorn/monitor_object.h"
 #include "vorn/plugin_exports.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 class PluginLoader {
 public:
@@ -40,4 +40,4 @@ private:
     KillInterfaceFn killInterface_ = nullptr;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

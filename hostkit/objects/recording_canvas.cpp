@@ -1,6 +1,6 @@
 #include "hostkit/objects/recording_canvas.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 void VORN_CALL RecordingCanvas::InvalidateRect(const RECT* rect) {
     if (rect == nullptr) return;
@@ -11,4 +11,4 @@ void VORN_CALL RecordingCanvas::InvalidateRect(const RECT* rect) {
     }
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -5,7 +5,7 @@
 
 #include "vorn/host_interfaces.h"
 
-namespace hostkit {
+namespace hostkit::objects {
 
 class RecordingCanvas final : public ICanvas {
 public:
@@ -19,4 +19,4 @@ private:
     std::vector<RECT> requests_;
 };
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace hostkit {
+namespace hostkit::objects {
 
 // The export `name` of `module` as a `Fn`, or null when the module is null or lacks it.
 template <typename Fn>
@@ -12,4 +12,4 @@ Fn ResolveSymbol(HMODULE module, const char* name) {
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-}  // namespace hostkit
+}  // namespace hostkit::objects

@@ -6,6 +6,8 @@
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/raster_image.h"
 
+namespace hostkit::session {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,9 +30,9 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
         *error = "no configuration file given";
         return false;
     }
-    imageFolder_ = hostkit::FolderOf(store_.File(0).Path());
-    if (!controller_.SetImageFolder(hostkit::ControllerPath(), imageFolder_, error)) return false;
-    const std::string plugin = options.plugin.empty() ? hostkit::DefaultPluginPath() : options.plugin;
+    imageFolder_ = hostkit::objects::FolderOf(store_.File(0).Path());
+    if (!controller_.SetImageFolder(hostkit::objects::ControllerPath(), imageFolder_, error)) return false;
+    const std::string plugin = options.plugin.empty() ? hostkit::objects::DefaultPluginPath() : options.plugin;
     if (!plugin_.Load(plugin, error)) return false;
     monitor_ = plugin_.CreateMonitor();
     if (monitor_ == nullptr) {
@@ -44,7 +46,9 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
     return true;
 }
 
-std::string MonitorSession::TableImagePath() { return hostkit::ResolveAgainst(imageFolder_, monitor_->GetTable()); }
+std::string MonitorSession::TableImagePath() {
+    return hostkit::objects::ResolveAgainst(imageFolder_, monitor_->GetTable());
+}
 
 bool MonitorSession::CheckTableImage(std::string* error) {
     IImageObject* image = monitor_->GetImageObject();
@@ -94,3 +98,5 @@ bool MonitorSession::Region(RegionSummary* summary) {
     summary->rectangles.assign(first, first + data->rdh.nCount);
     return true;
 }
+
+}  // namespace hostkit::session

@@ -14,6 +14,8 @@
 #include "hostkit/objects/plugin_loader.h"
 #include "hostkit/objects/recording_canvas.h"
 
+namespace hostkit::session {
+
 struct SessionOptions {
     // The configuration files in order; the first is the one a save writes.
     std::vector<std::string> configs;
@@ -43,8 +45,8 @@ public:
     bool CheckTableImage(std::string* error);
 
     IMonitorObject& Monitor() { return *monitor_; }
-    hostkit::IniStore& Store() { return store_; }
-    hostkit::HostOwner& Owner() { return owner_; }
+    hostkit::ini::IniStore& Store() { return store_; }
+    hostkit::objects::HostOwner& Owner() { return owner_; }
     // The file that the table name refers to.
     std::string TableImagePath();
     // The configuration files in order.
@@ -55,12 +57,14 @@ public:
     bool Region(RegionSummary* summary);
 
 private:
-    hostkit::IniStore store_;
-    hostkit::HostOwner owner_;
-    hostkit::RecordingCanvas canvas_;
-    hostkit::HostHandler handler_;
-    hostkit::ControllerLink controller_;
-    hostkit::PluginLoader plugin_;
+    hostkit::ini::IniStore store_;
+    hostkit::objects::HostOwner owner_;
+    hostkit::objects::RecordingCanvas canvas_;
+    hostkit::objects::HostHandler handler_;
+    hostkit::objects::ControllerLink controller_;
+    hostkit::objects::PluginLoader plugin_;
     IMonitorObject* monitor_ = nullptr;
     std::string imageFolder_;
 };
+
+}  // namespace hostkit::session

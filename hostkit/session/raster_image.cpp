@@ -12,6 +12,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+namespace hostkit::session {
+
 namespace {
 
 const int kChannels = 4;
@@ -207,3 +209,5 @@ bool RasterImage::EncodePng(std::string* png) const {
 int32_t TextWidth(const std::string& text) {
     return text.empty() ? 0 : static_cast<int32_t>(text.size()) * kGlyphAdvance - 1;
 }
+
+}  // namespace hostkit::session

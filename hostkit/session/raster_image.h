@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace hostkit::session {
+
 struct Colour {
     uint8_t red;
     uint8_t green;
@@ -57,3 +59,5 @@ private:
 // The width in pixels of text written with RasterImage::Text, and the height of its letters.
 int32_t TextWidth(const std::string& text);
 const int32_t kTextHeight = 5;
+
+}  // namespace hostkit::session

@@ -302,9 +302,9 @@ void CheckChangeReport(const CheckEnv& env) {
     ConfigFileData& file = a.host.store.File(0);
     WriteSmallConfig(&file, WriteTableImage(env.scratchFolder));
     file.Set(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "3");
-    file.Set(VORN_SECTION_MONITOR, hostkit::LayerKey(1), "North");
-    file.Set(VORN_SECTION_MONITOR, hostkit::LayerKey(2), "South");
-    file.Set(VORN_SECTION_MONITOR, hostkit::LayerKey(3), "1");
+    file.Set(VORN_SECTION_MONITOR, hostkit::model::LayerKey(1), "North");
+    file.Set(VORN_SECTION_MONITOR, hostkit::model::LayerKey(2), "South");
+    file.Set(VORN_SECTION_MONITOR, hostkit::model::LayerKey(3), "1");
     Slot<VBOOL>(a.monitor, kLoad, 0);
     // The stored title holds the placeholder, so the report starts with a title line.
     const std::string loaded = TakeChangeReport(a.monitor);

@@ -57,7 +57,7 @@ void WriteSmallConfig(ConfigFileData* file, const std::string& imagePath) {
     file->Set(VORN_SECTION_MONITOR, VORN_KEY_TITLE, std::string("Welcome to ") + VORN_COMPANY_PLACEHOLDER);
     file->Set(VORN_SECTION_MONITOR, VORN_KEY_TABLE, imagePath);
     file->Set(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "2");
-    file->Set(VORN_SECTION_MONITOR, hostkit::LayerKey(1), "North,South");
+    file->Set(VORN_SECTION_MONITOR, hostkit::model::LayerKey(1), "North,South");
     file->Set(VORN_SECTION_SCENES, "Day", "North,South");
     file->Set(VORN_SECTION_SCENES, "Night", "South");
     file->Set(VORN_MONITOR_FULL_NAME, VORN_KEY_LINK_TO_PATH, "quay");

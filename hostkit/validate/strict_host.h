@@ -146,7 +146,7 @@ public:
 private:
     // Declared first, so that it outlives the point, whose destruction still reads it.
     std::vector<void*> table_;
-    hostkit::HostPoint point_;
+    hostkit::objects::HostPoint point_;
 };
 
 // Finds the path and the point that the links name ("quay" and "buoy").

@@ -95,7 +95,7 @@ uint32_t FreshSeed() {
 }
 
 int RunChecks(Options options) {
-    if (options.plugin.empty()) options.plugin = hostkit::DefaultPluginPath();
+    if (options.plugin.empty()) options.plugin = hostkit::objects::DefaultPluginPath();
     if (!options.seedGiven) options.seed = FreshSeed();
     if (!options.only.empty() && FindCheck(options.only) == nullptr) {
         fprintf(stderr, "vornhost: error: no check is named '%s'\n", options.only.c_str());

@@ -12,8 +12,8 @@
 // The section and key of the rectangle that vornhost loads as the monitor's bounds.
 extern const char kBoundsKey[];
 
-bool ShowCommand(MonitorSession& session, bool json, std::string* error);
-bool ReportCommand(MonitorSession& session, bool json, std::string* error);
+bool ShowCommand(hostkit::session::MonitorSession& session, bool json, std::string* error);
+bool ReportCommand(hostkit::session::MonitorSession& session, bool json, std::string* error);
 
 struct RenderOptions {
     std::string output;
@@ -24,7 +24,7 @@ struct RenderOptions {
     bool force = false;
 };
 
-bool RenderCommand(MonitorSession& session, const RenderOptions& options, std::string* error);
+bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOptions& options, std::string* error);
 
 // One change of the edit command, in the order the command line gave them.
 enum class EditKind {
@@ -60,5 +60,5 @@ struct EditOptions {
 
 // Applies the changes, prints the change report and, when asked, saves. A change that is refused
 // stops the command before anything is saved. `scenes` are the monitor's scenes as loaded.
-bool EditCommand(MonitorSession& session, const std::vector<SceneEntry>& scenes, const EditOptions& options,
-                 std::string* error);
+bool EditCommand(hostkit::session::MonitorSession& session, const std::vector<hostkit::model::SceneEntry>& scenes,
+                 const EditOptions& options, std::string* error);

@@ -16,14 +16,15 @@ struct SaveResult {
 
 // Lets the monitor write its section through a writer that holds the Flush, makes the diff of the
 // first file as it was read and the text a save writes, and, when asked, saves.
-bool WriteSection(MonitorSession& session, const EditOptions& options, SaveResult* result, std::string* error) {
+bool WriteSection(hostkit::session::MonitorSession& session, const EditOptions& options, SaveResult* result,
+                  std::string* error) {
     const bool saving = options.save || !options.saveAs.empty();
     if (!saving && !options.diff) return true;
     if (!options.saveAs.empty() && !CheckOutputFile(options.saveAs, session.InputPaths(), options.force, error)) {
         return false;
     }
-    hostkit::IniWriter writer(session.Store(), options.saveAs);
-    HeldWriter held(writer);
+    hostkit::objects::IniWriter writer(session.Store(), options.saveAs);
+    hostkit::objects::HeldWriter held(writer);
     session.Monitor().Save(&held);
     if (!held.FlushAsked()) {
         *error = "the plug-in did not flush its changes; nothing was saved";
@@ -59,8 +60,8 @@ void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines,
 
 }  // namespace
 
-bool EditCommand(MonitorSession& session, const std::vector<SceneEntry>& scenes, const EditOptions& options,
-                 std::string* error) {
+bool EditCommand(hostkit::session::MonitorSession& session, const std::vector<hostkit::model::SceneEntry>& scenes,
+                 const EditOptions& options, std::string* error) {
     Editor editor(session.Monitor(), scenes, session.ConfigPaths());
     for (const EditAction& action : options.actions) {
         if (!editor.Apply(action, error)) return false;

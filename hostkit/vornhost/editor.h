@@ -12,7 +12,7 @@
 class Editor {
 public:
     // `files` are the configuration files in order (for naming where a scene came from).
-    Editor(IMonitorObject& monitor, std::vector<SceneEntry> scenes, std::vector<std::string> files);
+    Editor(IMonitorObject& monitor, std::vector<hostkit::model::SceneEntry> scenes, std::vector<std::string> files);
 
     // Applies one edit; false, with the reason in *error, and nothing changed when it is refused.
     bool Apply(const EditAction& action, std::string* error);
@@ -47,7 +47,7 @@ private:
     bool RemoveSceneLayer(const EditAction& action);
 
     IMonitorObject& monitor_;
-    std::vector<SceneEntry> scenes_;
+    std::vector<hostkit::model::SceneEntry> scenes_;
     std::vector<std::string> files_;
     std::string* error_ = nullptr;
     const char* option_ = "";

@@ -18,7 +18,7 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 class WarningList {
 public:
-    explicit WarningList(hostkit::IniStore& store) : store_(store) {}
+    explicit WarningList(hostkit::ini::IniStore& store) : store_(store) {}
 
     void Add(const std::string& warning) { warnings_.push_back(warning); }
     // Warns when the key is present and not an integer; answers whether it is present at all.
@@ -26,7 +26,7 @@ public:
         std::string text;
         if (!store_.Lookup(section, key, &text)) return false;
         int32_t value = 0;
-        if (!hostkit::ParseInt(text, &value)) {
+        if (!hostkit::ini::ParseInt(text, &value)) {
             Add("[" + section + "] " + key + " = " + Quoted(text) + " is not an integer; " + fallback);
         }
         return true;
@@ -34,11 +34,11 @@ public:
     std::vector<std::string> Take() { return warnings_; }
 
 private:
-    hostkit::IniStore& store_;
+    hostkit::ini::IniStore& store_;
     std::vector<std::string> warnings_;
 };
 
-void CheckLayers(hostkit::IniStore& store, WarningList* warnings) {
+void CheckLayers(hostkit::ini::IniStore& store, WarningList* warnings) {
     const bool present = warnings->CheckInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "the monitor reads 8 layer keys");
     if (!present) {
         warnings->Add(
@@ -47,32 +47,33 @@ void CheckLayers(hostkit::IniStore& store, WarningList* warnings) {
     }
     std::string text;
     for (const char* key : {VORN_KEY_TITLE, VORN_KEY_TABLE}) {
-        if (store.Lookup(VORN_SECTION_MONITOR, key, &text) && text.size() > kMaxTextLength) {
+        if (store.Lookup(VORN_SECTION_MONITOR, key, &text) && text.size() > hostkit::model::kMaxTextLength) {
             warnings->Add(std::string("[monitor] ") + key + " is " + std::to_string(text.size()) +
-                          " characters long; the monitor keeps the first " + std::to_string(kMaxTextLength));
+                          " characters long; the monitor keeps the first " +
+                          std::to_string(hostkit::model::kMaxTextLength));
         }
     }
 }
 
-void CheckScenes(const std::vector<SceneEntry>& scenes, WarningList* warnings) {
-    for (const SceneEntry& scene : scenes) {
+void CheckScenes(const std::vector<hostkit::model::SceneEntry>& scenes, WarningList* warnings) {
+    for (const hostkit::model::SceneEntry& scene : scenes) {
         for (const std::string& name : scene.unknownNames) {
             warnings->Add("scene " + Quoted(scene.name) + " lists " + Quoted(name) + ", which no layer has");
         }
         if (scene.cutNames > 0) {
             warnings->Add("scene " + Quoted(scene.name) + " lists " + std::to_string(scene.cutNames) +
-                          " name(s) longer than " + std::to_string(kMaxLayerNameLength) +
-                          " characters; the monitor keeps the first " + std::to_string(kMaxLayerNameLength) +
-                          " of each");
+                          " name(s) longer than " + std::to_string(hostkit::model::kMaxLayerNameLength) +
+                          " characters; the monitor keeps the first " +
+                          std::to_string(hostkit::model::kMaxLayerNameLength) + " of each");
         }
     }
 }
 
-void CheckLinks(MonitorSession& session, WarningList* warnings) {
+void CheckLinks(hostkit::session::MonitorSession& session, WarningList* warnings) {
     const std::string section = session.Monitor().GetFullName();
     std::string text;
     if (session.Store().Lookup(section, VORN_KEY_LINK_TO_PATH, &text)) {
-        for (const std::string& name : hostkit::SplitList(text)) {
+        for (const std::string& name : hostkit::ini::SplitList(text)) {
             warnings->CheckInt(kPathPrefix + name, "duration", "the path is not defined");
             if (session.Owner().FindPath(name.c_str()) == nullptr) {
                 warnings->Add("the link to path " + Quoted(name) + " is ignored: [" + kPathPrefix + name +
@@ -81,7 +82,7 @@ void CheckLinks(MonitorSession& session, WarningList* warnings) {
         }
     }
     if (session.Store().Lookup(section, VORN_KEY_LINK_TO_POINT, &text)) {
-        for (const std::string& name : hostkit::SplitList(text)) {
+        for (const std::string& name : hostkit::ini::SplitList(text)) {
             warnings->CheckInt(kPointPrefix + name, "x", "the point is not defined");
             warnings->CheckInt(kPointPrefix + name, "y", "the point is not defined");
             if (session.Owner().FindObject(VORN_TYPE_POINT, name.c_str()) == nullptr) {
@@ -94,27 +95,28 @@ void CheckLinks(MonitorSession& session, WarningList* warnings) {
 
 // The controller makes no region for an image whose opaque pixels need too many rectangles; an
 // image without opaque pixels has none either, and is no reason to warn.
-void CheckRegion(MonitorSession& session, WarningList* warnings) {
+void CheckRegion(hostkit::session::MonitorSession& session, WarningList* warnings) {
     IMonitorObject& monitor = session.Monitor();
     if (monitor.GetRegion() != nullptr || monitor.GetWidth() <= 0) return;
-    RasterImage image;
+    hostkit::session::RasterImage image;
     std::string error;
     if (!image.Read(session.TableImagePath(), &error) || !image.HasOpaquePixel(kOpaqueAlpha)) return;
     warnings->Add("the table image's opaque area needs more than " + std::to_string(kMaxRegionRectangles) +
                   " rectangles: the monitor has no region");
 }
 
-void CheckBounds(hostkit::IniStore& store, WarningList* warnings) {
+void CheckBounds(hostkit::ini::IniStore& store, WarningList* warnings) {
     std::string text;
     RECT bounds;
-    if (store.Lookup(VORN_SECTION_MONITOR, "bounds", &text) && !hostkit::ParseRect(text, &bounds)) {
+    if (store.Lookup(VORN_SECTION_MONITOR, "bounds", &text) && !hostkit::ini::ParseRect(text, &bounds)) {
         warnings->Add("[monitor] bounds = " + Quoted(text) + " is not four integers; vornhost loads no bounds");
     }
 }
 
 }  // namespace
 
-std::vector<std::string> LoadWarnings(MonitorSession& session, const std::vector<SceneEntry>& scenes) {
+std::vector<std::string> LoadWarnings(hostkit::session::MonitorSession& session,
+                                      const std::vector<hostkit::model::SceneEntry>& scenes) {
     WarningList warnings(session.Store());
     CheckLayers(session.Store(), &warnings);
     CheckScenes(scenes, &warnings);

@@ -9,4 +9,5 @@
 #include "hostkit/session/monitor_session.h"
 
 // The warnings, each one line without the "vornhost: warning: " prefix.
-std::vector<std::string> LoadWarnings(MonitorSession& session, const std::vector<SceneEntry>& scenes);
+std::vector<std::string> LoadWarnings(hostkit::session::MonitorSession& session,
+                                      const std::vector<hostkit::model::SceneEntry>& scenes);

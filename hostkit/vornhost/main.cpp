@@ -26,7 +26,7 @@ const int kMaxScale = 16;
 const char kWarningPrefix[] = "vornhost: warning: ";
 
 struct CommandLine {
-    SessionOptions session;
+    hostkit::session::SessionOptions session;
     bool json = false;
     RenderOptions render;
     EditOptions edit;
@@ -160,14 +160,15 @@ std::string MissingCommand(int argc, char** argv) {
     return "no command given (commands: show, report, edit, render, help)";
 }
 
-int RunCommands(MonitorSession& session, const CommandLine& line, const CLI::App& app) {
+int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& line, const CLI::App& app) {
     std::string error;
-    std::vector<SceneEntry> scenes;
+    std::vector<hostkit::model::SceneEntry> scenes;
     // Every command needs the table image; a broken one is the whole story, without warnings.
     // Only an edit rewrites scenes from their names; the other commands need the model's checks.
-    const NameLists lists = app.got_subcommand("edit") ? NameLists::kKeep : NameLists::kCheckOnly;
-    bool done =
-        session.CheckTableImage(&error) && ReadSceneModel(session.Store(), session.Monitor(), lists, &scenes, &error);
+    const hostkit::model::NameLists lists =
+        app.got_subcommand("edit") ? hostkit::model::NameLists::kKeep : hostkit::model::NameLists::kCheckOnly;
+    bool done = session.CheckTableImage(&error) &&
+                hostkit::model::ReadSceneModel(session.Store(), session.Monitor(), lists, &scenes, &error);
     if (done) {
         for (const std::string& warning : LoadWarnings(session, scenes)) {
             fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
@@ -229,17 +230,17 @@ int Run(int argc, char** argv) {
     line.edit.actions = OrderedEditActions(app.get_subcommand("edit"));
 
     const bool usingExample = line.session.configs.empty();
-    if (usingExample) line.session.configs = hostkit::ExampleConfigs();
+    if (usingExample) line.session.configs = hostkit::objects::ExampleConfigs();
     if (usingExample && (line.edit.save || !line.edit.saveAs.empty())) {
         ReportError("saving needs the configuration given with --config; the shipped example is never changed");
         return kExitFailure;
     }
 
-    MonitorSession session;
+    hostkit::session::MonitorSession session;
     std::string error;
     const bool opened = session.Open(line.session, &error);
     std::vector<std::string> warnings = session.Store().Warnings();
-    for (const std::string& warning : hostkit::MonitorWarnings(session.Store())) warnings.push_back(warning);
+    for (const std::string& warning : hostkit::model::MonitorWarnings(session.Store())) warnings.push_back(warning);
     for (const std::string& warning : warnings) fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
     if (!opened) {
         ReportError(error);

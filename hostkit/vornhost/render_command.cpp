@@ -8,16 +8,16 @@
 
 namespace {
 
-const Colour kRegionBoxColour = {0, 0, 255};
-const Colour kRegionOutlineColour = {255, 0, 0};
-const Colour kBoundsColour = {0, 200, 0};
+const hostkit::session::Colour kRegionBoxColour = {0, 0, 255};
+const hostkit::session::Colour kRegionOutlineColour = {255, 0, 0};
+const hostkit::session::Colour kBoundsColour = {0, 200, 0};
 // Behind the image's transparent pixels, and behind the legend.
-const Colour kBackground = {255, 255, 255};
-const Colour kLegendText = {0, 0, 0};
+const hostkit::session::Colour kBackground = {255, 255, 255};
+const hostkit::session::Colour kLegendText = {0, 0, 0};
 
 // The legend below the picture: one row per colour, a square swatch and its name.
 struct LegendEntry {
-    Colour colour;
+    hostkit::session::Colour colour;
     const char* name;
 };
 const LegendEntry kLegend[] = {
@@ -25,14 +25,14 @@ const LegendEntry kLegend[] = {
     {kRegionBoxColour, "REGION BOX"},
     {kBoundsColour, "BOUNDS"},
 };
-const int32_t kLegendRowHeight = kTextHeight + 3;
+const int32_t kLegendRowHeight = hostkit::session::kTextHeight + 3;
 const int32_t kLegendMargin = 2;
-const int32_t kLegendTextLeft = kLegendMargin + kTextHeight + 3;
+const int32_t kLegendTextLeft = kLegendMargin + hostkit::session::kTextHeight + 3;
 
-void AddLegend(RasterImage* picture) {
+void AddLegend(hostkit::session::RasterImage* picture) {
     int32_t width = 0;
     for (const LegendEntry& entry : kLegend) {
-        const int32_t needed = kLegendTextLeft + TextWidth(entry.name) + kLegendMargin;
+        const int32_t needed = kLegendTextLeft + hostkit::session::TextWidth(entry.name) + kLegendMargin;
         width = needed > width ? needed : width;
     }
     const int32_t top = picture->Height();
@@ -40,8 +40,9 @@ void AddLegend(RasterImage* picture) {
     picture->Extend(width, rows * kLegendRowHeight + kLegendMargin, kBackground);
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t y = top + kLegendMargin + i * kLegendRowHeight;
-        for (int32_t dy = 0; dy < kTextHeight; ++dy) {
-            for (int32_t dx = 0; dx < kTextHeight; ++dx) picture->Plot(kLegendMargin + dx, y + dy, kLegend[i].colour);
+        for (int32_t dy = 0; dy < hostkit::session::kTextHeight; ++dy) {
+            for (int32_t dx = 0; dx < hostkit::session::kTextHeight; ++dx)
+                picture->Plot(kLegendMargin + dx, y + dy, kLegend[i].colour);
         }
         picture->Text(kLegendTextLeft, y, kLegend[i].name, kLegendText);
     }
@@ -49,13 +50,13 @@ void AddLegend(RasterImage* picture) {
 
 }  // namespace
 
-bool RenderCommand(MonitorSession& session, const RenderOptions& options, std::string* error) {
+bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOptions& options, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
     if (!CheckOutputFile(options.output, session.InputPaths(), options.force, error)) return false;
-    RasterImage picture;
+    hostkit::session::RasterImage picture;
     if (!picture.Read(session.TableImagePath(), error)) return false;
     if (!options.transparent) picture.OverBackground(kBackground);
-    RegionSummary region;
+    hostkit::session::RegionSummary region;
     if (session.Region(&region)) {
         picture.Frame(region.box, kRegionBoxColour);
         picture.Outline(region.rectangles, kRegionOutlineColour);
@@ -69,7 +70,7 @@ bool RenderCommand(MonitorSession& session, const RenderOptions& options, std::s
         *error = "cannot encode the picture as PNG";
         return false;
     }
-    if (!hostkit::ReplaceFileAtomically(options.output, png, error)) return false;
+    if (!hostkit::ini::ReplaceFileAtomically(options.output, png, error)) return false;
     printf("Wrote %s (%d x %d): region outline red, region box blue, bounds green, legend below\n",
            options.output.c_str(), static_cast<int>(picture.Width()), static_cast<int>(picture.Height()));
     return true;

@@ -37,7 +37,7 @@ void AddChangeLinesJson(IMonitorObject& monitor, const std::vector<std::string>&
     AddChangeReport(object, lines, current);
 }
 
-bool ReportCommand(MonitorSession& session, bool json, std::string* error) {
+bool ReportCommand(hostkit::session::MonitorSession& session, bool json, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
     const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
     if (json) {

@@ -22,7 +22,7 @@ struct Snapshot {
     int32_t width = 0;
     int32_t height = 0;
     bool hasRegion = false;
-    RegionSummary region;
+    hostkit::session::RegionSummary region;
     bool hasBounds = false;
     RECT bounds = {0, 0, 0, 0};
     int32_t pathLinks = 0;
@@ -48,7 +48,7 @@ void TakeLinks(IMonitorObject& monitor, Snapshot* s) {
     s->y = monitor.GetY();
 }
 
-Snapshot TakeSnapshot(MonitorSession& session) {
+Snapshot TakeSnapshot(hostkit::session::MonitorSession& session) {
     IMonitorObject& monitor = session.Monitor();
     Snapshot s;
     TakeLinks(monitor, &s);
@@ -172,7 +172,7 @@ std::string AsJson(const Snapshot& s) {
 
 const char kBoundsKey[] = "bounds";
 
-bool ShowCommand(MonitorSession& session, bool json, std::string* error) {
+bool ShowCommand(hostkit::session::MonitorSession& session, bool json, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
     const Snapshot snapshot = TakeSnapshot(session);
     if (json) {

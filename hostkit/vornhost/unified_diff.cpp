@@ -88,7 +88,7 @@ std::string Hunk(const std::vector<DiffLine>& script, size_t first, size_t last)
 
 std::string UnifiedDiff(const std::string& oldName, const std::string& newName, const std::string& oldText,
                         const std::string& newText) {
-    const std::vector<DiffLine> script = Script(hostkit::TextLines(oldText), hostkit::TextLines(newText));
+    const std::vector<DiffLine> script = Script(hostkit::ini::TextLines(oldText), hostkit::ini::TextLines(newText));
     std::string diff;
     size_t k = 0;
     while (k < script.size()) {

@@ -20,7 +20,7 @@ namespace {
 const int kExitFailure = 1;
 
 struct CommandLine {
-    SessionOptions session;
+    hostkit::session::SessionOptions session;
     std::string snapshot;
     int32_t afterMs = 0;
     std::string keys;
@@ -86,9 +86,9 @@ int Run(int argc, char** argv) {
         ReportError("--after-ms, --keys, --click and --state need --snapshot");
         return kExitFailure;
     }
-    if (line.session.configs.empty()) line.session.configs = hostkit::ExampleConfigs();
+    if (line.session.configs.empty()) line.session.configs = hostkit::objects::ExampleConfigs();
 
-    MonitorSession session;
+    hostkit::session::MonitorSession session;
     std::string error;
     if (!session.Open(line.session, &error)) {
         ReportError(error);
@@ -101,7 +101,7 @@ int Run(int argc, char** argv) {
     }
     if (!snapshot) return viewer.RunMessageLoop();
     if (!RunSnapshot(viewer, line, &error) ||
-        (!line.state.empty() && !hostkit::ReplaceFileAtomically(line.state, viewer.StateText(), &error))) {
+        (!line.state.empty() && !hostkit::ini::ReplaceFileAtomically(line.state, viewer.StateText(), &error))) {
         ReportError(error);
         return kExitFailure;
     }

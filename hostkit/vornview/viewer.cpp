@@ -48,7 +48,7 @@ int32_t HighWord(LPARAM value) { return static_cast<int16_t>(HIWORD(value)); }
 
 }  // namespace
 
-Viewer::Viewer(MonitorSession& session) : session_(session), monitor_(session.Monitor()) {}
+Viewer::Viewer(hostkit::session::MonitorSession& session) : session_(session), monitor_(session.Monitor()) {}
 
 Viewer::~Viewer() {
     if (window_ != nullptr) DestroyWindow(window_);
@@ -284,7 +284,7 @@ void Viewer::OnClick(int32_t x, int32_t y, WPARAM keys) {
     const VBOOL answer = monitor_.HandleEventA(x, y, flags);
     std::string received = "nothing";
     if (handler_.Events() != before) {
-        const hostkit::ReceivedEvent& event = handler_.LastEvent();
+        const hostkit::objects::ReceivedEvent& event = handler_.LastEvent();
         received = Format("OnEvent%c(%d, %d, %d)", event.name, static_cast<int>(event.arguments[0]),
                           static_cast<int>(event.arguments[1]), static_cast<int>(event.arguments[2]));
     }

@@ -21,7 +21,7 @@
 
 class Viewer {
 public:
-    explicit Viewer(MonitorSession& session);
+    explicit Viewer(hostkit::session::MonitorSession& session);
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
@@ -69,10 +69,10 @@ private:
     int32_t TableHeight() const;
     SIZE ClientSize() const;
 
-    MonitorSession& session_;
+    hostkit::session::MonitorSession& session_;
     IMonitorObject& monitor_;
     WindowCanvas canvas_;
-    hostkit::HostHandler handler_;
+    hostkit::objects::HostHandler handler_;
     TablePicture picture_;
     bool hasBounds_ = false;
     RECT bounds_ = {0, 0, 0, 0};

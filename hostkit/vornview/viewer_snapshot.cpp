@@ -76,5 +76,5 @@ bool Viewer::WriteSnapshot(const std::string& path, std::string* error) {
         *error = "cannot encode the snapshot as PNG";
         return false;
     }
-    return hostkit::ReplaceFileAtomically(path, png, error);
+    return hostkit::ini::ReplaceFileAtomically(path, png, error);
 }

@@ -50,7 +50,7 @@ std::string Viewer::StateText() const {
         out << "cursor " << cursor_.x << " " << cursor_.y << " " << hit_.contains << " " << hit_.inBounds << " "
             << hit_.intersects << "\n";
     }
-    const hostkit::ReceivedEvent& event = handler_.LastEvent();
+    const hostkit::objects::ReceivedEvent& event = handler_.LastEvent();
     if (event.name != 0) {
         out << "received " << event.name << " " << event.arguments[0] << " " << event.arguments[1] << " "
             << event.arguments[2] << "\n";

@@ -19,6 +19,6 @@ public:
     void VORN_CALL InvalidateRect(const RECT* rect) override;
 
 private:
-    hostkit::RecordingCanvas recorder_;
+    hostkit::objects::RecordingCanvas recorder_;
     HWND window_ = nullptr;
 };

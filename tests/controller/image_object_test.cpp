@@ -33,7 +33,7 @@ Picture KnownPicture() {
 class ImageObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        library = LoadLibraryA(hostkit::ControllerPath().c_str());
+        library = LoadLibraryA(hostkit::objects::ControllerPath().c_str());
         ASSERT_NE(library, nullptr);
         auto getController = reinterpret_cast<GetObjectControllerFn>(
             reinterpret_cast<void*>(GetProcAddress(library, "GetObjectController")));

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-using hostkit::CopyToBuffer;
-using hostkit::ParseInt;
-using hostkit::ParseRect;
-using hostkit::ReadListInTwoPasses;
-using hostkit::SplitList;
+using hostkit::ini::CopyToBuffer;
+using hostkit::ini::ParseInt;
+using hostkit::ini::ParseRect;
+using hostkit::ini::ReadListInTwoPasses;
+using hostkit::ini::SplitList;
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(ConfigValues, SplitsListsAtCommasOutsideQuotes) {
         {"\"open,quote,Green", {"\"open,quote,Green"}},
         {"a\"b,c\"d,e", {"a\"b,c\"d", "e"}},
     };
-    for (const ListCase& c : cases) EXPECT_EQ(SplitList(c.value), c.items) << "value: " << c.value;
+    for (const ListCase& c : cases) EXPECT_EQ(hostkit::ini::SplitList(c.value), c.items) << "value: " << c.value;
 }
 
 TEST(ConfigValues, ParsesIntegersStrictly) {
@@ -59,24 +59,24 @@ TEST(ConfigValues, ParsesIntegersStrictly) {
     };
     for (const Case& c : cases) {
         int32_t value = 12345;
-        EXPECT_EQ(ParseInt(c.text, &value), c.valid) << "text: '" << c.text << "'";
+        EXPECT_EQ(hostkit::ini::ParseInt(c.text, &value), c.valid) << "text: '" << c.text << "'";
         EXPECT_EQ(value, c.valid ? c.value : 12345) << "text: '" << c.text << "'";
     }
 }
 
 TEST(ConfigValues, ParsesRectanglesAsFourIntegers) {
     RECT rect = {1, 2, 3, 4};
-    ASSERT_TRUE(ParseRect("10, 20,110 ,220", &rect));
+    ASSERT_TRUE(hostkit::ini::ParseRect("10, 20,110 ,220", &rect));
     EXPECT_EQ(rect.left, 10);
     EXPECT_EQ(rect.top, 20);
     EXPECT_EQ(rect.right, 110);
     EXPECT_EQ(rect.bottom, 220);
-    ASSERT_TRUE(ParseRect("-5,-6,-1,0", &rect));
+    ASSERT_TRUE(hostkit::ini::ParseRect("-5,-6,-1,0", &rect));
     EXPECT_EQ(rect.left, -5);
     EXPECT_EQ(rect.bottom, 0);
     for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,x,4", "1,,3,4", "1 2 3 4"}) {
         RECT untouched = {7, 8, 9, 10};
-        EXPECT_FALSE(ParseRect(bad, &untouched)) << bad;
+        EXPECT_FALSE(hostkit::ini::ParseRect(bad, &untouched)) << bad;
         EXPECT_EQ(untouched.left, 7) << bad;
         EXPECT_EQ(untouched.bottom, 10) << bad;
     }
@@ -85,13 +85,13 @@ TEST(ConfigValues, ParsesRectanglesAsFourIntegers) {
 TEST(ConfigValues, CopiesIntoBuffersWithinTheirSize) {
     char buffer[8];
     memset(buffer, 'z', sizeof buffer);
-    CopyToBuffer("abc", buffer, sizeof buffer);
+    hostkit::ini::CopyToBuffer("abc", buffer, sizeof buffer);
     EXPECT_STREQ(buffer, "abc");
-    CopyToBuffer("abcdefghij", buffer, 5);
+    hostkit::ini::CopyToBuffer("abcdefghij", buffer, 5);
     EXPECT_STREQ(buffer, "abcd");
     EXPECT_EQ(buffer[5], 'z');  // nothing written past the size
     memset(buffer, 'z', sizeof buffer);
-    CopyToBuffer("abc", buffer, 0);
+    hostkit::ini::CopyToBuffer("abc", buffer, 0);
     EXPECT_EQ(buffer[0], 'z');
 }
 
@@ -99,14 +99,14 @@ TEST(ConfigValues, ReadsListsInTwoPasses) {
     const std::vector<std::string> items = {"Track", "\"Platforms,North\"", ""};
     int32_t count = 0;
     int32_t itemSize = 0;
-    ReadListInTwoPasses(items, nullptr, &count, &itemSize);
+    hostkit::ini::ReadListInTwoPasses(items, nullptr, &count, &itemSize);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(itemSize, static_cast<int32_t>(strlen("\"Platforms,North\"")) + 1);
 
     std::vector<std::vector<char>> storage(static_cast<size_t>(count), std::vector<char>(itemSize, 'z'));
     std::vector<char*> buffers;
     for (auto& buffer : storage) buffers.push_back(buffer.data());
-    ReadListInTwoPasses(items, buffers.data(), &count, &itemSize);
+    hostkit::ini::ReadListInTwoPasses(items, buffers.data(), &count, &itemSize);
     EXPECT_EQ(count, 3);
     EXPECT_STREQ(buffers[0], "Track");
     EXPECT_STREQ(buffers[1], "\"Platforms,North\"");
@@ -114,14 +114,14 @@ TEST(ConfigValues, ReadsListsInTwoPasses) {
 
     // A caller with room for fewer items gets that many, and the count says so.
     int32_t fewer = 1;
-    ReadListInTwoPasses(items, buffers.data(), &fewer, &itemSize);
+    hostkit::ini::ReadListInTwoPasses(items, buffers.data(), &fewer, &itemSize);
     EXPECT_EQ(fewer, 1);
 }
 
 TEST(ConfigValues, AnEmptyListHasNoItemsAndRoomForANul) {
     int32_t count = -1;
     int32_t itemSize = -1;
-    ReadListInTwoPasses({}, nullptr, &count, &itemSize);
+    hostkit::ini::ReadListInTwoPasses({}, nullptr, &count, &itemSize);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(itemSize, 1);
 }

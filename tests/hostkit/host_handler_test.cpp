@@ -34,12 +34,12 @@ const ForwardedEvent kEvents[] = {
 };
 
 TEST(HostHandler, RemembersTheLastEventTheMonitorForwarded) {
-    hostkit::PluginLoader loader;
+    hostkit::objects::PluginLoader loader;
     std::string error;
-    ASSERT_TRUE(loader.Load(hostkit::DefaultPluginPath(), &error)) << error;
+    ASSERT_TRUE(loader.Load(hostkit::objects::DefaultPluginPath(), &error)) << error;
     IMonitorObject* monitor = loader.CreateMonitor();
     ASSERT_NE(monitor, nullptr);
-    hostkit::HostHandler handler;
+    hostkit::objects::HostHandler handler;
     EXPECT_EQ(handler.LastEvent().name, 0);
     monitor->SetHandler(&handler);
     int sent = 0;
@@ -47,7 +47,7 @@ TEST(HostHandler, RemembersTheLastEventTheMonitorForwarded) {
         SCOPED_TRACE(event.call);
         EXPECT_EQ(event.send(*monitor), 1);
         EXPECT_EQ(handler.Events(), ++sent);
-        const hostkit::ReceivedEvent& received = handler.LastEvent();
+        const hostkit::objects::ReceivedEvent& received = handler.LastEvent();
         EXPECT_EQ(received.name, event.name);
         EXPECT_EQ(received.arity, event.arity);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(received.arguments[i], event.arguments[i]) << "argument " << i;

@@ -6,9 +6,9 @@
 
 #include "tests/hostkit/temp_folder.h"
 
-using hostkit::HostOwner;
-using hostkit::HostPath;
-using hostkit::IniStore;
+using hostkit::ini::IniStore;
+using hostkit::objects::HostOwner;
+using hostkit::objects::HostPath;
 
 namespace {
 
@@ -38,8 +38,8 @@ protected:
     }
 
     TempFolder folder;
-    IniStore store;
-    HostOwner owner{store};
+    hostkit::ini::IniStore store;
+    hostkit::objects::HostOwner owner{store};
 };
 
 POINT At(IPathObject* path, int32_t progress, int32_t* value) {
@@ -119,14 +119,14 @@ TEST_F(HostOwnerTest, FindsPointObjectsOfType6) {
 }
 
 TEST(HostPath, WithoutPointsGivesTheOriginAndWithoutAPositionOnlyTheValue) {
-    HostPath empty({}, 100);
+    hostkit::objects::HostPath empty({}, 100);
     int32_t value = 0;
     POINT position = {5, 5};
     empty.GetPositionAt(300, &position, &value, 0, 0);
     EXPECT_EQ(position.x, 0);
     EXPECT_EQ(position.y, 0);
     EXPECT_EQ(value, 300);
-    HostPath line({POINT{0, 0}, POINT{10, 10}}, 100);
+    hostkit::objects::HostPath line({POINT{0, 0}, POINT{10, 10}}, 100);
     line.GetPositionAt(1000, nullptr, &value, 0, 0);
     EXPECT_EQ(value, 1000);  // beyond the end counts as the end
 }

@@ -8,7 +8,7 @@
 
 #include "tests/hostkit/temp_folder.h"
 
-using hostkit::IniFile;
+using hostkit::ini::IniFile;
 
 namespace {
 
@@ -31,7 +31,7 @@ const char kSample[] =
     "kept = yes\n"
     "; The very last comment.\n";
 
-std::vector<std::string> EnumeratedKeys(IniFile& file, const char* section) {
+std::vector<std::string> EnumeratedKeys(hostkit::ini::IniFile& file, const char* section) {
     std::vector<std::string> keys;
     char buffer[256];
     for (int32_t index = 0; file.EnumKey(section, index, buffer, sizeof buffer, nullptr, 0); ++index) {
@@ -57,7 +57,7 @@ protected:
         std::string error;
         ASSERT_TRUE(file.Parse(kSample, "sample.ini", &error)) << error;
     }
-    IniFile file;
+    hostkit::ini::IniFile file;
 };
 
 TEST_F(IniFileTest, FindsValuesWithoutRegardToCaseAndKeepsQuotes) {
@@ -103,7 +103,7 @@ TEST_F(IniFileTest, AMissingListLeavesCountAndSizeAlone) {
 }
 
 TEST_F(IniFileTest, PutsTheLayoutBackTogetherByteForByte) {
-    EXPECT_EQ(hostkit::IniText(file.Layout()), kSample);
+    EXPECT_EQ(hostkit::ini::IniText(file.Layout()), kSample);
     EXPECT_EQ(file.Text(), kSample);
     EXPECT_EQ(file.Keys("scenes"), (std::vector<std::string>{"Day", "Night", "day", "Dawn"}));
 }
@@ -119,10 +119,10 @@ class IniFileKeepsBytes : public ::testing::TestWithParam<Shape> {};
 
 // Whatever shape a file has, its layout gives its bytes back, and the value reads trimmed.
 TEST_P(IniFileKeepsBytes, OfEveryShapeOfFile) {
-    IniFile file;
+    hostkit::ini::IniFile file;
     std::string error;
     ASSERT_TRUE(file.Parse(GetParam().text, "shape.ini", &error)) << error;
-    EXPECT_EQ(hostkit::IniText(file.Layout()), GetParam().text);
+    EXPECT_EQ(hostkit::ini::IniText(file.Layout()), GetParam().text);
     std::string value;
     ASSERT_TRUE(file.Find("s", "k", &value));
     EXPECT_EQ(value, "v w");
@@ -140,11 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 TEST(IniFileText, CommentsAndBlankLinesBelongToTheKeyBelowThem) {
-    IniFile file;
+    hostkit::ini::IniFile file;
     std::string error;
     ASSERT_TRUE(file.Parse("[s]\n; one\n\n; two\nk = v\nj = w\n; after\n", "c.ini", &error)) << error;
     ASSERT_EQ(file.Layout().sections.size(), 2u);
-    const hostkit::IniSection& section = file.Layout().sections[1];
+    const hostkit::ini::IniSection& section = file.Layout().sections[1];
     ASSERT_EQ(section.entries.size(), 2u);
     EXPECT_EQ(section.entries[0].leading, "; one\n\n; two\n");
     EXPECT_EQ(section.entries[0].line, 5u);
@@ -162,15 +162,15 @@ TEST(IniFileText, ALineGetsANewValueInItsOwnSpelling) {
         {"Day=", "C", "Day=C"},        {"Day  =\tA ", "C", "Day  =\tC"}, {"Day = A", "", "Day ="},
     };
     for (const auto& c : cases) {
-        IniFile file;
+        hostkit::ini::IniFile file;
         std::string error;
         ASSERT_TRUE(file.Parse(std::string("[s]\n") + c.line + "\n", "v.ini", &error)) << error;
-        EXPECT_EQ(hostkit::IniLineWithValue(file.Layout().sections[1].entries[0], c.value), c.expected) << c.line;
+        EXPECT_EQ(hostkit::ini::IniLineWithValue(file.Layout().sections[1].entries[0], c.value), c.expected) << c.line;
     }
 }
 
 TEST(IniFileText, RepeatedSectionsAndKeysAreReadAsOneAndWarnedAbout) {
-    IniFile file;
+    hostkit::ini::IniFile file;
     std::string error;
     ASSERT_TRUE(file.Parse("[scenes]\nS = A\n[other]\nx = 1\n[SCENES]\ns = B\nT = C\n", "dup.ini", &error)) << error;
     EXPECT_EQ(file.Keys("scenes"), (std::vector<std::string>{"S", "s", "T"}));
@@ -190,7 +190,7 @@ TEST(IniFileText, RepeatedSectionsAndKeysAreReadAsOneAndWarnedAbout) {
               "'dup.ini' line 5: section [SCENES] occurs again (first at line 1); its keys are read as one section");
     EXPECT_EQ(file.Warnings()[1],
               "'dup.ini' line 6: key 's' occurs again in [SCENES] (first at line 2); a read gives the first value");
-    IniFile clean;
+    hostkit::ini::IniFile clean;
     ASSERT_TRUE(clean.Parse(kSample, "sample.ini", &error)) << error;
     // kSample repeats "Day" as "day" in [scenes].
     ASSERT_EQ(clean.Warnings().size(), 1u);
@@ -198,7 +198,7 @@ TEST(IniFileText, RepeatedSectionsAndKeysAreReadAsOneAndWarnedAbout) {
 }
 
 TEST(IniFileText, AFailedParseLeavesTheFileAsItWas) {
-    IniFile file;
+    hostkit::ini::IniFile file;
     std::string error;
     ASSERT_TRUE(file.Parse("[s]\nk = v\n", "a.ini", &error)) << error;
     EXPECT_FALSE(file.Parse("[s]\nnonsense\n", "b.ini", &error));
@@ -219,7 +219,7 @@ void PrintTo(const BadText& text, std::ostream* out) { *out << text.name; }
 class IniFileRejects : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(IniFileRejects, TextThatIsNotIni) {
-    IniFile file;
+    hostkit::ini::IniFile file;
     std::string error;
     EXPECT_FALSE(file.Parse(GetParam().text, "bad.ini", &error));
     EXPECT_NE(error.find("'bad.ini' is not an INI file"), std::string::npos) << error;
@@ -238,11 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IniFileText, AcceptsEmptyFilesSignaturesAndWindowsLineEnds) {
     for (const std::string& text : {std::string(), std::string("\xEF\xBB\xBF[s]\r\nk = v\r\n"), std::string("\n\n")}) {
-        IniFile file;
+        hostkit::ini::IniFile file;
         std::string error;
         EXPECT_TRUE(file.Parse(text, "ok.ini", &error)) << error;
     }
-    IniFile file;
+    hostkit::ini::IniFile file;
     std::string error;
     ASSERT_TRUE(file.Parse("[s]\r\nk = v\r\n", "crlf.ini", &error));
     std::string value;
@@ -252,7 +252,7 @@ TEST(IniFileText, AcceptsEmptyFilesSignaturesAndWindowsLineEnds) {
 
 TEST(IniFileLoad, ReportsMissingAndUnreadableFiles) {
     TempFolder folder;
-    IniFile file;
+    hostkit::ini::IniFile file;
     std::string error;
     EXPECT_FALSE(file.Load(folder.File("absent.ini"), &error));
     EXPECT_NE(error.find("cannot read configuration file"), std::string::npos) << error;
@@ -266,7 +266,7 @@ TEST(IniFileLoad, ReportsMissingAndUnreadableFiles) {
 TEST(IniFileLoad, ReadsAFileFromDisk) {
     TempFolder folder;
     WriteTextFile(folder.File("a.ini"), kSample);
-    IniFile file;
+    hostkit::ini::IniFile file;
     std::string error;
     ASSERT_TRUE(file.Load(folder.File("a.ini"), &error)) << error;
     EXPECT_EQ(file.Path(), folder.File("a.ini"));

@@ -12,10 +12,10 @@
 
 namespace fs = std::filesystem;
 
-using hostkit::IniStore;
-using hostkit::MonitorWarnings;
-using hostkit::StoredScene;
-using hostkit::StoredScenes;
+using hostkit::ini::IniStore;
+using hostkit::model::MonitorWarnings;
+using hostkit::model::StoredScene;
+using hostkit::model::StoredScenes;
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
     }
 
     TempFolder folder;
-    IniStore store;
+    hostkit::ini::IniStore store;
 };
 
 TEST_F(IniStoreTest, GetStringReadsTheFirstFileOnly) {
@@ -188,7 +188,7 @@ TEST_F(IniStoreTest, RefusesALinkToAFileItHolds) {
 }
 
 TEST_F(IniStoreTest, ListsTheScenesAsTheMonitorLoadsThemWithTheirFiles) {
-    const std::vector<StoredScene> scenes = StoredScenes(store);
+    const std::vector<hostkit::model::StoredScene> scenes = hostkit::model::StoredScenes(store);
     ASSERT_EQ(scenes.size(), 3u);
     const struct {
         const char* name;
@@ -201,7 +201,7 @@ TEST_F(IniStoreTest, ListsTheScenesAsTheMonitorLoadsThemWithTheirFiles) {
         EXPECT_EQ(scenes[i].line, expected[i].line) << i;
     }
     EXPECT_EQ(store.Warnings(), std::vector<std::string>{});
-    EXPECT_EQ(MonitorWarnings(store), std::vector<std::string>{});
+    EXPECT_EQ(hostkit::model::MonitorWarnings(store), std::vector<std::string>{});
 }
 
 // A list of `count` names, "n0,n1,...".
@@ -218,12 +218,12 @@ TEST(IniStoreWarnings, TellOfRepeatsAndOfWhatTheMonitorCannotHold) {
     for (int i = 1; i <= 150; ++i) layers += "layer" + std::to_string(i) + " = a" + std::to_string(i) + ",b\n";
     WriteTextFile(folder.File("a.ini"), "[scenes]\nBig = " + Names(257) + "\nSmall = " + Names(256) + "\nSmall = x\n");
     WriteTextFile(folder.File("b.ini"), layers);
-    IniStore store;
+    hostkit::ini::IniStore store;
     std::string error;
     ASSERT_TRUE(store.AddFile(folder.File("a.ini"), &error)) << error;
     ASSERT_TRUE(store.AddFile(folder.File("b.ini"), &error)) << error;
     std::vector<std::string> warnings = store.Warnings();
-    for (const std::string& warning : MonitorWarnings(store)) warnings.push_back(warning);
+    for (const std::string& warning : hostkit::model::MonitorWarnings(store)) warnings.push_back(warning);
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_NE(warnings[0].find("line 4: key 'Small' occurs again in [scenes] (first at line 3)"), std::string::npos)
         << warnings[0];
@@ -236,7 +236,7 @@ TEST(IniStoreWarnings, TellOfRepeatsAndOfWhatTheMonitorCannotHold) {
 }
 
 TEST(IniStoreEmpty, AnswersEveryReadWithItsDefault) {
-    IniStore store;
+    hostkit::ini::IniStore store;
     IConfigStore& s = store;
     char buffer[kValueSize] = "kept";
     EXPECT_FALSE(s.GetString("monitor", "title", buffer, kValueSize));

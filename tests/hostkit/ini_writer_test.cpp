@@ -12,8 +12,8 @@
 #include "tests/hostkit/loaded_monitor.h"
 #include "tests/hostkit/temp_folder.h"
 
-using hostkit::IniStore;
-using hostkit::IniWriter;
+using hostkit::ini::IniStore;
+using hostkit::objects::IniWriter;
 
 namespace fs = std::filesystem;
 
@@ -71,11 +71,11 @@ protected:
     }
 
     TempFolder folder;
-    IniStore store;
+    hostkit::ini::IniStore store;
 };
 
 TEST_F(IniWriterTest, WritesWaitForFlushThenTheStoreReadsTheSavedFile) {
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     WriteLikeASave(writer);
     IConfigStore& s = store;
     char value[256] = "";
@@ -93,7 +93,7 @@ TEST_F(IniWriterTest, WritesWaitForFlushThenTheStoreReadsTheSavedFile) {
 }
 
 TEST_F(IniWriterTest, FlushReplacesTheFileKeepingCommentsAndOtherSections) {
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     WriteLikeASave(writer);
     ASSERT_TRUE(writer.Flush()) << writer.Error();
     EXPECT_TRUE(writer.Flushed());
@@ -113,7 +113,7 @@ TEST_F(IniWriterTest, FlushReplacesTheFileKeepingCommentsAndOtherSections) {
     EXPECT_EQ(FolderSnapshot(folder.Path()).size(), 2u);
 
     // What was written reads back the same.
-    IniStore reread;
+    hostkit::ini::IniStore reread;
     std::string error;
     ASSERT_TRUE(reread.AddFile(folder.File("monitor.ini"), &error)) << error;
     EXPECT_EQ(reread.File(0).Keys("scenes"), (std::vector<std::string>{"Night", "Day"}));
@@ -123,7 +123,7 @@ TEST_F(IniWriterTest, FlushReplacesTheFileKeepingCommentsAndOtherSections) {
 }
 
 TEST_F(IniWriterTest, FlushToAnotherDestinationLeavesTheOriginalAlone) {
-    IniWriter writer(store, folder.File("copy.ini"));
+    hostkit::objects::IniWriter writer(store, folder.File("copy.ini"));
     WriteLikeASave(writer);
     ASSERT_TRUE(writer.Flush()) << writer.Error();
     EXPECT_EQ(writer.Destination(), folder.File("copy.ini"));
@@ -136,7 +136,7 @@ TEST_F(IniWriterTest, AFolderThatCannotBeWrittenFailsTheFlushAndChangesNothing) 
     WriteTextFile(folder.File("blocker"), "a file, not a folder");
     const std::string destination = (fs::path(folder.File("blocker")) / "monitor.ini").string();
     const auto before = FolderSnapshot(folder.Path());
-    IniWriter writer(store, destination);
+    hostkit::objects::IniWriter writer(store, destination);
     WriteLikeASave(writer);
     EXPECT_FALSE(writer.Flush());
     EXPECT_TRUE(writer.Flushed());
@@ -150,7 +150,7 @@ TEST_F(IniWriterTest, AFailedReplaceRemovesTheTemporaryFileAndKeepsTheTarget) {
     fs::create_directory(destination);
     WriteTextFile((fs::path(destination) / "inside.txt").string(), "still here");
     const auto before = FolderSnapshot(folder.Path());
-    IniWriter writer(store, destination);
+    hostkit::objects::IniWriter writer(store, destination);
     WriteLikeASave(writer);
     EXPECT_FALSE(writer.Flush());
     EXPECT_NE(writer.Error().find("cannot replace"), std::string::npos) << writer.Error();
@@ -163,7 +163,7 @@ TEST_F(IniWriterTest, AReplacedFileKeepsItsPermissions) {
 #endif
     const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(folder.File("monitor.ini"), mode);
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     WriteLikeASave(writer);
     ASSERT_TRUE(writer.Flush()) << writer.Error();
     EXPECT_EQ(fs::status(folder.File("monitor.ini")).permissions(), mode);
@@ -171,7 +171,7 @@ TEST_F(IniWriterTest, AReplacedFileKeepsItsPermissions) {
 
 TEST_F(IniWriterTest, AFlushAfterAFailedOneSucceedsAndClearsTheError) {
     const std::string destination = (fs::path(folder.File("later")) / "monitor.ini").string();
-    IniWriter writer(store, destination);
+    hostkit::objects::IniWriter writer(store, destination);
     writer.WriteString("monitor", "title", "Again");
     EXPECT_FALSE(writer.Flush());
     EXPECT_NE(writer.Error(), "");
@@ -239,7 +239,7 @@ protected:
     // Writes the files, loads a monitor from them, applies the edit and saves. True when the
     // save succeeded; *error is the writer's reason otherwise.
     bool LoadEditSave(const std::vector<std::string>& texts, const Edit& edit, std::string* error) {
-        IniStore store;
+        hostkit::ini::IniStore store;
         Add(store, texts);
         LoadedMonitor monitor(store);
         EXPECT_EQ(monitor.Problem(), "");
@@ -249,7 +249,7 @@ protected:
         return monitor.Save(error);
     }
 
-    void Add(IniStore& store, const std::vector<std::string>& texts) {
+    void Add(hostkit::ini::IniStore& store, const std::vector<std::string>& texts) {
         for (size_t i = 0; i < texts.size(); ++i) {
             const std::string path = folder.File("config" + std::to_string(i) + ".ini");
             if (ReadTextFile(path) == "<missing>") WriteTextFile(path, texts[i]);
@@ -260,7 +260,7 @@ protected:
 
     // What a fresh monitor loads from the files as they are now.
     std::vector<std::string> Reloaded(size_t files) {
-        IniStore store;
+        hostkit::ini::IniStore store;
         std::vector<std::string> texts(files);
         Add(store, texts);
         LoadedMonitor monitor(store);
@@ -500,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST_F(IniWriterTest, PendingTextIsWhatFlushWritesAndWritesNothing) {
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     EXPECT_EQ(writer.OriginalText(), kConfig);
     std::string pending;
     std::string error;
@@ -517,7 +517,7 @@ TEST_F(IniWriterTest, PendingTextIsWhatFlushWritesAndWritesNothing) {
 }
 
 TEST_F(IniWriterTest, ARefusedSaveIsAlsoRefusedByPendingText) {
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     writer.ClearSection("scenes");
     writer.WriteString("scenes", "Day", "Track");
     std::string pending = "untouched";
@@ -544,7 +544,7 @@ TEST_F(IniWriterTest, WritesThatWouldNotReadBackAreRefused) {
         {"new]", "k", "x", "the section name [new]] would not read back"},
     };
     for (const auto& c : cases) {
-        IniWriter writer(store);
+        hostkit::objects::IniWriter writer(store);
         writer.WriteString(c.section, c.key, c.value);
         EXPECT_FALSE(writer.Flush()) << c.message;
         EXPECT_NE(writer.Error().find(c.message), std::string::npos) << writer.Error();
@@ -554,7 +554,7 @@ TEST_F(IniWriterTest, WritesThatWouldNotReadBackAreRefused) {
 
 TEST_F(IniWriterTest, ALockHeldByAnotherSaveFailsTheFlushAndStays) {
     WriteTextFile(folder.File("monitor.ini.lock"), "");
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     writer.WriteString("monitor", "title", "Mine");
     EXPECT_FALSE(writer.Flush());
     EXPECT_NE(writer.Error().find("'" + folder.File("monitor.ini.lock") + "' exists: another save of it is running"),
@@ -570,7 +570,7 @@ TEST_F(IniWriterTest, ALockHeldByAnotherSaveFailsTheFlushAndStays) {
 TEST_F(IniWriterTest, AFileChangedSinceItWasReadIsNotOverwritten) {
     const std::string theirs = std::string(kConfig) + "[theirs]\nsaved = first\n";
     WriteTextFile(folder.File("monitor.ini"), theirs);
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     writer.WriteString("monitor", "title", "Mine");
     EXPECT_FALSE(writer.Flush());
     EXPECT_NE(writer.Error().find("the file changed since it was read"), std::string::npos) << writer.Error();
@@ -580,7 +580,7 @@ TEST_F(IniWriterTest, AFileChangedSinceItWasReadIsNotOverwritten) {
 
 TEST_F(IniWriterTest, AReadOnlyFileIsRefused) {
     fs::permissions(folder.File("monitor.ini"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     writer.WriteString("monitor", "title", "Mine");
     EXPECT_FALSE(writer.Flush());
     EXPECT_EQ(writer.Error(), "cannot save '" + folder.File("monitor.ini") + "': the file is read-only");
@@ -598,10 +598,10 @@ TEST(IniWriterLinks, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
     const std::string target = (fs::path(folder.File("real")) / "monitor.ini").string();
     WriteTextFile(target, kConfig);
     fs::create_symlink(fs::path("real") / "monitor.ini", folder.File("link.ini"));
-    IniStore store;
+    hostkit::ini::IniStore store;
     std::string error;
     ASSERT_TRUE(store.AddFile(folder.File("link.ini"), &error)) << error;
-    IniWriter writer(store);
+    hostkit::objects::IniWriter writer(store);
     writer.WriteString("monitor", "title", "Through the link");
     ASSERT_TRUE(writer.Flush()) << writer.Error();
     EXPECT_TRUE(fs::is_symlink(folder.File("link.ini")));

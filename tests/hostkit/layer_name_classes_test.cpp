@@ -36,7 +36,7 @@ const char* const kNames[] = {
 };
 
 TEST(LayerNameClasses, NumbersAgreeWithLstrcmpiAInEveryPair) {
-    LayerNameClasses classes;
+    hostkit::model::LayerNameClasses classes;
     std::vector<int> numbers;
     for (const char* name : kNames) numbers.push_back(classes.Of(name));
     const size_t count = sizeof kNames / sizeof kNames[0];

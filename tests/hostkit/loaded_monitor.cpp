@@ -3,8 +3,8 @@
 #include "hostkit/objects/ini_writer.h"
 #include "hostkit/objects/module_paths.h"
 
-LoadedMonitor::LoadedMonitor(hostkit::IniStore& store) : store_(store), owner_(store) {
-    if (!plugin_.Load(hostkit::DefaultPluginPath(), &problem_)) return;
+LoadedMonitor::LoadedMonitor(hostkit::ini::IniStore& store) : store_(store), owner_(store) {
+    if (!plugin_.Load(hostkit::objects::DefaultPluginPath(), &problem_)) return;
     monitor_ = plugin_.CreateMonitor();
     if (monitor_ == nullptr) {
         problem_ = "the plug-in made no monitor";
@@ -21,7 +21,7 @@ LoadedMonitor::~LoadedMonitor() {
 }
 
 bool LoadedMonitor::Save(std::string* error) {
-    hostkit::IniWriter writer(store_);
+    hostkit::objects::IniWriter writer(store_);
     monitor_->Save(&writer);
     *error = writer.Error();
     return writer.Flushed() && writer.Error().empty();

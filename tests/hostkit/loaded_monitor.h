@@ -13,7 +13,7 @@
 
 class LoadedMonitor {
 public:
-    explicit LoadedMonitor(hostkit::IniStore& store);
+    explicit LoadedMonitor(hostkit::ini::IniStore& store);
     ~LoadedMonitor();
     LoadedMonitor(const LoadedMonitor&) = delete;
     LoadedMonitor& operator=(const LoadedMonitor&) = delete;
@@ -27,11 +27,11 @@ public:
     bool Save(std::string* error);
 
 private:
-    hostkit::IniStore& store_;
-    hostkit::HostOwner owner_;
-    hostkit::RecordingCanvas canvas_;
-    hostkit::HostHandler handler_;
-    hostkit::PluginLoader plugin_;
+    hostkit::ini::IniStore& store_;
+    hostkit::objects::HostOwner owner_;
+    hostkit::objects::RecordingCanvas canvas_;
+    hostkit::objects::HostHandler handler_;
+    hostkit::objects::PluginLoader plugin_;
     IMonitorObject* monitor_ = nullptr;
     std::string problem_;
 };

@@ -6,14 +6,14 @@
 
 #include "hostkit/objects/module_paths.h"
 
-using hostkit::PluginLoader;
+using hostkit::objects::PluginLoader;
 
 namespace {
 
 TEST(PluginLoader, LoadsThePluginBesideTheProgramAndMakesMonitors) {
-    PluginLoader loader;
+    hostkit::objects::PluginLoader loader;
     std::string error;
-    ASSERT_TRUE(loader.Load(hostkit::DefaultPluginPath(), &error)) << error;
+    ASSERT_TRUE(loader.Load(hostkit::objects::DefaultPluginPath(), &error)) << error;
     IMonitorObject* first = loader.CreateMonitor();
     IMonitorObject* second = loader.CreateMonitor();
     ASSERT_NE(first, nullptr);
@@ -26,9 +26,9 @@ TEST(PluginLoader, LoadsThePluginBesideTheProgramAndMakesMonitors) {
 }
 
 TEST(PluginLoader, ReportsALibraryThatDoesNotLoad) {
-    PluginLoader loader;
+    hostkit::objects::PluginLoader loader;
     std::string error;
-    const std::string missing = hostkit::ExecutableFolder() + "no-such-plugin.dll";
+    const std::string missing = hostkit::objects::ExecutableFolder() + "no-such-plugin.dll";
     EXPECT_FALSE(loader.Load(missing, &error));
     EXPECT_EQ(error, "cannot load the plug-in '" + missing + "'");
     EXPECT_EQ(loader.CreateMonitor(), nullptr);
@@ -36,9 +36,9 @@ TEST(PluginLoader, ReportsALibraryThatDoesNotLoad) {
 
 TEST(PluginLoader, ReportsALibraryWithoutThePluginExports) {
     // The controller library loads, but it is no plug-in.
-    PluginLoader loader;
+    hostkit::objects::PluginLoader loader;
     std::string error;
-    EXPECT_FALSE(loader.Load(hostkit::ControllerPath(), &error));
+    EXPECT_FALSE(loader.Load(hostkit::objects::ControllerPath(), &error));
     EXPECT_NE(error.find("is not a Vorn plug-in"), std::string::npos) << error;
     EXPECT_EQ(loader.CreateMonitor(), nullptr);
 }

@@ -40,9 +40,9 @@ std::string ForShell(const std::string& command) {
 
 }  // namespace
 
-std::string VornhostPath() { return hostkit::ExecutableFolder() + VORNHOST_FILE_NAME; }
+std::string VornhostPath() { return hostkit::objects::ExecutableFolder() + VORNHOST_FILE_NAME; }
 
-std::string ExampleFolder() { return hostkit::ExampleFolder(); }
+std::string ExampleFolder() { return hostkit::objects::ExampleFolder(); }
 
 ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
                          const std::string& scratchFolder) {

@@ -20,7 +20,7 @@ std::string VornhostPath();
 std::string ExampleFolder();
 
 // The lines of what a program printed, without their line ends (LF or CRLF).
-using hostkit::TextLines;
+using hostkit::ini::TextLines;
 
 // Runs the program at `path` with the arguments (each passed as one argument; none may hold a
 // double quote), its output going to files in `scratchFolder`.

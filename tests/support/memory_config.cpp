@@ -110,7 +110,7 @@ std::vector<std::string> MemoryConfigFile::Sections() const {
 VBOOL VORN_CALL MemoryConfigFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
                                            int32_t* itemSize) {
     if (!Has(section, key)) return 0;
-    hostkit::ReadListInTwoPasses(Items(section, key), items, count, itemSize);
+    hostkit::ini::ReadListInTwoPasses(Items(section, key), items, count, itemSize);
     return 1;
 }
 
@@ -120,7 +120,7 @@ VBOOL VORN_CALL MemoryConfigFile::EnumKey(const char* section, int32_t index, ch
     (void)reservedValue;
     const Section* found = FindSection(section);
     if (found == nullptr || index < 0 || static_cast<size_t>(index) >= found->entries.size()) return 0;
-    hostkit::CopyToBuffer(found->entries[static_cast<size_t>(index)].key, buffer, size);
+    hostkit::ini::CopyToBuffer(found->entries[static_cast<size_t>(index)].key, buffer, size);
     return 1;
 }
 
@@ -146,7 +146,7 @@ IConfigFile* VORN_CALL MemoryConfig::GetFile(int32_t index) {
 VBOOL VORN_CALL MemoryConfig::GetString(const char* section, const char* key, char* buffer, int32_t size) {
     MemoryConfigFile* file = FileWith(section, key);
     if (file == nullptr) return 0;
-    hostkit::CopyToBuffer(file->Get(section, key), buffer, size);
+    hostkit::ini::CopyToBuffer(file->Get(section, key), buffer, size);
     return 1;
 }
 

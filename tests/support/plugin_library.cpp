@@ -43,23 +43,23 @@ ControllerProbe::~ControllerProbe() {
 }
 
 int32_t ControllerProbe::LiveImages() const {
-    auto fn = hostkit::ResolveSymbol<KestraneLiveImageCountFn>(module_, "KestraneLiveImageCount");
+    auto fn = hostkit::objects::ResolveSymbol<KestraneLiveImageCountFn>(module_, "KestraneLiveImageCount");
     return fn ? fn() : -1;
 }
 
 void ControllerProbe::LastDestroyed(IImageObject** object, int32_t* typeId) const {
     *object = nullptr;
     *typeId = 0;
-    auto fn = hostkit::ResolveSymbol<KestraneLastDestroyedFn>(module_, "KestraneLastDestroyed");
+    auto fn = hostkit::objects::ResolveSymbol<KestraneLastDestroyedFn>(module_, "KestraneLastDestroyed");
     if (fn) fn(object, typeId);
 }
 
 void ControllerProbe::DefineImage(const char* name, int32_t width, int32_t height, const RECT& region) const {
-    auto fn = hostkit::ResolveSymbol<KestraneDefineImageFn>(module_, "KestraneDefineImage");
+    auto fn = hostkit::objects::ResolveSymbol<KestraneDefineImageFn>(module_, "KestraneDefineImage");
     if (fn) fn(name, width, height, &region);
 }
 
 void ControllerProbe::ClearImages() const {
-    auto fn = hostkit::ResolveSymbol<KestraneClearImagesFn>(module_, "KestraneClearImages");
+    auto fn = hostkit::objects::ResolveSymbol<KestraneClearImagesFn>(module_, "KestraneClearImages");
     if (fn) fn();
 }

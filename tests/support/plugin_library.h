@@ -28,7 +28,7 @@ public:
     bool Kill(IMonitorObject* object);
 
 private:
-    hostkit::PluginLoader loader_;
+    hostkit::objects::PluginLoader loader_;
 };
 
 // The controller library beside the test program, with one reference held for the probe's

@@ -21,8 +21,8 @@ const char kHangTimeoutSeconds[] = "2";
 const char kDefaultTimeoutSeconds[] = "60";
 
 std::string BrokenPlugin(const std::string& folder) {
-    return hostkit::ExecutableFolder() + "validator/" + folder + "/" +
-           hostkit::DefaultPluginPath().substr(hostkit::ExecutableFolder().size());
+    return hostkit::objects::ExecutableFolder() + "validator/" + folder + "/" +
+           hostkit::objects::DefaultPluginPath().substr(hostkit::objects::ExecutableFolder().size());
 }
 
 // The line that reports `check`, or "" when there is none.

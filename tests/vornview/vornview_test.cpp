@@ -115,9 +115,10 @@ class VornviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directory(Example(""));
-        for (const char* file : kExampleFiles) CopyFileTo((fs::path(ExampleFolder()) / file).string(), Example(file));
+        for (const char* file : kExampleFiles)
+            CopyFileTo((fs::path(hostkit::objects::ExampleFolder()) / file).string(), Example(file));
         // The plug-in as the viewer has it once its window is up: links and bounds loaded.
-        SessionOptions options;
+        hostkit::session::SessionOptions options;
         options.configs = {Example("monitor.ini"), Example("more_scenes.ini")};
         std::string error;
         ASSERT_TRUE(session.Open(options, &error)) << error;
@@ -139,7 +140,7 @@ protected:
             stateFile};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         const ProgramResult run =
-            RunProgram(hostkit::ExecutableFolder() + VORNVIEW_FILE_NAME, arguments, folder.Path());
+            RunProgram(hostkit::objects::ExecutableFolder() + VORNVIEW_FILE_NAME, arguments, folder.Path());
         EXPECT_EQ(run.exitCode, 0) << run.err;
         if (snapshot != nullptr) {
             EXPECT_TRUE(ReadImage(png, snapshot)) << "no snapshot at " << png;
@@ -154,7 +155,7 @@ protected:
     }
 
     TempFolder folder;
-    MonitorSession session;
+    hostkit::session::MonitorSession session;
 };
 
 // The places the viewer draws its own lines over the table: the region's outline, the bounds, the
@@ -208,7 +209,7 @@ std::vector<POINT> PathCorners(IPathObject* path) {
 TEST_F(VornviewTest, SnapshotShowsTheImageInsideTheRegionAndTheBackgroundOutside) {
     Image table;
     ASSERT_TRUE(ReadImage(Example("table.png"), &table));
-    RegionSummary region;
+    hostkit::session::RegionSummary region;
     ASSERT_TRUE(session.Region(&region));
     RECT bounds;
     ASSERT_TRUE(session.Store().GetRect("monitor", kBoundsKey, &bounds));
