@@ -2,13 +2,19 @@
 # text (a folder includes its own headers and those of lower folders, never a higher one),
 # platform/ includes only itself, and the controller and hostkit reach the plug-in only through
 # the public headers (vorn/...). Run with cmake -DSOURCE_DIR=<project> -P this file.
+cmake_minimum_required(VERSION 3.20)
 set(LAYERS text host object monitor plugin)
 set(violations)
 
 function(check_file file allowed)
     file(STRINGS ${file} lines REGEX "^#include \"")
     foreach(line ${lines})
-        string(REGEX REPLACE "^#include \"([^\"/]+)/.*" "\\1" folder "${line}")
+        # The folder an include names: its first component, or its first two below hostkit/.
+        if(line MATCHES "^#include \"hostkit/([^\"/]+)/")
+            set(folder "hostkit/${CMAKE_MATCH_1}")
+        else()
+            string(REGEX REPLACE "^#include \"([^\"/]+)/.*" "\\1" folder "${line}")
+        endif()
         if(folder STREQUAL line)
             set(folder "")
         endif()
@@ -34,12 +40,11 @@ file(GLOB_RECURSE files ${SOURCE_DIR}/src/platform/*.h ${SOURCE_DIR}/src/platfor
 foreach(file ${files})
     check_file(${file} "platform")
 endforeach()
-foreach(component controller hostkit)
-    file(GLOB_RECURSE files ${SOURCE_DIR}/${component}/*.h ${SOURCE_DIR}/${component}/*.cpp)
-    foreach(file ${files})
-        check_file(${file} "vorn;${component}")
-    endforeach()
+file(GLOB_RECURSE files ${SOURCE_DIR}/controller/*.h ${SOURCE_DIR}/controller/*.cpp)
+foreach(file ${files})
+    check_file(${file} "vorn;controller")
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/check-hostkit-layers.cmake)
 
 if(violations)
     list(JOIN violations "\n  " text)
