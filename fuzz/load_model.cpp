@@ -1,18 +1,18 @@
 #include "fuzz/load_model.h"
 
 #include <string.h>
-#include <windows.h>
 
-#include "monitor/monitor_section.h"
-#include "monitor/scene_record.h"
-#include "object/cmonitor_object.h"
+#include "hostkit/ini/config_values.h"
+#include "hostkit/model/monitor_reading.h"
+#include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
 
 namespace {
 
+const size_t kTextCapacity = VORN_TEXT_CAPACITY;
 const size_t kLastTextIndex = kTextCapacity - 1;
-const size_t kLayerLimit = static_cast<size_t>(kMaxLayers);
-const size_t kSceneLayerLimit = static_cast<size_t>(kMaxSceneLayers);
+const size_t kLayerLimit = VORN_MAX_LAYERS;
+const size_t kSceneLayerLimit = VORN_MAX_SCENE_LAYERS;
 
 // A store read into the monitor's 256-byte buffer: the default when the key is absent, the
 // text up to its first NUL otherwise.
@@ -24,43 +24,13 @@ std::string StoredText(MemoryConfig& config, const char* section, const char* ke
     return buffer;
 }
 
-std::string WithPlaceholderReplaced(const std::string& title, const std::string& company) {
-    const std::string placeholder = VORN_COMPANY_PLACEHOLDER;
-    std::string result;
-    size_t scan = 0;
-    for (size_t found = title.find(placeholder); found != std::string::npos; found = title.find(placeholder, scan)) {
-        result += title.substr(scan, found - scan) + company;
-        scan = found + placeholder.size();
-    }
-    result += title.substr(scan);
-    return result.substr(0, kLastTextIndex);
-}
-
-// A layer line split at every comma outside double quotes; no empty section after a last comma.
-std::vector<std::string> LayerSections(const std::string& value) {
-    std::vector<std::string> sections;
-    std::string section;
-    bool inQuotes = false;
-    for (char c : value) {
-        if (c == '"') inQuotes = !inQuotes;
-        if (c == VORN_LIST_SEPARATOR && !inQuotes) {
-            sections.push_back(section);
-            section.clear();
-            continue;
-        }
-        section += c;
-    }
-    if (!section.empty()) sections.push_back(section);
-    return sections;
-}
-
 std::vector<std::string> ModelLayers(MemoryConfig& config) {
     std::vector<std::string> layers;
     const int32_t keys = config.LookupInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, VORN_DEFAULT_LAYER_KEYS);
     for (int32_t i = 0; i < keys && layers.size() < kLayerLimit; ++i) {
         const std::string key = VORN_LAYER_KEY_PREFIX + std::to_string(i + 1);
         const std::string value = StoredText(config, VORN_SECTION_MONITOR, key.c_str(), std::to_string(i));
-        for (const std::string& name : LayerSections(value)) {
+        for (const std::string& name : hostkit::ini::SplitList(value)) {
             if (layers.size() == kLayerLimit) break;
             layers.push_back(name);
         }
@@ -101,20 +71,11 @@ std::vector<SceneModel> ModelScenes(MemoryConfig& config, const std::vector<std:
 
 }  // namespace
 
-bool IsAllScene(const std::string& name) {
-    const std::string all = VORN_SCENE_ALL;
-    if (name.size() != all.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        const char a = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
-        const char b = all[i] >= 'A' && all[i] <= 'Z' ? static_cast<char>(all[i] - 'A' + 'a') : all[i];
-        if (a != b) return false;
-    }
-    return true;
-}
+bool IsAllScene(const std::string& name) { return hostkit::model::IsAllScene(name); }
 
 bool ListsName(const std::vector<std::string>& names, const std::string& name) {
     for (const std::string& listed : names) {
-        if (lstrcmpiA(listed.c_str(), name.c_str()) == 0) return true;
+        if (hostkit::model::SameLayerName(listed, name)) return true;
     }
     return false;
 }
@@ -137,7 +98,8 @@ LoadModel ModelOfLoad(MemoryConfig& config) {
     char title[kTextCapacity] = {};
     config.GetString(VORN_SECTION_MONITOR, VORN_KEY_TITLE, title, static_cast<int32_t>(sizeof title));
     title[kLastTextIndex] = '\0';
-    model.title = WithPlaceholderReplaced(title, StoredText(config, VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, ""));
+    model.title =
+        hostkit::model::SubstitutedTitle(title, StoredText(config, VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, ""));
     model.layers = ModelLayers(config);
     model.scenes = ModelScenes(config, model.layers);
     return model;
