@@ -30,7 +30,7 @@ foreach(layer ${LAYERS})
     endforeach()
 endforeach()
 
-file(GLOB_RECURSE files ${SOURCE_DIR}/src/platform/*.h ${SOURCE_DIR}/src/platform/*.cpp)
+file(GLOB_RECURSE files ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp)
 foreach(file ${files})
     check_file(${file} "platform")
 endforeach()
