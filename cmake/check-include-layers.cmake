@@ -1,8 +1,8 @@
 # Checks that includes only run downwards: src/ is layered plugin > monitor > object > host >
-# text (a folder includes its own headers and those of lower folders, never a higher one),
+# containers > text (a folder includes its own headers and those of lower folders, never a higher one),
 # platform/ includes only itself, and the controller and hostkit reach the plug-in only through
 # the public headers (vorn/...). Run with cmake -DSOURCE_DIR=<project> -P this file.
-set(LAYERS text host object monitor plugin)
+set(LAYERS text containers host object monitor plugin)
 set(violations)
 
 function(check_file file allowed)
