@@ -1,11 +1,14 @@
 # Checks that includes only run downwards: src/ is layered plugin > monitor > object > host >
-# text (a folder includes its own headers and those of lower folders, never a higher one),
-# platform/ includes only itself, and the controller and hostkit reach the plug-in only through
-# the public headers (vorn/...). Run with cmake -DSOURCE_DIR=<project> -P this file.
+# containers > text (a folder includes its own headers and those of lower folders, never a higher
+# one, and every folder of src/ is one of the layers); platform/ and runtime/ include only
+# themselves; the controller and hostkit reach the plug-in only through the public headers
+# (vorn/...). An include names its folder ("monitor/scene_record.h"). Run with
+# cmake -DSOURCE_DIR=<project> -P this file.
 cmake_minimum_required(VERSION 3.20)
-set(LAYERS text host object monitor plugin)
+set(LAYERS text containers host object monitor plugin)
 set(violations)
 
+# Adds each `#include "..."` of `file` whose first folder is not in `allowed` to the violations.
 function(check_file file allowed)
     file(STRINGS ${file} lines REGEX "^#include \"")
     foreach(line ${lines})
@@ -27,27 +30,42 @@ function(check_file file allowed)
     set(violations ${violations} PARENT_SCOPE)
 endfunction()
 
+# Checks every header and source below SOURCE_DIR/`folder` with check_file.
+function(check_folder folder allowed)
+    file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    foreach(file ${files})
+        check_file(${file} "${allowed}")
+    endforeach()
+    set(violations ${violations} PARENT_SCOPE)
+endfunction()
+
+# The plug-in: each layer of src/ sees the public headers, itself and the layers below it.
 set(below vorn)
 foreach(layer ${LAYERS})
     list(APPEND below ${layer})
-    file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
-    foreach(file ${files})
-        check_file(${file} "${below}")
-    endforeach()
+    check_folder(src/${layer} "${below}")
+endforeach()
+# A folder of src/ outside the layers would go unchecked.
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*)
+foreach(entry ${entries})
+    list(FIND LAYERS "${entry}" found)
+    if(IS_DIRECTORY ${SOURCE_DIR}/src/${entry} AND found EQUAL -1)
+        list(APPEND violations "src/${entry}/: a folder in no layer")
+    endif()
 endforeach()
 
-file(GLOB_RECURSE files ${SOURCE_DIR}/src/platform/*.h ${SOURCE_DIR}/src/platform/*.cpp)
-foreach(file ${files})
-    check_file(${file} "platform")
-endforeach()
-file(GLOB_RECURSE files ${SOURCE_DIR}/controller/*.h ${SOURCE_DIR}/controller/*.cpp)
-foreach(file ${files})
-    check_file(${file} "vorn;controller")
-endforeach()
+# The native platform layer and the thread-runtime fix include only themselves; the controller
+# sees the public headers and itself.
+check_folder(platform "platform")
+check_folder(runtime "runtime")
+check_folder(controller "vorn;controller")
+
+# hostkit's rules, in a file of their own: its libraries and programs in layers, reaching the
+# plug-in only through the public headers.
 include(${CMAKE_CURRENT_LIST_DIR}/check-hostkit-layers.cmake)
 
 if(violations)
     list(JOIN violations "\n  " text)
-    message(FATAL_ERROR "includes that run upwards or past the public headers:\n  ${text}")
+    message(FATAL_ERROR "includes that run upwards or past the public headers, folders in no layer:\n  ${text}")
 endif()
 message(STATUS "every include runs downwards")

@@ -6,10 +6,10 @@
 
 #include <stdint.h>
 
+#include "containers/chunk_arena.h"
+#include "containers/key_set.h"
 #include "monitor/scene_record.h"
 #include "object/cmonitor_object.h"
-#include "text/chunk_arena.h"
-#include "text/key_set.h"
 #include "text/name_key.h"
 
 class SceneNames {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "containers/key_set.h"
 #include "object/cdisplay_object.h"
 #include "object/controlled_object.h"
-#include "text/key_set.h"
 #include "text/name_key.h"
 #include "vorn/monitor_object.h"
 

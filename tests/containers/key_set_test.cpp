@@ -1,4 +1,4 @@
-#include "text/key_set.h"
+#include "containers/key_set.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "text/chunk_arena.h"
+#include "containers/chunk_arena.h"
 
 class KeySlotPool {
 public:

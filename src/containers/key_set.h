@@ -9,7 +9,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "text/key_slot_pool.h"
+#include "containers/key_slot_pool.h"
 
 // What a probe reads of a set: the table, its 2^bits words, and its form. A bitmap's bit i of
 // word w stands for number base + 32 w + i; a hash table's words are numbers or kNoKeyId.

@@ -1,4 +1,4 @@
-#include "text/key_slot_pool.h"
+#include "containers/key_slot_pool.h"
 
 #include <string.h>
 
