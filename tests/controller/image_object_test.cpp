@@ -9,8 +9,8 @@
 
 #include "controller/kestrane_testing.h"
 #include "hostkit/objects/module_paths.h"
-#include "tests/hostkit/image_fixtures.h"
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/image_fixtures.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 namespace fs = std::filesystem;
 

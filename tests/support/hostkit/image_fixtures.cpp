@@ -1,4 +1,4 @@
-#include "tests/hostkit/image_fixtures.h"
+#include "tests/support/hostkit/image_fixtures.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/hostkit/image_fixtures.h"
-#include "tests/hostkit/vornhost_fixture.h"
+#include "tests/support/hostkit/image_fixtures.h"
+#include "tests/support/hostkit/vornhost_fixture.h"
 #include "vorn/config.h"
 
 namespace fs = std::filesystem;

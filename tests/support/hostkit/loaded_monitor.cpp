@@ -1,4 +1,4 @@
-#include "tests/hostkit/loaded_monitor.h"
+#include "tests/support/hostkit/loaded_monitor.h"
 
 #include "hostkit/objects/ini_writer.h"
 #include "hostkit/objects/module_paths.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/hostkit/vornhost_fixture.h"
+#include "tests/support/hostkit/vornhost_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/hostkit/program_runner.h"
+#include "tests/support/hostkit/program_runner.h"
 
 #include <stdlib.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "hostkit/objects/module_paths.h"
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/hostkit/image_fixtures.h"
-#include "tests/hostkit/json_reader.h"
-#include "tests/hostkit/program_runner.h"
-#include "tests/hostkit/temp_folder.h"
-#include "tests/hostkit/vornhost_fixture.h"
+#include "tests/support/hostkit/image_fixtures.h"
+#include "tests/support/hostkit/json_reader.h"
+#include "tests/support/hostkit/program_runner.h"
+#include "tests/support/hostkit/temp_folder.h"
+#include "tests/support/hostkit/vornhost_fixture.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

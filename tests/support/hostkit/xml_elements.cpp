@@ -1,4 +1,4 @@
-#include "tests/validator/xml_elements.h"
+#include "tests/support/hostkit/xml_elements.h"
 
 #include <stdlib.h>
 

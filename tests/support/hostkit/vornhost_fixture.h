@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/hostkit/json_reader.h"
-#include "tests/hostkit/program_runner.h"
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/json_reader.h"
+#include "tests/support/hostkit/program_runner.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 extern const char kErrorPrefix[];
 extern const char kWarningPrefix[];

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "hostkit/ini/ini_store.h"
-#include "tests/hostkit/loaded_monitor.h"
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/loaded_monitor.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 using hostkit::ini::IniStore;
 using hostkit::objects::IniWriter;

@@ -1,4 +1,4 @@
-#include "tests/hostkit/vornhost_fixture.h"
+#include "tests/support/hostkit/vornhost_fixture.h"
 
 #include <filesystem>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 using hostkit::ini::IniFile;
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "hostkit/objects/module_paths.h"
-#include "tests/hostkit/program_runner.h"
-#include "tests/hostkit/temp_folder.h"
-#include "tests/validator/xml_elements.h"
+#include "tests/support/hostkit/program_runner.h"
+#include "tests/support/hostkit/temp_folder.h"
+#include "tests/support/hostkit/xml_elements.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hostkit/model/monitor_reading.h"
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 namespace fs = std::filesystem;
 

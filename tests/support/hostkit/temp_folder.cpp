@@ -1,4 +1,4 @@
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 #include <chrono>
 #include <filesystem>

@@ -15,8 +15,8 @@
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
 #include "hostkit/vornview/viewer_colours.h"
-#include "tests/hostkit/program_runner.h"
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/program_runner.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

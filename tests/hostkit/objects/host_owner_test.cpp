@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/hostkit/temp_folder.h"
+#include "tests/support/hostkit/temp_folder.h"
 
 using hostkit::ini::IniStore;
 using hostkit::objects::HostOwner;

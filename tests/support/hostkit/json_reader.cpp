@@ -1,4 +1,4 @@
-#include "tests/hostkit/json_reader.h"
+#include "tests/support/hostkit/json_reader.h"
 
 Json ParseJson(const std::string& text) { return Json::parse(text); }
 
