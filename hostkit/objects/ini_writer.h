@@ -2,25 +2,11 @@
 // file that IniStore::GetString reads) and decides what that file keeps.
 //
 // Writes are held until Flush. Flush then builds the file's new text from the text it was read
-// with: every line the writes do not change keeps its bytes, so a save that changes nothing
-// writes the old bytes. A write keeps a key's stored text when the next load would read the
-// same from it:
-//   title          the stored title with "%casname%" replaced by [constants] CompanyName, as
-//                  the monitor's load does
-//   layers, layerN the stored layer keys when they name the same layers in the same order
-//                  ("layer1 = Track,Signals" stays for the layers Track and Signals); when the
-//                  layers differ, the stored keys that still match from the first on stay and
-//                  the rest get one key per layer. The monitor writes one layer per key, so each
-//                  written layer value is taken as one layer name.
-//   scenes         (rewritten after ClearSection) a scene whose written list is the one the
-//                  monitor loaded from its stored line (those names joined) keeps the line and the
-//                  comments above it; the scenes that come unchanged from the later files of the
-//                  store, one after the other in the written list, are left to those files, so the
-//                  next load lists every scene once (a new scene written after them is saved into
-//                  the first file and so is listed before them)
-//   other keys     kept when the value is the same text
-// New keys go after the last key of their section, new sections at the end of the file, with the
-// file's own line ends.
+// with (ini::IniEditor): every line the writes do not change keeps its bytes, so a save that
+// changes nothing writes the old bytes. What the monitor's next load must read back decides what
+// a write may keep or change (model::MonitorSaveRules: the title, the layer keys, the scenes);
+// other keys are kept when the value is the same text. New keys go after the last key of their
+// section, new sections at the end of the file, with the file's own line ends.
 //
 // Flush refuses (answers false, Error() says why, and nothing is written) a save that would:
 // drop or change a repeated key or change a repeated section (naming it and its lines); drop
