@@ -15,7 +15,6 @@
 
 namespace hostkit::model {
 
-using ini::IniStore;
 
 // The monitor's limits: layers it holds, names one scene holds, characters of a text it reads.
 const size_t kMonitorMaxLayers = VORN_MAX_LAYERS;
@@ -58,11 +57,11 @@ struct StoredScene {
     int file = 0;      // index of the file that holds it
     size_t line = 0;   // its line in that file
 };
-std::vector<StoredScene> StoredScenes(const IniStore& store);
+std::vector<StoredScene> StoredScenes(const ini::IniStore& store);
 
 // What the store holds that the monitor cannot hold, one text each, without any "warning:"
 // prefix: more layers than the monitor holds, and a scene listing more names than a scene holds.
 // A save that would drop what these name is refused (IniWriter).
-std::vector<std::string> MonitorWarnings(const IniStore& store);
+std::vector<std::string> MonitorWarnings(const ini::IniStore& store);
 
 }  // namespace hostkit::model

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
 
@@ -123,7 +124,7 @@ bool Editor::AddLayer(const std::string& name) {
     }
     // The plug-in also lists a new layer in a first scene named "All".
     hostkit::model::SceneEntry& first = scenes_.front();
-    const bool intoFirst = hostkit::model::SameSceneName(first.name, VORN_SCENE_ALL);
+    const bool intoFirst = hostkit::model::IsAllScene(first.name);
     if (intoFirst && static_cast<int>(first.names.size()) >= hostkit::model::kMaxSceneNames) {
         return Fail("scene " + Quoted(first.name) + " already lists " + std::to_string(hostkit::model::kMaxSceneNames) +
                     " names");

@@ -39,11 +39,13 @@ private:
 };
 
 void CheckLayers(hostkit::ini::IniStore& store, WarningList* warnings) {
-    const bool present = warnings->CheckInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "the monitor reads 8 layer keys");
+    const std::string keys = std::to_string(VORN_DEFAULT_LAYER_KEYS);
+    const std::string reads = "the monitor reads " + keys + " layer keys";
+    const bool present = warnings->CheckInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, reads);
     if (!present) {
-        warnings->Add(
-            "[monitor] has no \"layers\" key: the monitor reads 8 layer keys, and each one missing gives a "
-            "layer named after its number (the eight default layers 0 to 7 without any)");
+        warnings->Add("[" + std::string(VORN_SECTION_MONITOR) + "] has no \"" + VORN_KEY_LAYERS + "\" key: " + reads +
+                      ", and each one missing gives a layer named after its number (the " + keys +
+                      " default layers 0 to " + std::to_string(VORN_DEFAULT_LAYER_KEYS - 1) + " without any)");
     }
     std::string text;
     for (const char* key : {VORN_KEY_TITLE, VORN_KEY_TABLE}) {
