@@ -31,6 +31,8 @@
 #include "tests/support/recording_writer.h"
 #include "vorn/plugin_exports.h"
 
+using hostkit::fakes::MemoryConfig;
+
 namespace {
 
 const uint8_t kEndWithDisposeFlag = 1;

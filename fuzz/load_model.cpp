@@ -8,6 +8,9 @@
 #include "object/cmonitor_object.h"
 #include "vorn/vocabulary.h"
 
+using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::MemoryConfigFile;
+
 namespace {
 
 const size_t kLastTextIndex = kTextCapacity - 1;

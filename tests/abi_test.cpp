@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/fakes/memory_config.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/host_mocks.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/raw_slots.h"
+
+using hostkit::fakes::MemoryConfig;
 
 using ::testing::_;
 using ::testing::NiceMock;

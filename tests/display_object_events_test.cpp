@@ -8,13 +8,15 @@
 #include <string>
 #include <tuple>
 
+#include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/fake_paths.h"
 #include "tests/support/host_mocks.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/test_display_object.h"
+
+using hostkit::fakes::MemoryConfig;
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "hostkit/fakes/memory_config.h"
 #include "tests/support/fake_owner.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/recording_writer.h"
@@ -20,6 +20,8 @@
 #ifdef _WIN32
 #include <psapi.h>
 #endif
+
+using hostkit::fakes::MemoryConfig;
 
 namespace {
 

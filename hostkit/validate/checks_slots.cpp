@@ -268,7 +268,7 @@ void CheckSaveCalls(const CheckEnv& env) {
     Attached a(env);
     a.Load();
     Slot<void>(a.monitor, kSetTitle, "Harbour");
-    ConfigFileData target;
+    hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
     Breadcrumb("Save");
     VBOOL saved = Slot<VBOOL>(a.monitor, kSave, static_cast<IConfigWriter*>(&writer));
@@ -299,7 +299,7 @@ void CheckSaveCalls(const CheckEnv& env) {
 void CheckChangeReport(const CheckEnv& env) {
     Attached a(env);
     // The stored layers are the ones Load makes, one per key.
-    ConfigFileData& file = a.host.store.File(0);
+    hostkit::fakes::MemoryConfigFile& file = a.host.store.File(0);
     WriteSmallConfig(&file, WriteTableImage(env.scratchFolder));
     file.Set(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "3");
     file.Set(VORN_SECTION_MONITOR, hostkit::model::LayerKey(1), "North");

@@ -1,5 +1,7 @@
 #include "tests/support/recording_writer.h"
 
+using hostkit::fakes::MemoryConfigFile;
+
 VBOOL VORN_CALL RecordingWriter::WriteString(const char* section, const char* key, const char* value) {
     calls_.push_back(Call{Kind::kWriteString, section, key, value});
     return 1;

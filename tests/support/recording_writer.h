@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/memory_config.h"
+#include "hostkit/fakes/memory_config.h"
 #include "vorn/host_interfaces.h"
 
 class RecordingWriter : public IConfigWriter {
@@ -32,7 +32,7 @@ public:
     // The (key, value) pairs written to `section`, in the order they were written.
     std::vector<std::pair<std::string, std::string>> Written(const std::string& section) const;
     // Applies the recorded calls up to the last Flush, in order, to `file`.
-    void ApplyTo(MemoryConfigFile& file) const;
+    void ApplyTo(hostkit::fakes::MemoryConfigFile& file) const;
     void Clear() { calls_.clear(); }
 
 private:
