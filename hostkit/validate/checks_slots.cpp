@@ -287,13 +287,14 @@ void CheckSaveCalls(const CheckEnv& env) {
         "WriteString scenes Night South",
         "Flush",
     };
+    const std::vector<std::string> calls = writer.CallLines();
     for (size_t i = 0; i < expected.size(); ++i) {
-        std::string actual = i < writer.calls.size() ? writer.calls[i] : "no call";
+        std::string actual = i < calls.size() ? calls[i] : "no call";
         Expect(actual == expected[i],
                "Save's call " + std::to_string(i + 1) + " " + Got(Quote(expected[i].c_str()), Quote(actual.c_str())));
     }
-    Expect(writer.calls.size() == expected.size(),
-           "Save's calls " + Got(static_cast<int64_t>(expected.size()), static_cast<int64_t>(writer.calls.size())));
+    Expect(calls.size() == expected.size(),
+           "Save's calls " + Got(static_cast<int64_t>(expected.size()), static_cast<int64_t>(calls.size())));
 }
 
 void CheckChangeReport(const CheckEnv& env) {

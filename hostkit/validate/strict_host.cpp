@@ -90,27 +90,49 @@ StrictWriter::StrictWriter(hostkit::fakes::MemoryConfigFile* target) : target_(t
     InstallTraps(this, kWriterSlots, {12, 13, 24, 25}, "IConfigWriter", &table_);
 }
 
-VBOOL VORN_CALL StrictWriter::WriteString(const char* section, const char* key, const char* value) {
-    calls.push_back("WriteString " + Text(section) + " " + Text(key) + " " + Text(value));
-    target_->Set(Text(section), Text(key), Text(value));
+VBOOL StrictWriter::ApplyLast() {
+    Apply(Calls().back(), *target_);
     return 1;
+}
+
+VBOOL VORN_CALL StrictWriter::WriteString(const char* section, const char* key, const char* value) {
+    RecordingWriter::WriteString(Text(section).c_str(), Text(key).c_str(), Text(value).c_str());
+    return ApplyLast();
 }
 
 VBOOL VORN_CALL StrictWriter::WriteInt(const char* section, const char* key, int32_t value) {
-    calls.push_back("WriteInt " + Text(section) + " " + Text(key) + " " + std::to_string(value));
-    target_->Set(Text(section), Text(key), std::to_string(value));
-    return 1;
+    RecordingWriter::WriteInt(Text(section).c_str(), Text(key).c_str(), value);
+    return ApplyLast();
 }
 
 VBOOL VORN_CALL StrictWriter::ClearSection(const char* section) {
-    calls.push_back("ClearSection " + Text(section));
-    target_->ClearSection(Text(section));
-    return 1;
+    RecordingWriter::ClearSection(Text(section).c_str());
+    return ApplyLast();
 }
 
 VBOOL VORN_CALL StrictWriter::Flush() {
-    calls.push_back("Flush");
-    return 1;
+    RecordingWriter::Flush();
+    return ApplyLast();
+}
+
+std::vector<std::string> StrictWriter::CallLines() const {
+    std::vector<std::string> lines;
+    for (const Call& call : Calls()) {
+        switch (call.kind) {
+            case Kind::kWriteString:
+            case Kind::kWriteInt:
+                lines.push_back((call.kind == Kind::kWriteString ? "WriteString " : "WriteInt ") + call.section + " " +
+                                call.key + " " + call.value);
+                break;
+            case Kind::kClearSection:
+                lines.push_back("ClearSection " + call.section);
+                break;
+            case Kind::kFlush:
+                lines.push_back("Flush");
+                break;
+        }
+    }
+    return lines;
 }
 
 StrictCanvas::StrictCanvas() { InstallTraps(this, kCanvasSlots, {13}, "ICanvas", &table_); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hostkit/fakes/memory_config.h"
+#include "hostkit/fakes/recording_writer.h"
 #include "hostkit/objects/host_point.h"
 #include "vorn/host_interfaces.h"
 
@@ -30,18 +31,23 @@ private:
     std::vector<void*> table_;
 };
 
-// Writes into the first file of a store and records each call as one line ("WriteString
-// monitor title ...", "ClearSection scenes", "Flush").
-class StrictWriter final : public IConfigWriter {
+// The recording writer, which also applies each call at once to `target` (a store's file) and
+// answers only its four operations. A null text is recorded and written as "<null>".
+class StrictWriter final : public hostkit::fakes::RecordingWriter {
 public:
     explicit StrictWriter(hostkit::fakes::MemoryConfigFile* target);
     VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
     VBOOL VORN_CALL WriteInt(const char* section, const char* key, int32_t value) override;
     VBOOL VORN_CALL ClearSection(const char* section) override;
     VBOOL VORN_CALL Flush() override;
-    std::vector<std::string> calls;
+    // Each call so far as one line: "WriteString monitor title Harbour", "WriteInt monitor
+    // layers 3", "ClearSection scenes", "Flush".
+    std::vector<std::string> CallLines() const;
 
 private:
+    // Applies the call just recorded to the target.
+    VBOOL ApplyLast();
+
     hostkit::fakes::MemoryConfigFile* target_;
     std::vector<void*> table_;
 };
