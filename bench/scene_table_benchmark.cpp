@@ -8,6 +8,8 @@
 
 #include "bench/scene_workload.h"
 
+using hostkit::fakes::MemoryConfig;
+
 namespace {
 
 // 100, 200, ... 3200 scenes.

@@ -5,6 +5,9 @@
 
 #include "vorn/vocabulary.h"
 
+using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::MemoryConfigFile;
+
 namespace {
 
 std::string LayerName(int32_t layer) {

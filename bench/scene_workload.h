@@ -10,15 +10,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "hostkit/fakes/memory_config.h"
 #include "tests/support/fake_owner.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/plugin_library.h"
 
 const int32_t kBenchLayers = 256;
 
 // A configuration of `scenes` scenes, each listing the `layers` layer names in upper case while
 // the layer keys hold them in mixed case, so that every match goes through case folding.
-void FillSceneConfig(MemoryConfig& config, int32_t scenes, int32_t layers);
+void FillSceneConfig(hostkit::fakes::MemoryConfig& config, int32_t scenes, int32_t layers);
 
 // The plug-in loaded from its file, one monitor made and loaded from the configuration.
 class HostedMonitor {
@@ -31,12 +31,12 @@ public:
     // Null when the plug-in did not load.
     IMonitorObject* Monitor() const { return monitor_; }
     PluginLibrary& Library() { return library_; }
-    MemoryConfig& Config() { return config_; }
+    hostkit::fakes::MemoryConfig& Config() { return config_; }
     FakeOwner& Owner() { return owner_; }
 
 private:
     PluginLibrary library_;
-    MemoryConfig config_;
+    hostkit::fakes::MemoryConfig config_;
     FakeOwner owner_;
     IMonitorObject* monitor_ = nullptr;
 };
@@ -51,7 +51,7 @@ int64_t SumSceneNames(IMonitorObject* monitor);
 // a vector, each with a hash set of its folded layer names, and the layers' folded names.
 class PlainSceneModel {
 public:
-    explicit PlainSceneModel(const MemoryConfigFile& file);
+    explicit PlainSceneModel(const hostkit::fakes::MemoryConfigFile& file);
     int64_t CountSceneTable() const;
 
 private:

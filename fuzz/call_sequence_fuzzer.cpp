@@ -22,14 +22,17 @@
 
 #include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
+#include "hostkit/fakes/recording_writer.h"
 #include "monitor/monitor_section.h"
 #include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/fake_paths.h"
 #include "tests/support/monitor_snapshot.h"
-#include "tests/support/recording_writer.h"
 #include "vorn/plugin_exports.h"
+
+using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::RecordingWriter;
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "tests/support/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
 
+using hostkit::fakes::MemoryConfig;
+
 namespace {
 
 const uint8_t kLoadTwiceFlag = 1;

@@ -7,6 +7,9 @@
 #include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
 
+using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::MemoryConfigFile;
+
 namespace {
 
 const size_t kTextCapacity = VORN_TEXT_CAPACITY;

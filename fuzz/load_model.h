@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/memory_config.h"
+#include "hostkit/fakes/memory_config.h"
 
 struct SceneModel {
     std::string name;
@@ -22,7 +22,7 @@ struct LoadModel {
     std::vector<SceneModel> scenes;
 };
 
-LoadModel ModelOfLoad(MemoryConfig& config);
+LoadModel ModelOfLoad(hostkit::fakes::MemoryConfig& config);
 
 // Whether a scene of this name receives new layers when it is the first: "All", ASCII case
 // ignored.

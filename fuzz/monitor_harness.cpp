@@ -12,6 +12,8 @@
 #include "tests/support/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
 
+using hostkit::fakes::MemoryConfig;
+
 namespace {
 
 const uint8_t kLongTextMarker = 0xFF;

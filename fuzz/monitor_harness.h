@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fuzz/load_model.h"
+#include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/plugin_library.h"
 #include "vorn/vocabulary.h"
 
@@ -71,7 +71,7 @@ struct ConfigEdit {
 };
 ConfigEdit ReadConfigEdit(FuzzInput& input, const std::string& objectSection);
 // Applies the edit to the last file of `config`; a store holds at most kMaxConfigFiles files.
-void ApplyConfigEdit(MemoryConfig& config, const ConfigEdit& edit);
+void ApplyConfigEdit(hostkit::fakes::MemoryConfig& config, const ConfigEdit& edit);
 const int kMaxConfigFiles = 8;
 
 // The table images the monitor loads: before every Load or ReloadGraphics the harness defines
@@ -87,7 +87,7 @@ public:
     void ReadShape(FuzzInput& input);
     void Define(const char* name);
     // The name that Load passes to the image: what the store gives for "monitor"/"table".
-    void DefineForLoad(MemoryConfig& config);
+    void DefineForLoad(hostkit::fakes::MemoryConfig& config);
     void Clear();
     int32_t LiveImages() const { return probe_.LiveImages(); }
     int32_t Width() const { return width_; }

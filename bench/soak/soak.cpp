@@ -10,16 +10,19 @@
 #include <memory>
 #include <string>
 
+#include "hostkit/fakes/memory_config.h"
+#include "hostkit/fakes/recording_writer.h"
 #include "tests/support/fake_owner.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
-#include "tests/support/recording_writer.h"
 #include "vorn/vocabulary.h"
 
 #ifdef _WIN32
 #include <psapi.h>
 #endif
+
+using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::RecordingWriter;
 
 namespace {
 

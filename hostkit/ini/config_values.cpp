@@ -24,6 +24,14 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+std::string IniName(const std::string& name) {
+    std::string lowered = name;
+    for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lowered;
+}
+
 std::vector<std::string> SplitList(std::string_view value) {
     std::vector<std::string> items;
     // Every separator may end an item: room for all of them saves growing the list as it fills.

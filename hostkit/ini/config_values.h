@@ -1,6 +1,7 @@
 // How the reference host spells values in its configuration files, and the buffer conventions
 // of the configuration interfaces.
 //
+//   names      sections and keys match without regard to ASCII case (IniName)
 //   list       items joined by ","; a comma between double quotes does not separate, and the
 //              quotes stay part of the item; nothing is trimmed; an empty value has no item and a
 //              trailing comma adds none ("Red,,Blue" is three items, "Red," one)
@@ -39,6 +40,9 @@ void ForEachListItem(std::string_view value, Item item) {
     }
     if (start < size) item(start, size - start);
 }
+
+// The ASCII-lower-case form of a section or key name, the form they are matched in.
+std::string IniName(const std::string& name);
 
 std::vector<std::string> SplitList(std::string_view value);
 // How many items SplitList gives, without making them.

@@ -138,14 +138,6 @@ private:
 
 }  // namespace
 
-std::string IniName(const std::string& name) {
-    std::string lowered = name;
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lowered;
-}
-
 std::string IniText(const IniLayout& layout) {
     std::string text = layout.signature ? kUtf8Signature : "";
     for (const IniSection& section : layout.sections) {

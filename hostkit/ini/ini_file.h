@@ -68,9 +68,6 @@ std::string IniText(const IniLayout& layout);
 // `entry.text` with its value replaced, keeping the key's spelling and the spacing around "=".
 std::string IniLineWithValue(const IniEntry& entry, const std::string& value);
 
-// The ASCII-lower-case form of a section or key name, the form they are matched in.
-std::string IniName(const std::string& name);
-
 class IniFile final : public IConfigFile {
 public:
     IniFile();

@@ -1,5 +1,6 @@
 // A point object of the reference host (type 6): a display object that only stands somewhere.
-// The plug-in reads its position (GetX, GetY); every other operation is a neutral answer.
+// The plug-in reads its position (GetX, GetY); every other operation is the neutral answer of
+// NullDisplayObject. A point belongs to its owner, which ends it; Dispose asks for nothing more.
 //
 // In the configuration, point "Name" is the section [point:Name] with the integers x and y.
 #pragma once
@@ -8,82 +9,21 @@
 
 #include <string>
 
-#include "vorn/display_object.h"
+#include "hostkit/objects/null_display_object.h"
 
 namespace hostkit::objects {
 
-class HostPoint final : public IDisplayObject {
+class HostPoint final : public NullDisplayObject {
 public:
     HostPoint(const std::string& name, int32_t x, int32_t y);
 
-    int32_t VORN_CALL QueryInterface(const void* iid, void** object) override;
-    int32_t VORN_CALL AddRef() override;
-    int32_t VORN_CALL Release() override;
-    void VORN_CALL SetOwner(IObjectOwner* owner) override;
-    void VORN_CALL SetCanvas(ICanvas* canvas) override;
-    void VORN_CALL SetHandler(IObjectHandler* handler) override;
-    VBOOL VORN_CALL Load(int32_t unused) override;
-    VBOOL VORN_CALL LoadPathLinks() override;
-    VBOOL VORN_CALL LoadPointLinks() override;
-    void VORN_CALL SetName(const char* name) override;
-    void VORN_CALL SetType(const char* typeName, int32_t typeId) override;
-    void VORN_CALL SetSize(int32_t width, int32_t height) override;
-    void VORN_CALL SetAuxPair(int32_t first, int32_t second) override;
-    void VORN_CALL SetFourthFlag(VBOOL value) override;
-    void VORN_CALL SetFirstFlag(VBOOL value) override;
-    VBOOL VORN_CALL ReloadGraphics() override;
-    VBOOL VORN_CALL Save(IConfigWriter* writer) override;
-    void VORN_CALL Invalidate() override;
-    void VORN_CALL SetTagText(const char* text) override;
-    void VORN_CALL SetTag(int32_t value) override;
-    void VORN_CALL SetSecondFlag(VBOOL value) override;
-    void VORN_CALL SetThirdFlag(VBOOL value) override;
-    void VORN_CALL SelectPath(int32_t index) override;
-    void VORN_CALL SelectPoint(int32_t index) override;
     void VORN_CALL SetPosition(int32_t x, int32_t y) override;
-    VBOOL VORN_CALL StartMotion(VBOOL advance) override;
     const char* VORN_CALL GetFullName() override;
     const char* VORN_CALL GetName() override;
     const char* VORN_CALL GetTypeName() override;
     int32_t VORN_CALL GetTypeId() override;
     int32_t VORN_CALL GetX() override;
     int32_t VORN_CALL GetY() override;
-    const char* VORN_CALL GetTagText() override;
-    int32_t VORN_CALL GetWidth() override;
-    int32_t VORN_CALL GetHeight() override;
-    int32_t VORN_CALL GetAuxFirst() override;
-    int32_t VORN_CALL GetAuxSecond() override;
-    int32_t VORN_CALL GetTag() override;
-    VBOOL VORN_CALL GetSecondFlag() override;
-    VBOOL VORN_CALL GetFirstFlag() override;
-    VBOOL VORN_CALL GetThirdFlag() override;
-    int32_t VORN_CALL IntersectsRegion(HRGN region) override;
-    VBOOL VORN_CALL ContainsPoint(int32_t x, int32_t y) override;
-    IPathObject* VORN_CALL GetCurrentPath() override;
-    VBOOL VORN_CALL IsMoving() override;
-    char* VORN_CALL GetChangeReport() override;
-    int32_t VORN_CALL HasPath() override;
-    int32_t VORN_CALL GetPathValue() override;
-    int32_t VORN_CALL GetPathIndex() override;
-    int32_t VORN_CALL GetPointIndex() override;
-    int32_t VORN_CALL GetPathCount() override;
-    int32_t VORN_CALL GetPointCount() override;
-    IPathObject* VORN_CALL GetPath(int32_t index) override;
-    IDisplayObject* VORN_CALL GetPoint(int32_t index) override;
-    VBOOL VORN_CALL HandleEventA(int32_t a, int32_t b, int32_t c) override;
-    VBOOL VORN_CALL Tick(int32_t elapsed) override;
-    VBOOL VORN_CALL HandleEventB(int32_t a, int32_t b) override;
-    VBOOL VORN_CALL HandleEventC(int32_t a) override;
-    VBOOL VORN_CALL HandleEventD(int32_t a, int32_t b) override;
-    VBOOL VORN_CALL HandleEventE(int32_t a, int32_t b) override;
-    VBOOL VORN_CALL HandleEventF(int32_t a, int32_t b) override;
-    VBOOL VORN_CALL HandleEventG(int32_t a, int32_t b) override;
-    VBOOL VORN_CALL HandleEventH(int32_t a, int32_t b) override;
-    VBOOL VORN_CALL HandleEventI(int32_t a, int32_t b) override;
-    VBOOL VORN_CALL HandleEventJ(int32_t a) override;
-    void VORN_CALL SetCurrentPath(IPathObject* path) override;
-    void VORN_CALL Reserved(int32_t value) override;
-    void VORN_CALL Dispose() override;
 
 private:
     std::string name_;

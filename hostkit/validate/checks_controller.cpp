@@ -49,7 +49,7 @@ void LiveWithoutController(const CheckEnv& env, const std::string& controller) {
     Breadcrumb("ReloadGraphics without a controller");
     Slot<VBOOL>(monitor, kReloadGraphics);
     Breadcrumb("Save and the change report without a controller");
-    ConfigFileData target;
+    hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
     Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
     Slot<void>(monitor, kAddScene, "Late");

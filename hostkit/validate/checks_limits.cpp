@@ -37,7 +37,7 @@ std::string Numbered(const char* stem, int32_t i) { return stem + std::to_string
 
 // Save must survive whatever the monitor holds; its output is not compared here.
 void SaveSomewhere(void* monitor) {
-    ConfigFileData target;
+    hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
     Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
 }

@@ -23,7 +23,7 @@ void Cycle(const CheckEnv& env, Host& host) {
     void* monitor = env.plugin.Create();
     host.Attach(monitor);
     Slot<VBOOL>(monitor, kLoad, 0);
-    ConfigFileData target;
+    hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
     Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
     Slot<void>(monitor, kAddScene, "Late");

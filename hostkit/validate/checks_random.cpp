@@ -98,7 +98,7 @@ const Operation kOperations[] = {
     {15, "ReloadGraphics", [](Run& r, uint32_t) { Get<VBOOL>(r, 15); }},
     {16, "Save",
      [](Run& r, uint32_t) {
-         ConfigFileData t;
+         hostkit::fakes::MemoryConfigFile t;
          StrictWriter w(&t);
          Slot<VBOOL>(r.monitor, 16, static_cast<IConfigWriter*>(&w));
      }},

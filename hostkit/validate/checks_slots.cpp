@@ -268,7 +268,7 @@ void CheckSaveCalls(const CheckEnv& env) {
     Attached a(env);
     a.Load();
     Slot<void>(a.monitor, kSetTitle, "Harbour");
-    ConfigFileData target;
+    hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
     Breadcrumb("Save");
     VBOOL saved = Slot<VBOOL>(a.monitor, kSave, static_cast<IConfigWriter*>(&writer));
@@ -287,19 +287,20 @@ void CheckSaveCalls(const CheckEnv& env) {
         "WriteString scenes Night South",
         "Flush",
     };
+    const std::vector<std::string> calls = writer.CallLines();
     for (size_t i = 0; i < expected.size(); ++i) {
-        std::string actual = i < writer.calls.size() ? writer.calls[i] : "no call";
+        std::string actual = i < calls.size() ? calls[i] : "no call";
         Expect(actual == expected[i],
                "Save's call " + std::to_string(i + 1) + " " + Got(Quote(expected[i].c_str()), Quote(actual.c_str())));
     }
-    Expect(writer.calls.size() == expected.size(),
-           "Save's calls " + Got(static_cast<int64_t>(expected.size()), static_cast<int64_t>(writer.calls.size())));
+    Expect(calls.size() == expected.size(),
+           "Save's calls " + Got(static_cast<int64_t>(expected.size()), static_cast<int64_t>(calls.size())));
 }
 
 void CheckChangeReport(const CheckEnv& env) {
     Attached a(env);
     // The stored layers are the ones Load makes, one per key.
-    ConfigFileData& file = a.host.store.File(0);
+    hostkit::fakes::MemoryConfigFile& file = a.host.store.File(0);
     WriteSmallConfig(&file, WriteTableImage(env.scratchFolder));
     file.Set(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, "3");
     file.Set(VORN_SECTION_MONITOR, hostkit::model::LayerKey(1), "North");

@@ -52,7 +52,7 @@ std::string WriteTableImage(const std::string& folder) {
     return path;
 }
 
-void WriteSmallConfig(ConfigFileData* file, const std::string& imagePath) {
+void WriteSmallConfig(hostkit::fakes::MemoryConfigFile* file, const std::string& imagePath) {
     file->Set(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, "Acme");
     file->Set(VORN_SECTION_MONITOR, VORN_KEY_TITLE, std::string("Welcome to ") + VORN_COMPANY_PLACEHOLDER);
     file->Set(VORN_SECTION_MONITOR, VORN_KEY_TABLE, imagePath);

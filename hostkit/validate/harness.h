@@ -50,7 +50,7 @@ std::string WriteTableImage(const std::string& folder);
 
 // Fills a configuration file with a title that names the company, the table image, three
 // layers from two keys, two scenes and the links to the path "quay" and the point "buoy".
-void WriteSmallConfig(ConfigFileData* file, const std::string& imagePath);
+void WriteSmallConfig(hostkit::fakes::MemoryConfigFile* file, const std::string& imagePath);
 
 struct Host {
     explicit Host(size_t fileCount = 1);

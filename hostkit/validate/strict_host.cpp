@@ -1,9 +1,5 @@
 #include "hostkit/validate/strict_host.h"
 
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-
 #include <map>
 #include <utility>
 
@@ -66,68 +62,6 @@ void InstallTraps(void* object, size_t slotCount, std::initializer_list<int> all
     InterfaceNames()[object] = name;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-// A list value's items: commas separate, except between double quotes, which stay in the item.
-std::vector<std::string> SplitList(const std::string& value) {
-    std::vector<std::string> items;
-    if (value.empty()) return items;
-    std::string item;
-    bool quoted = false;
-    for (char c : value) {
-        if (c == '"') quoted = !quoted;
-        if (c == ',' && !quoted) {
-            items.push_back(item);
-            item.clear();
-        } else {
-            item += c;
-        }
-    }
-    items.push_back(item);
-    return items;
-}
-
-VBOOL FillList(const std::string* value, char** items, int32_t* count, int32_t* itemSize) {
-    if (value == nullptr) return 0;
-    std::vector<std::string> list = SplitList(*value);
-    if (items == nullptr) {
-        size_t longest = 0;
-        for (const std::string& item : list) longest = item.size() > longest ? item.size() : longest;
-        *count = static_cast<int32_t>(list.size());
-        *itemSize = static_cast<int32_t>(longest + 1);
-        return 1;
-    }
-    for (int32_t i = 0; i < *count && i < static_cast<int32_t>(list.size()); ++i) {
-        strncpy(items[i], list[i].c_str(), static_cast<size_t>(*itemSize) - 1);
-        items[i][*itemSize - 1] = '\0';
-    }
-    return 1;
-}
-
-VBOOL CopyValue(const std::string* value, char* buffer, int32_t size) {
-    if (value == nullptr || size <= 0) return 0;
-    size_t length = value->size() < static_cast<size_t>(size) - 1 ? value->size() : static_cast<size_t>(size) - 1;
-    memcpy(buffer, value->data(), length);
-    buffer[length] = '\0';
-    return 1;
-}
-
-int32_t IntOf(const std::string* value, int32_t defaultValue) {
-    if (value == nullptr) return defaultValue;
-    char* end = nullptr;
-    long number = strtol(value->c_str(), &end, 10);
-    return (end == value->c_str() || *end != '\0') ? defaultValue : static_cast<int32_t>(number);
-}
-
 std::string Text(const char* text) { return text != nullptr ? text : "<null>"; }
 
 // The text of a link entry: the item that ReadList wrote into it.
@@ -135,150 +69,70 @@ std::string LinkName(const void* entry) { return entry != nullptr ? static_cast<
 
 }  // namespace
 
-ConfigFileData::Section* ConfigFileData::Find(const std::string& section) {
-    for (Section& s : sections) {
-        if (SameName(s.name, section)) return &s;
-    }
-    return nullptr;
-}
-
-const std::string* ConfigFileData::Value(const std::string& section, const std::string& key) const {
-    for (const Section& s : sections) {
-        if (!SameName(s.name, section)) continue;
-        for (const auto& entry : s.entries) {
-            if (SameName(entry.first, key)) return &entry.second;
-        }
-    }
-    return nullptr;
-}
-
-void ConfigFileData::Set(const std::string& section, const std::string& key, const std::string& value) {
-    Section* s = Find(section);
-    if (s != nullptr) {
-        for (auto& entry : s->entries) {
-            if (SameName(entry.first, key)) {
-                entry.second = value;
-                return;
-            }
-        }
-    }
-    Append(section, key, value);
-}
-
-void ConfigFileData::Append(const std::string& section, const std::string& key, const std::string& value) {
-    Section* s = Find(section);
-    if (s == nullptr) {
-        sections.push_back(Section{section, {}});
-        s = &sections.back();
-    }
-    s->entries.emplace_back(key, value);
-}
-
-StrictFile::StrictFile(ConfigFileData* fileData) : data(fileData) {
-    InstallTraps(this, kFileSlots, {11, 22}, "IConfigFile", &table);
-}
-
-VBOOL VORN_CALL StrictFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
-                                     int32_t* itemSize) {
-    return FillList(data->Value(Text(section), Text(key)), items, count, itemSize);
-}
-
-VBOOL VORN_CALL StrictFile::EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void*, int32_t) {
-    ConfigFileData::Section* s = data->Find(Text(section));
-    if (s == nullptr || index < 0 || index >= static_cast<int32_t>(s->entries.size())) return 0;
-    return CopyValue(&s->entries[static_cast<size_t>(index)].first, buffer, size);
-}
-
 StrictStore::StrictStore(size_t fileCount) {
-    for (size_t i = 0; i < fileCount; ++i) {
-        data_.push_back(new ConfigFileData);
-        files_.push_back(new StrictFile(data_.back()));
+    while (static_cast<size_t>(FileCount()) < fileCount) AddFile();
+    fileTables_.resize(static_cast<size_t>(FileCount()));
+    for (int i = 0; i < FileCount(); ++i) {
+        InstallTraps(&File(i), kFileSlots, {11, 22}, "IConfigFile", &fileTables_[static_cast<size_t>(i)]);
     }
     InstallTraps(this, kStoreSlots, {7, 9, 12, 14, 17, 18, 22, 27}, "IConfigStore", &table_);
 }
 
-StrictStore::~StrictStore() {
-    for (StrictFile* file : files_) delete file;
-    for (ConfigFileData* file : data_) delete file;
-}
-
 IConfigFile* VORN_CALL StrictStore::GetFile(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(files_.size())) {
-        FailAndExit("expected IConfigStore::GetFile below the file count " + std::to_string(files_.size()) +
+    if (index < 0 || index >= FileCount()) {
+        FailAndExit("expected IConfigStore::GetFile below the file count " + std::to_string(FileCount()) +
                     ", got index " + std::to_string(index));
     }
-    return files_[static_cast<size_t>(index)];
+    return MemoryConfig::GetFile(index);
 }
 
-const std::string* StrictStore::Lookup(const char* section, const char* key) const {
-    for (const ConfigFileData* file : data_) {
-        const std::string* value = file->Value(Text(section), Text(key));
-        if (value != nullptr) return value;
-    }
-    return nullptr;
-}
-
-VBOOL VORN_CALL StrictStore::GetString(const char* section, const char* key, char* buffer, int32_t size) {
-    return CopyValue(data_[0]->Value(Text(section), Text(key)), buffer, size);
-}
-
-int32_t VORN_CALL StrictStore::GetInt(const char* section, const char* key, int32_t defaultValue) {
-    return IntOf(data_[0]->Value(Text(section), Text(key)), defaultValue);
-}
-
-VBOOL VORN_CALL StrictStore::ReadList(char** items, const char* section, const char* key, int32_t* count,
-                                      int32_t* itemSize) {
-    return FillList(Lookup(section, key), items, count, itemSize);
-}
-
-int32_t VORN_CALL StrictStore::LookupInt(const char* section, const char* key, int32_t defaultValue) {
-    return IntOf(Lookup(section, key), defaultValue);
-}
-
-VBOOL VORN_CALL StrictStore::LookupString(const char* section, const char* key, char* buffer, int32_t size) {
-    return CopyValue(Lookup(section, key), buffer, size);
-}
-
-int32_t VORN_CALL StrictStore::GetFileCount() { return static_cast<int32_t>(files_.size()); }
-
-VBOOL VORN_CALL StrictStore::GetRect(const char* section, const char* key, RECT* rect) {
-    const std::string* value = Lookup(section, key);
-    if (value == nullptr) return 0;
-    long left, top, right, bottom;
-    if (sscanf(value->c_str(), "%ld,%ld,%ld,%ld", &left, &top, &right, &bottom) != 4) return 0;
-    rect->left = left;
-    rect->top = top;
-    rect->right = right;
-    rect->bottom = bottom;
-    return 1;
-}
-
-StrictWriter::StrictWriter(ConfigFileData* target) : target_(target) {
+StrictWriter::StrictWriter(hostkit::fakes::MemoryConfigFile* target) : target_(target) {
     InstallTraps(this, kWriterSlots, {12, 13, 24, 25}, "IConfigWriter", &table_);
 }
 
-VBOOL VORN_CALL StrictWriter::WriteString(const char* section, const char* key, const char* value) {
-    calls.push_back("WriteString " + Text(section) + " " + Text(key) + " " + Text(value));
-    target_->Append(Text(section), Text(key), Text(value));
+VBOOL StrictWriter::ApplyLast() {
+    Apply(Calls().back(), *target_);
     return 1;
+}
+
+VBOOL VORN_CALL StrictWriter::WriteString(const char* section, const char* key, const char* value) {
+    RecordingWriter::WriteString(Text(section).c_str(), Text(key).c_str(), Text(value).c_str());
+    return ApplyLast();
 }
 
 VBOOL VORN_CALL StrictWriter::WriteInt(const char* section, const char* key, int32_t value) {
-    calls.push_back("WriteInt " + Text(section) + " " + Text(key) + " " + std::to_string(value));
-    target_->Set(Text(section), Text(key), std::to_string(value));
-    return 1;
+    RecordingWriter::WriteInt(Text(section).c_str(), Text(key).c_str(), value);
+    return ApplyLast();
 }
 
 VBOOL VORN_CALL StrictWriter::ClearSection(const char* section) {
-    calls.push_back("ClearSection " + Text(section));
-    ConfigFileData::Section* s = target_->Find(Text(section));
-    if (s != nullptr) s->entries.clear();
-    return 1;
+    RecordingWriter::ClearSection(Text(section).c_str());
+    return ApplyLast();
 }
 
 VBOOL VORN_CALL StrictWriter::Flush() {
-    calls.push_back("Flush");
-    return 1;
+    RecordingWriter::Flush();
+    return ApplyLast();
+}
+
+std::vector<std::string> StrictWriter::CallLines() const {
+    std::vector<std::string> lines;
+    for (const Call& call : Calls()) {
+        switch (call.kind) {
+            case Kind::kWriteString:
+            case Kind::kWriteInt:
+                lines.push_back((call.kind == Kind::kWriteString ? "WriteString " : "WriteInt ") + call.section + " " +
+                                call.key + " " + call.value);
+                break;
+            case Kind::kClearSection:
+                lines.push_back("ClearSection " + call.section);
+                break;
+            case Kind::kFlush:
+                lines.push_back("Flush");
+                break;
+        }
+    }
+    return lines;
 }
 
 StrictCanvas::StrictCanvas() { InstallTraps(this, kCanvasSlots, {13}, "ICanvas", &table_); }

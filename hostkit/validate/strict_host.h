@@ -1,6 +1,6 @@
 // The validator's own host objects. Each answers only the slots that the plug-in may call on it;
 // every other slot of its table is a trap that ends the check with the interface and the slot
-// it reached. The configuration lives in memory, in files of ordered sections.
+// it reached. The configuration is the shared in-memory store, with traps on its tables.
 #pragma once
 
 #include <stdint.h>
@@ -9,79 +9,46 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/fakes/memory_config.h"
+#include "hostkit/fakes/recording_writer.h"
 #include "hostkit/objects/host_point.h"
 #include "vorn/host_interfaces.h"
 
 namespace validate {
 
-// One configuration file: sections of key = value entries in the order written. Names match
-// without regard to ASCII case; a key written twice in a section is kept twice.
-struct ConfigFileData {
-    struct Section {
-        std::string name;
-        std::vector<std::pair<std::string, std::string>> entries;
-    };
-    std::vector<Section> sections;
-
-    Section* Find(const std::string& section);
-    const std::string* Value(const std::string& section, const std::string& key) const;
-    // Replaces the first entry of the key, or appends one.
-    void Set(const std::string& section, const std::string& key, const std::string& value);
-    void Append(const std::string& section, const std::string& key, const std::string& value);
-};
-
-class StrictFile final : public IConfigFile {
-public:
-    explicit StrictFile(ConfigFileData* data);
-    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
-                             int32_t* itemSize) override;
-    VBOOL VORN_CALL EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void* reserved,
-                            int32_t reservedValue) override;
-    ConfigFileData* data;
-    std::vector<void*> table;
-};
-
-// GetString and GetInt read the first file; LookupString, LookupInt, ReadList and GetRect take
-// the first file that holds the key.
-class StrictStore final : public IConfigStore {
+// The in-memory store of `fileCount` files (at least one), read as the reference host reads its
+// store (hostkit/fakes/memory_config.h). Its files and itself answer only the slots that the
+// plug-in may call; GetFile ends the check for an index outside the files.
+class StrictStore final : public hostkit::fakes::MemoryConfig {
 public:
     explicit StrictStore(size_t fileCount);
-    ~StrictStore();
     StrictStore(const StrictStore&) = delete;
     StrictStore& operator=(const StrictStore&) = delete;
     IConfigFile* VORN_CALL GetFile(int32_t index) override;
-    VBOOL VORN_CALL GetString(const char* section, const char* key, char* buffer, int32_t size) override;
-    int32_t VORN_CALL GetInt(const char* section, const char* key, int32_t defaultValue) override;
-    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
-                             int32_t* itemSize) override;
-    int32_t VORN_CALL LookupInt(const char* section, const char* key, int32_t defaultValue) override;
-    VBOOL VORN_CALL LookupString(const char* section, const char* key, char* buffer, int32_t size) override;
-    int32_t VORN_CALL GetFileCount() override;
-    VBOOL VORN_CALL GetRect(const char* section, const char* key, RECT* rect) override;
-
-    ConfigFileData& File(size_t index) { return *data_[index]; }
 
 private:
-    const std::string* Lookup(const char* section, const char* key) const;
-
-    std::vector<ConfigFileData*> data_;
-    std::vector<StrictFile*> files_;
+    std::vector<std::vector<void*>> fileTables_;
     std::vector<void*> table_;
 };
 
-// Writes into the first file of a store and records each call as one line ("WriteString
-// monitor title ...", "ClearSection scenes", "Flush").
-class StrictWriter final : public IConfigWriter {
+// The recording writer, which also applies each call at once to `target` (a store's file) and
+// answers only its four operations. A null text is recorded and written as "<null>".
+class StrictWriter final : public hostkit::fakes::RecordingWriter {
 public:
-    explicit StrictWriter(ConfigFileData* target);
+    explicit StrictWriter(hostkit::fakes::MemoryConfigFile* target);
     VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
     VBOOL VORN_CALL WriteInt(const char* section, const char* key, int32_t value) override;
     VBOOL VORN_CALL ClearSection(const char* section) override;
     VBOOL VORN_CALL Flush() override;
-    std::vector<std::string> calls;
+    // Each call so far as one line: "WriteString monitor title Harbour", "WriteInt monitor
+    // layers 3", "ClearSection scenes", "Flush".
+    std::vector<std::string> CallLines() const;
 
 private:
-    ConfigFileData* target_;
+    // Applies the call just recorded to the target.
+    VBOOL ApplyLast();
+
+    hostkit::fakes::MemoryConfigFile* target_;
     std::vector<void*> table_;
 };
 

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/fakes/memory_config.h"
+#include "hostkit/fakes/recording_writer.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/fake_paths.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/raw_slots.h"
-#include "tests/support/recording_writer.h"
+
+using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::RecordingWriter;
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "host/controller_loader.h"
+#include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
-#include "tests/support/memory_config.h"
 #include "text/text_utils.h"
+
+using hostkit::fakes::MemoryConfig;
 
 namespace {
 

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
 #include "tests/support/config_mocks.h"
 #include "tests/support/host_mocks.h"
-#include "tests/support/memory_config.h"
 #include "text/text_utils.h"
+
+using hostkit::fakes::MemoryConfig;
 
 namespace {
 

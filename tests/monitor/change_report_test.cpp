@@ -6,6 +6,8 @@
 #include "tests/support/config_mocks.h"
 #include "tests/support/monitor_fixture.h"
 
+using hostkit::fakes::MemoryConfig;
+
 namespace {
 
 using ::testing::InSequence;

@@ -11,6 +11,8 @@
 #include "tests/support/host_mocks.h"
 #include "tests/support/monitor_fixture.h"
 
+using hostkit::fakes::MemoryConfigFile;
+
 namespace {
 
 using ::testing::_;

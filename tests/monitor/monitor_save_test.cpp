@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/fakes/recording_writer.h"
 #include "tests/support/config_mocks.h"
 #include "tests/support/monitor_fixture.h"
-#include "tests/support/recording_writer.h"
+
+using hostkit::fakes::RecordingWriter;
 
 namespace {
 

@@ -3,16 +3,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "hostkit/fakes/memory_config.h"
+#include "hostkit/fakes/recording_writer.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/host_mocks.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/raw_slots.h"
+
+using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::RecordingWriter;
 
 using ::testing::_;
 using ::testing::NiceMock;
@@ -33,25 +38,11 @@ public:
     int32_t lastProgress = -2;
 };
 
-// Counts what Save sends; Flush is the monitor's last call.
-class CountingWriter : public IConfigWriter {
-public:
-    VBOOL VORN_CALL WriteString(const char*, const char*, const char*) override {
-        ++writes;
-        return 1;
-    }
-    VBOOL VORN_CALL WriteInt(const char*, const char*, int32_t) override {
-        ++writes;
-        return 1;
-    }
-    VBOOL VORN_CALL ClearSection(const char*) override { return 1; }
-    VBOOL VORN_CALL Flush() override {
-        ++flushes;
-        return 1;
-    }
-    int writes = 0;
-    int flushes = 0;
-};
+// How many of the writer's calls are of `kind`.
+long CountCalls(const RecordingWriter& writer, RecordingWriter::Kind kind) {
+    return std::count_if(writer.Calls().begin(), writer.Calls().end(),
+                         [kind](const RecordingWriter::Call& call) { return call.kind == kind; });
+}
 
 // The fixture's members are public: the slot cases below reach them as plain functions.
 class AbiTest : public ::testing::Test {
@@ -192,10 +183,12 @@ TEST_F(AbiTest, EverySlotReachesItsOperation) {
          }},
         {16, "Save",
          [o](AbiTest&) {
-             CountingWriter writer;
+             RecordingWriter writer;
              EXPECT_EQ(CallSlot<VBOOL>(o, 16, static_cast<IConfigWriter*>(&writer)), 1);
-             EXPECT_GT(writer.writes, 0);
-             EXPECT_EQ(writer.flushes, 1);
+             EXPECT_GT(CountCalls(writer, RecordingWriter::Kind::kWriteString) +
+                           CountCalls(writer, RecordingWriter::Kind::kWriteInt),
+                       0);
+             EXPECT_EQ(CountCalls(writer, RecordingWriter::Kind::kFlush), 1);
          }},
         {17, "Invalidate",
          [o](AbiTest& t) {

@@ -8,13 +8,17 @@
 #include <string>
 #include <tuple>
 
+#include "hostkit/fakes/memory_config.h"
+#include "hostkit/fakes/recording_writer.h"
 #include "object/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/fake_paths.h"
 #include "tests/support/host_mocks.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/test_display_object.h"
+
+using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::RecordingWriter;
 
 namespace {
 
@@ -139,32 +143,15 @@ TEST(DisplayObjectEvents, TheMonitorForwardsEveryEventToItsHandler) {
     delete monitor;
 }
 
-// A writer that counts every call made on it.
-class CountingWriter : public IConfigWriter {
-public:
-    VBOOL VORN_CALL WriteString(const char*, const char*, const char*) override { return Count(); }
-    VBOOL VORN_CALL WriteInt(const char*, const char*, int32_t) override { return Count(); }
-    VBOOL VORN_CALL ClearSection(const char*) override { return Count(); }
-    VBOOL VORN_CALL Flush() override { return Count(); }
-
-    int calls = 0;
-
-private:
-    VBOOL Count() {
-        ++calls;
-        return 1;
-    }
-};
-
 TEST(DisplayObjectDefaults, SaveWritesNothingAndAnswersTrue) {
     TestDisplayObject object;
     IDisplayObject& display = object;
-    CountingWriter writer;
+    RecordingWriter writer;
 
     EXPECT_EQ(display.Save(&writer), 1);
     EXPECT_EQ(display.Save(nullptr), 1);
 
-    EXPECT_EQ(writer.calls, 0);
+    EXPECT_TRUE(writer.Calls().empty());
 }
 
 TEST(DisplayObjectDefaults, GetChangeReportIsNull) {

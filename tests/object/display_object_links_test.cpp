@@ -8,15 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/fake_paths.h"
 #include "tests/support/host_mocks.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/test_display_object.h"
 #ifndef _WIN32
 #include "platform/vorn_platform_test.h"
 #endif
+
+using hostkit::fakes::MemoryConfig;
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
-#include "tests/support/memory_config.h"
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 
@@ -24,7 +24,7 @@ protected:
     VBOOL Load() { return monitor->Load(0); }
 
     ControllerProbe probe;
-    MemoryConfig config;
+    hostkit::fakes::MemoryConfig config;
     FakeOwner owner;
     std::unique_ptr<CMonitorObject> monitor;
 };

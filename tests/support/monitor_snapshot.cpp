@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
-#include "tests/support/recording_writer.h"
+#include "hostkit/fakes/recording_writer.h"
+
+using hostkit::fakes::RecordingWriter;
 
 bool operator==(const SceneSnapshot& a, const SceneSnapshot& b) {
     return a.name == b.name && a.layers == b.layers && a.shows == b.shows;

@@ -1,31 +1,33 @@
-#include "tests/support/memory_config.h"
-
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
+#include "hostkit/fakes/memory_config.h"
 
 #include "hostkit/ini/config_values.h"
 
+namespace hostkit::fakes {
+
 namespace {
 
-std::vector<std::string> SplitAtCommas(const std::string& value) {
-    std::vector<std::string> items;
-    if (value.empty()) return items;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = value.find(',', start);
-        items.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return items;
+using ini::IniName;
+
+// The key's value copied into the buffer, from `file`, the one that holds it; false without one.
+VBOOL CopyValue(const MemoryConfigFile* file, const char* section, const char* key, char* buffer, int32_t size) {
+    if (file == nullptr) return 0;
+    ini::CopyToBuffer(file->Get(section, key), buffer, size);
+    return 1;
+}
+
+// The key's value as an integer, from `file`, the one that holds it; the default without one or
+// when the value is not an integer.
+int32_t IntValue(const MemoryConfigFile* file, const char* section, const char* key, int32_t defaultValue) {
+    int32_t number = 0;
+    return file != nullptr && ini::ParseInt(file->Get(section, key), &number) ? number : defaultValue;
 }
 
 }  // namespace
 
 MemoryConfigFile::Section* MemoryConfigFile::FindSection(const std::string& name) {
+    const std::string wanted = IniName(name);
     for (Section& section : sections_) {
-        if (section.name == name) return &section;
+        if (IniName(section.name) == wanted) return &section;
     }
     return nullptr;
 }
@@ -37,7 +39,7 @@ const MemoryConfigFile::Section* MemoryConfigFile::FindSection(const std::string
 const MemoryConfigFile::Entry* MemoryConfigFile::FindEntry(const std::string& section, const std::string& key) const {
     const Section* found = FindSection(section);
     if (found == nullptr) return nullptr;
-    auto position = found->positions.find(key);
+    auto position = found->positions.find(IniName(key));
     return position == found->positions.end() ? nullptr : &found->entries[position->second];
 }
 
@@ -47,9 +49,10 @@ MemoryConfigFile::Entry& MemoryConfigFile::Upsert(const std::string& section, co
         sections_.push_back(Section{section, {}, {}});
         found = &sections_.back();
     }
-    auto position = found->positions.find(key);
+    const std::string name = IniName(key);
+    auto position = found->positions.find(name);
     if (position != found->positions.end()) return found->entries[position->second];
-    found->positions.emplace(key, found->entries.size());
+    found->positions.emplace(name, found->entries.size());
     found->entries.push_back(Entry{key, "", false, {}});
     return found->entries.back();
 }
@@ -89,7 +92,7 @@ std::string MemoryConfigFile::Get(const std::string& section, const std::string&
 std::vector<std::string> MemoryConfigFile::Items(const std::string& section, const std::string& key) const {
     const Entry* entry = FindEntry(section, key);
     if (entry == nullptr) return {};
-    return entry->isList ? entry->items : SplitAtCommas(entry->value);
+    return entry->isList ? entry->items : ini::SplitList(entry->value);
 }
 
 std::vector<std::string> MemoryConfigFile::Keys(const std::string& section) const {
@@ -109,8 +112,8 @@ std::vector<std::string> MemoryConfigFile::Sections() const {
 
 VBOOL VORN_CALL MemoryConfigFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
                                            int32_t* itemSize) {
-    if (!Has(section, key)) return 0;
-    hostkit::ini::ReadListInTwoPasses(Items(section, key), items, count, itemSize);
+    if (section == nullptr || key == nullptr || !Has(section, key)) return 0;
+    ini::ReadListInTwoPasses(Items(section, key), items, count, itemSize);
     return 1;
 }
 
@@ -118,9 +121,9 @@ VBOOL VORN_CALL MemoryConfigFile::EnumKey(const char* section, int32_t index, ch
                                           void* reserved, int32_t reservedValue) {
     (void)reserved;
     (void)reservedValue;
-    const Section* found = FindSection(section);
+    const Section* found = section != nullptr ? FindSection(section) : nullptr;
     if (found == nullptr || index < 0 || static_cast<size_t>(index) >= found->entries.size()) return 0;
-    hostkit::ini::CopyToBuffer(found->entries[static_cast<size_t>(index)].key, buffer, size);
+    ini::CopyToBuffer(found->entries[static_cast<size_t>(index)].key, buffer, size);
     return 1;
 }
 
@@ -131,9 +134,11 @@ MemoryConfigFile& MemoryConfig::AddFile() {
     return *files_.back();
 }
 
-MemoryConfigFile* MemoryConfig::FileWith(const char* section, const char* key) {
-    for (auto& file : files_) {
-        if (file->Has(section, key)) return file.get();
+MemoryConfigFile* MemoryConfig::FileWith(const char* section, const char* key, bool anyFile) {
+    if (section == nullptr || key == nullptr) return nullptr;
+    const size_t searched = anyFile ? files_.size() : 1;
+    for (size_t i = 0; i < searched && i < files_.size(); ++i) {
+        if (files_[i]->Has(section, key)) return files_[i].get();
     }
     return nullptr;
 }
@@ -144,42 +149,35 @@ IConfigFile* VORN_CALL MemoryConfig::GetFile(int32_t index) {
 }
 
 VBOOL VORN_CALL MemoryConfig::GetString(const char* section, const char* key, char* buffer, int32_t size) {
-    MemoryConfigFile* file = FileWith(section, key);
-    if (file == nullptr) return 0;
-    hostkit::ini::CopyToBuffer(file->Get(section, key), buffer, size);
-    return 1;
+    return CopyValue(FileWith(section, key, false), section, key, buffer, size);
 }
 
 VBOOL VORN_CALL MemoryConfig::LookupString(const char* section, const char* key, char* buffer, int32_t size) {
-    return GetString(section, key, buffer, size);
+    return CopyValue(FileWith(section, key, true), section, key, buffer, size);
 }
 
 int32_t VORN_CALL MemoryConfig::GetInt(const char* section, const char* key, int32_t defaultValue) {
-    MemoryConfigFile* file = FileWith(section, key);
-    if (file == nullptr) return defaultValue;
-    std::string value = file->Get(section, key);
-    char* end = nullptr;
-    long number = strtol(value.c_str(), &end, 10);
-    return end == value.c_str() ? defaultValue : static_cast<int32_t>(number);
+    return IntValue(FileWith(section, key, false), section, key, defaultValue);
 }
 
 int32_t VORN_CALL MemoryConfig::LookupInt(const char* section, const char* key, int32_t defaultValue) {
-    return GetInt(section, key, defaultValue);
+    return IntValue(FileWith(section, key, true), section, key, defaultValue);
 }
 
 VBOOL VORN_CALL MemoryConfig::ReadList(char** items, const char* section, const char* key, int32_t* count,
                                        int32_t* itemSize) {
-    MemoryConfigFile* file = FileWith(section, key);
+    MemoryConfigFile* file = FileWith(section, key, true);
     return file ? file->ReadList(items, section, key, count, itemSize) : 0;
 }
 
 int32_t VORN_CALL MemoryConfig::GetFileCount() { return FileCount(); }
 
 VBOOL VORN_CALL MemoryConfig::GetRect(const char* section, const char* key, RECT* rect) {
-    MemoryConfigFile* file = FileWith(section, key);
-    if (file == nullptr) return 0;
-    int left, top, right, bottom;
-    if (sscanf(file->Get(section, key).c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom) != 4) return 0;
-    SetRect(rect, left, top, right, bottom);
+    MemoryConfigFile* file = FileWith(section, key, true);
+    RECT parsed;
+    if (rect == nullptr || file == nullptr || !ini::ParseRect(file->Get(section, key), &parsed)) return 0;
+    *rect = parsed;
     return 1;
 }
+
+}  // namespace hostkit::fakes

@@ -1,4 +1,6 @@
-#include "tests/support/recording_writer.h"
+#include "hostkit/fakes/recording_writer.h"
+
+namespace hostkit::fakes {
 
 VBOOL VORN_CALL RecordingWriter::WriteString(const char* section, const char* key, const char* value) {
     calls_.push_back(Call{Kind::kWriteString, section, key, value});
@@ -34,18 +36,21 @@ void RecordingWriter::ApplyTo(MemoryConfigFile& file) const {
     for (size_t i = 0; i < calls_.size(); ++i) {
         if (calls_[i].kind == Kind::kFlush) flushed = i + 1;
     }
-    for (size_t i = 0; i < flushed; ++i) {
-        const Call& call = calls_[i];
-        switch (call.kind) {
-            case Kind::kWriteString:
-            case Kind::kWriteInt:
-                file.Set(call.section, call.key, call.value);
-                break;
-            case Kind::kClearSection:
-                file.ClearSection(call.section);
-                break;
-            case Kind::kFlush:
-                break;
-        }
+    for (size_t i = 0; i < flushed; ++i) Apply(calls_[i], file);
+}
+
+void RecordingWriter::Apply(const Call& call, MemoryConfigFile& file) {
+    switch (call.kind) {
+        case Kind::kWriteString:
+        case Kind::kWriteInt:
+            file.Set(call.section, call.key, call.value);
+            break;
+        case Kind::kClearSection:
+            file.ClearSection(call.section);
+            break;
+        case Kind::kFlush:
+            break;
     }
 }
+
+}  // namespace hostkit::fakes

@@ -1,24 +1,34 @@
-// An in-memory host configuration: several files, each of sections of ordered keys, for tests
-// where the data is the behaviour (load, save, round trip).
+// An in-memory host configuration: several files, each of sections of ordered keys, for the
+// tests where the data is the behaviour (load, save, round trip), the validator's strict store,
+// the benchmarks and the fuzzers.
 //
-// Store reads (GetString, LookupString, GetInt, LookupInt, ReadList, GetRect) take the first file,
-// in file order, that holds the key. Both text reads copy at most size - 1 characters and a NUL,
-// and leave the buffer untouched for a missing key. A list is the key's items when it was set
-// with SetList, otherwise its value split at every ",". GetRect reads "left,top,right,bottom".
+// It reads as the reference host's store does (hostkit/ini/ini_store.h): GetString and GetInt
+// read the first file only; LookupString, LookupInt, ReadList and GetRect take the first file,
+// in file order, that holds the key. Section and key names match without regard to ASCII case
+// (IniName) and keep the spelling they were first written with; a key is held once per section.
+// Values are read as config_values.h spells them: a list is the key's items when it was set with
+// SetList, otherwise its value split by SplitList; integers by ParseInt, rectangles by ParseRect.
+// A read of a missing key, or with a null section or key, leaves the buffer untouched and answers
+// false (the integer reads: the default).
 #pragma once
+
+#include <stdint.h>
 
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "vorn/host_interfaces.h"
 
+namespace hostkit::fakes {
+
 class MemoryConfigFile final : public IConfigFile {
 public:
+    // Replaces the key's value, or appends the key to its section (and the section to the file).
     void Set(const std::string& section, const std::string& key, const std::string& value);
     void SetList(const std::string& section, const std::string& key, const std::vector<std::string>& items);
+    // Removes every key of the section; the section itself stays, empty.
     void ClearSection(const std::string& section);
     bool Has(const std::string& section, const std::string& key) const;
     // The key's value, or "" when absent.
@@ -42,8 +52,8 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
-        // Position of each key in `entries`, so that a configuration of thousands of scenes
-        // reads in linear time.
+        // Position of each key in `entries` by its IniName, so that a configuration of thousands
+        // of scenes reads in linear time.
         std::unordered_map<std::string, size_t> positions;
     };
     Section* FindSection(const std::string& name);
@@ -62,6 +72,7 @@ public:
     MemoryConfigFile& File(int index = 0) { return *files_.at(static_cast<size_t>(index)); }
     int FileCount() const { return static_cast<int>(files_.size()); }
 
+    // Null for an index outside 0 to FileCount() - 1.
     IConfigFile* VORN_CALL GetFile(int32_t index) override;
     VBOOL VORN_CALL GetString(const char* section, const char* key, char* buffer, int32_t size) override;
     int32_t VORN_CALL GetInt(const char* section, const char* key, int32_t defaultValue) override;
@@ -73,7 +84,11 @@ public:
     VBOOL VORN_CALL GetRect(const char* section, const char* key, RECT* rect) override;
 
 private:
-    MemoryConfigFile* FileWith(const char* section, const char* key);
+    // The first file, or with `anyFile` the first in file order, that holds the key; null when
+    // none does or a name is null.
+    MemoryConfigFile* FileWith(const char* section, const char* key, bool anyFile);
 
     std::vector<std::unique_ptr<MemoryConfigFile>> files_;
 };
+
+}  // namespace hostkit::fakes

@@ -1,6 +1,6 @@
-// A host writer for tests that records every call in order. The record can be read as it is
-// (what Save wrote, and how) or applied to an in-memory configuration file as a host would
-// keep it: the calls up to the last Flush take effect, later ones are lost.
+// A host writer that records every call in order, for the tests, the validator and the fuzzers. The record can be read
+// as it is (what Save wrote, and how) or applied to an in-memory configuration file as a host would keep it: the calls
+// up to the last Flush take effect, later ones are lost.
 #pragma once
 
 #include <stdint.h>
@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/memory_config.h"
+#include "hostkit/fakes/memory_config.h"
 #include "vorn/host_interfaces.h"
+
+namespace hostkit::fakes {
 
 class RecordingWriter : public IConfigWriter {
 public:
@@ -33,8 +35,13 @@ public:
     std::vector<std::pair<std::string, std::string>> Written(const std::string& section) const;
     // Applies the recorded calls up to the last Flush, in order, to `file`.
     void ApplyTo(MemoryConfigFile& file) const;
+    // Applies one call to `file` as a host keeps it: a write sets the key, ClearSection empties
+    // the section, Flush changes nothing.
+    static void Apply(const Call& call, MemoryConfigFile& file);
     void Clear() { calls_.clear(); }
 
 private:
     std::vector<Call> calls_;
 };
+
+}  // namespace hostkit::fakes
