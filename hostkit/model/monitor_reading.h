@@ -15,7 +15,6 @@
 
 namespace hostkit::model {
 
-
 // The monitor's limits: layers it holds, names one scene holds, characters of a text it reads.
 const size_t kMonitorMaxLayers = VORN_MAX_LAYERS;
 const size_t kMonitorMaxSceneNames = VORN_MAX_SCENE_LAYERS;
