@@ -73,9 +73,16 @@ StrictStore::StrictStore(size_t fileCount) {
     while (static_cast<size_t>(FileCount()) < fileCount) AddFile();
     fileTables_.resize(static_cast<size_t>(FileCount()));
     for (int i = 0; i < FileCount(); ++i) {
+        fileOriginals_.push_back(*reinterpret_cast<void***>(&File(i)));
         InstallTraps(&File(i), kFileSlots, {11, 22}, "IConfigFile", &fileTables_[static_cast<size_t>(i)]);
     }
     InstallTraps(this, kStoreSlots, {7, 9, 12, 14, 17, 18, 22, 27}, "IConfigStore", &table_);
+}
+
+// The base class destroys the files after this class's members, the trap tables among them, are
+// gone: each file gets its own table back first, so that it is not destroyed through freed memory.
+StrictStore::~StrictStore() {
+    for (int i = 0; i < FileCount(); ++i) *reinterpret_cast<void***>(&File(i)) = fileOriginals_[static_cast<size_t>(i)];
 }
 
 IConfigFile* VORN_CALL StrictStore::GetFile(int32_t index) {

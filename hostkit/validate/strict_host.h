@@ -22,12 +22,15 @@ namespace validate {
 class StrictStore final : public hostkit::fakes::MemoryConfig {
 public:
     explicit StrictStore(size_t fileCount);
+    ~StrictStore();
     StrictStore(const StrictStore&) = delete;
     StrictStore& operator=(const StrictStore&) = delete;
     IConfigFile* VORN_CALL GetFile(int32_t index) override;
 
 private:
     std::vector<std::vector<void*>> fileTables_;
+    // Each file's own table: the files belong to the base class and outlive fileTables_.
+    std::vector<void**> fileOriginals_;
     std::vector<void*> table_;
 };
 
