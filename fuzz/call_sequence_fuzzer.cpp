@@ -23,6 +23,7 @@
 #include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
 #include "hostkit/fakes/recording_writer.h"
+#include "hostkit/ini/config_values.h"
 #include "monitor/monitor_section.h"
 #include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
@@ -218,9 +219,11 @@ bool HasCuttingComma(const std::string& name) {
 //    always within the 256 layers that Load reads.)
 //  - There is a scene (else Load makes the default "All" scene), and every scene name is
 //    non-empty (Load skips empty keys), at most 255 characters (a key is read into 256 bytes)
-//    and unlike every other (one key per name).
-//  - No scene layer name holds a comma (a saved scene is split at every comma), and no scene
-//    holds one empty name alone (its saved value is empty, which is no name at all).
+//    and unlike every other, ASCII case ignored (one key per name, matched as the host matches
+//    keys).
+//  - Every scene's names, joined as Save writes them, split back into the same names as the
+//    host's list reader splits them (a comma outside double quotes separates, an unmatched quote
+//    joins the rest, a last comma adds no name, and an empty value is no name at all).
 //  - A first scene "All" lists every layer already, or is full: otherwise Load adds layers to it.
 bool RoundTripHolds(IMonitorObject& monitor, const std::vector<SceneModel>& scenes) {
     if (strstr(monitor.GetTitle(), VORN_COMPANY_PLACEHOLDER) != nullptr) return false;
@@ -233,12 +236,9 @@ bool RoundTripHolds(IMonitorObject& monitor, const std::vector<SceneModel>& scen
         const SceneModel& scene = scenes[i];
         if (scene.name.empty() || scene.name.size() > kTextLimit) return false;
         for (size_t j = 0; j < i; ++j) {
-            if (scenes[j].name == scene.name) return false;
+            if (hostkit::ini::IniName(scenes[j].name) == hostkit::ini::IniName(scene.name)) return false;
         }
-        if (scene.layers.size() == 1 && scene.layers[0].empty()) return false;
-        for (const std::string& layer : scene.layers) {
-            if (layer.find(VORN_LIST_SEPARATOR) != std::string::npos) return false;
-        }
+        if (hostkit::ini::SplitList(Joined(scene.layers)) != scene.layers) return false;
     }
     if (!IsAllScene(scenes[0].name) || scenes[0].layers.size() == kSceneLayerLimit) return true;
     for (int32_t i = 0; i < monitor.GetLayerCount(); ++i) {
