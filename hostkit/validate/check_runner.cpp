@@ -19,6 +19,8 @@ const UINT kHungExitCode = 0xDEAD;
 const char kRunning[] = "RUNNING ";
 const char kPass[] = "PASS";
 const char kFail[] = "FAIL ";
+// Names a check's folder may take before the runner gives up on making one.
+const int kScratchAttempts = 1000;
 
 std::string SelfPath() {
     char path[MAX_PATH];
@@ -46,14 +48,6 @@ std::string Hex(DWORD value) {
 // What the child was doing when it stopped answering, from its last note.
 std::string During(const std::string& result) {
     return StartsWith(result, kRunning) ? " during " + result.substr(sizeof kRunning - 1) : "";
-}
-
-std::filesystem::path ScratchFolder(const std::string& check) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("vornhost-validate-" + std::to_string(GetCurrentProcessId()) + "-" + check);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 // A path as the file system takes it: the platform layer's module names separate folders with
@@ -107,12 +101,35 @@ std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder ki
 
 }  // namespace
 
+std::filesystem::path NewScratchFolder(const std::filesystem::path& root, const std::string& check,
+                                       std::string* error) {
+    namespace fs = std::filesystem;
+    const std::string stem = "vornhost-validate-" + std::to_string(GetCurrentProcessId()) + "-" + check + "-";
+    std::error_code failed;
+    for (int attempt = 0; !failed && attempt < kScratchAttempts; ++attempt) {
+        const fs::path folder = root / (stem + std::to_string(attempt));
+        if (fs::create_directory(folder, failed)) return folder;
+    }
+    *error = "no new folder " + (root / (stem + "N")).string() + " could be made" +
+             (failed ? ": " + failed.message() : std::string());
+    return fs::path();
+}
+
 CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings) {
     CheckResult result;
     result.name = check.name;
     result.level = check.level;
     const auto start = std::chrono::steady_clock::now();
-    const std::filesystem::path scratch = ScratchFolder(check.name);
+    std::string scratchError;
+    std::error_code noTemp;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(noTemp);
+    const std::filesystem::path scratch =
+        noTemp ? std::filesystem::path() : NewScratchFolder(temp, check.name, &scratchError);
+    if (noTemp) scratchError = "the temporary folder is unknown: " + noTemp.message();
+    if (scratch.empty()) {
+        result.message = "expected a folder for the check's files, but " + scratchError;
+        return result;
+    }
     const std::filesystem::path resultFile = scratch / "result.txt";
     std::string self = SelfPath();
     if (check.folder != HostFolder::kBesideController) {

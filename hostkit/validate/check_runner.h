@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,12 @@ struct RunSettings {
 };
 
 CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings);
+
+// A new, empty folder in `root` for one check's files, named after this process and the check.
+// The process id comes round again (Wine gives it out anew), and a folder of an earlier run may
+// still be there, even in use (a running copy of vornhost cannot be removed): the first name not
+// taken is used, and no folder that this call did not make is touched. Empty when none could be
+// made, with the reason in /*out*/ *error.
+std::filesystem::path NewScratchFolder(const std::filesystem::path& root, const std::string& check, std::string* error);
 
 }  // namespace validate

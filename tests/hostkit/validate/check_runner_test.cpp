@@ -1,0 +1,47 @@
+#include "hostkit/validate/check_runner.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/hostkit/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The name a check's first folder gets in this process.
+fs::path FirstName(const TempFolder& root, const std::string& check) {
+    return fs::path(root.Path()) / ("vornhost-validate-" + std::to_string(GetCurrentProcessId()) + "-" + check + "-0");
+}
+
+}  // namespace
+
+// A folder left by an earlier run under the same process id (Wine gives ids out again) is neither
+// removed nor reused: the check gets a new one beside it.
+TEST(CheckRunnerScratch, ALeftoverFolderOfTheSameNameStaysAndANewOneIsMade) {
+    TempFolder root;
+    const fs::path leftover = FirstName(root, "identity");
+    fs::create_directories(leftover);
+    std::ofstream(leftover / "vornhost.exe") << "still in use";
+    std::string error;
+    const fs::path made = validate::NewScratchFolder(root.Path(), "identity", &error);
+    ASSERT_FALSE(made.empty()) << error;
+    EXPECT_NE(made, leftover);
+    EXPECT_TRUE(fs::is_empty(made));
+    EXPECT_TRUE(fs::exists(leftover / "vornhost.exe"));
+    const fs::path again = validate::NewScratchFolder(root.Path(), "identity", &error);
+    EXPECT_NE(again, made);
+    EXPECT_NE(again, leftover);
+}
+
+TEST(CheckRunnerScratch, NoFolderInAMissingRootNamesWhy) {
+    TempFolder root;
+    std::string error;
+    const fs::path made = validate::NewScratchFolder(fs::path(root.Path()) / "missing", "identity", &error);
+    EXPECT_TRUE(made.empty());
+    EXPECT_NE(error.find("vornhost-validate-"), std::string::npos) << error;
+}
