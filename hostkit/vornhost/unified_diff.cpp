@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <vector>
 
-#include "hostkit/ini/text_lines.h"
-
 namespace {
 
 const size_t kContext = 3;
+const char kNoNewline[] = "\\ No newline at end of file\n";
+
+// The lines of `text`, each with its own line end as the file holds it ("\r\n", "\n", or none
+// on a last line without one), so that a change of line end is a change, as diff and patch see it.
+std::vector<std::string> LinesWithEnds(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
 
 enum class Op { kSame, kRemoved, kAdded };
 
@@ -78,7 +91,9 @@ std::string Hunk(const std::vector<DiffLine>& script, size_t first, size_t last)
         if (line.op != Op::kAdded) ++oldCount;
         if (line.op != Op::kRemoved) ++newCount;
         const char mark = line.op == Op::kSame ? ' ' : (line.op == Op::kRemoved ? '-' : '+');
-        body += mark + line.text + "\n";
+        body += mark + line.text;
+        // A last line without a line end is marked as diff marks it, which patch reads back.
+        if (line.text.empty() || line.text.back() != '\n') body += std::string("\n") + kNoNewline;
     }
     return "@@ -" + Range(script[first].oldLine, oldCount) + " +" + Range(script[first].newLine, newCount) + " @@\n" +
            body;
@@ -88,7 +103,7 @@ std::string Hunk(const std::vector<DiffLine>& script, size_t first, size_t last)
 
 std::string UnifiedDiff(const std::string& oldName, const std::string& newName, const std::string& oldText,
                         const std::string& newText) {
-    const std::vector<DiffLine> script = Script(hostkit::ini::TextLines(oldText), hostkit::ini::TextLines(newText));
+    const std::vector<DiffLine> script = Script(LinesWithEnds(oldText), LinesWithEnds(newText));
     std::string diff;
     size_t k = 0;
     while (k < script.size()) {
