@@ -203,6 +203,15 @@ bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* er
         *error = "'" + path + "' is not an INI file: it holds binary data";
         return false;
     }
+    // A file whose lines end with CR alone (no LF anywhere) would otherwise read as one line, its
+    // first, which a comment at the top makes all comment. A CR inside a line of an LF or CRLF
+    // file stays part of that line, as read.
+    if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos) {
+        *error = "'" + path +
+                 "' is not an INI file: line 1: its lines end with a carriage return alone (lines end "
+                 "with LF or CRLF; convert the file first)";
+        return false;
+    }
     IniLayout layout;
     size_t badLine = 0;
     const char* problem = nullptr;

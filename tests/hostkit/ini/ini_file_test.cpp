@@ -233,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"KeyOutsideSection", "; fine\nkey = value\n[s]\n", "line 2: key = value before"},
                       BadText{"UnclosedHeader", "[monitor\ntitle = x\n", "line 1: a section header"},
                       BadText{"EmptyKey", "[s]\n= value\n", "line 2: expected"},
-                      BadText{"Json", "{\"title\": \"x\"}\n", "line 1"}),
+                      BadText{"Json", "{\"title\": \"x\"}\n", "line 1"},
+                      BadText{"CrOnlyLineEnds", "; comment\r[monitor]\rtitle = x\r",
+                              "line 1: its lines end with a carriage return alone"}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
 
 TEST(IniFileText, AcceptsEmptyFilesSignaturesAndWindowsLineEnds) {
