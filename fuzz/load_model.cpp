@@ -77,10 +77,7 @@ std::vector<SceneModel> ModelScenes(MemoryConfig& config, const std::vector<std:
 bool IsAllScene(const std::string& name) { return hostkit::model::IsAllScene(name); }
 
 bool ListsName(const std::vector<std::string>& names, const std::string& name) {
-    for (const std::string& listed : names) {
-        if (hostkit::model::SameLayerName(listed, name)) return true;
-    }
-    return false;
+    return hostkit::model::ListsLayerName(names, name);
 }
 
 std::string Joined(const std::vector<std::string>& names) {

@@ -1,12 +1,11 @@
 #include "hostkit/model/monitor_reading.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 #include "hostkit/ini/config_values.h"
 #include "hostkit/ini/ini_file.h"
 #include "hostkit/ini/ini_store.h"
+#include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
 
 namespace hostkit::model {
@@ -14,13 +13,6 @@ namespace hostkit::model {
 namespace {
 
 const size_t kLayerKeyPrefixLength = sizeof VORN_LAYER_KEY_PREFIX - 1;
-
-bool ListsLayer(const std::vector<std::string>& names, const std::string& layer) {
-    for (const std::string& name : names) {
-        if (lstrcmpiA(name.c_str(), layer.c_str()) == 0) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -94,7 +86,7 @@ std::vector<std::string> SceneNames(const std::string& value, bool firstAndAll,
     if (!firstAndAll) return names;
     for (const std::string& layer : layers) {
         if (names.size() >= kMonitorMaxSceneNames) break;
-        if (!ListsLayer(names, layer)) names.push_back(layer);
+        if (!ListsLayerName(names, layer)) names.push_back(layer);
     }
     return names;
 }

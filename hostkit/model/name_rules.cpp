@@ -72,6 +72,13 @@ bool SameLayerName(const std::string& first, const std::string& second) {
     return lstrcmpiA(first.c_str(), second.c_str()) == 0;
 }
 
+bool ListsLayerName(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& listed : names) {
+        if (SameLayerName(listed, name)) return true;
+    }
+    return false;
+}
+
 int LayerNameClasses::Of(const char* text, size_t length) {
     const uint32_t hash = BytesHash(text, length);
     if (!byText_.empty()) {

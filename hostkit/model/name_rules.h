@@ -25,6 +25,8 @@ const int kMaxSceneNames = VORN_MAX_SCENE_LAYERS;
 
 bool SameLayerName(const std::string& first, const std::string& second);
 bool SameSceneName(const std::string& first, const std::string& second);
+// Whether `names` holds `name`, compared as SameLayerName compares.
+bool ListsLayerName(const std::vector<std::string>& names, const std::string& name);
 
 // Numbers layer names so that two names get the same number exactly when SameLayerName finds
 // them equal, each distinct text in constant time on average: by the locale's sort keys, which

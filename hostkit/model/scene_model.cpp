@@ -44,7 +44,7 @@ public:
             List(number);
         });
         // Load gives a first scene "All" every layer, up to the names a scene holds.
-        if (scenes_.empty() && SameSceneName(scene.name, VORN_SCENE_ALL)) {
+        if (scenes_.empty() && IsAllScene(scene.name)) {
             for (int32_t layer = 0; layer < monitor_.GetLayerCount() && count < kMaxSceneNames; ++layer, ++count) {
                 if (lists_ == NameLists::kKeep) scene.names.push_back(monitor_.GetLayerName(layer));
                 List(layerClasses_[static_cast<size_t>(layer)]);
@@ -113,10 +113,7 @@ bool ReadFileScenes(const hostkit::ini::IniFile& file, int fileIndex, SceneReade
 }  // namespace
 
 bool SceneLists(const SceneEntry& scene, const std::string& layerName) {
-    for (const std::string& name : scene.names) {
-        if (SameLayerName(name, layerName)) return true;
-    }
-    return false;
+    return ListsLayerName(scene.names, layerName);
 }
 
 bool ReadSceneModel(hostkit::ini::IniStore& store, IMonitorObject& monitor, NameLists lists,
