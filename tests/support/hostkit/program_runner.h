@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/ini/text_lines.h"
+#include "tests/support/hostkit/text_lines.h"
 
 struct ProgramResult {
     int exitCode = -1;
@@ -18,9 +18,6 @@ struct ProgramResult {
 std::string VornhostPath();
 // The folder of the shipped example in the build tree (share/vorn/examples beside bin/).
 std::string ExampleFolder();
-
-// The lines of what a program printed, without their line ends (LF or CRLF).
-using hostkit::ini::TextLines;
 
 // Runs the program at `path` with the arguments (each passed as one argument; none may hold a
 // double quote), its output going to files in `scratchFolder`.

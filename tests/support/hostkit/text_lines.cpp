@@ -1,6 +1,4 @@
-#include "hostkit/ini/text_lines.h"
-
-namespace hostkit::ini {
+#include "tests/support/hostkit/text_lines.h"
 
 std::vector<std::string> TextLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -15,5 +13,3 @@ std::vector<std::string> TextLines(const std::string& text) {
     }
     return lines;
 }
-
-}  // namespace hostkit::ini
