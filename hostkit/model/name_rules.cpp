@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "hostkit/ini/config_values.h"
+#include "hostkit/model/monitor_reading.h"
 #include "vorn/vocabulary.h"
 
 namespace hostkit::model {
@@ -169,7 +170,7 @@ std::string WithoutDoubleQuotes(const std::string& name) {
 }
 
 std::string ProblemWithTitleOrTable(const std::string& what, const std::string& text) {
-    return CommonProblem(what, text, kMaxTextLength);
+    return CommonProblem(what, text, kMonitorTextLimit);
 }
 
 // A layer name is one item of a comma-separated list, in a layer key and in every scene that
@@ -194,7 +195,7 @@ std::string ProblemWithLayerName(const std::string& name) {
 // A scene name is a key of [scenes].
 std::string ProblemWithSceneName(const std::string& name) {
     if (name.empty()) return "a scene name cannot be empty";
-    std::string problem = CommonProblem("scene name", name, kMaxTextLength);
+    std::string problem = CommonProblem("scene name", name, kMonitorTextLimit);
     if (!problem.empty()) return problem;
     if (name.find(kKeySeparator) != std::string::npos) return "scene name '" + name + "' holds '='";
     if (name[0] == '[' || name[0] == ';' || name[0] == '#') {

@@ -15,13 +15,9 @@
 
 namespace hostkit::model {
 
-// The longest title, table name or scene name the monitor holds (its fields are 256 bytes).
-const size_t kMaxTextLength = VORN_MAX_TEXT_LENGTH;
-// The longest layer name a scene holds whole (its name blocks are 64 bytes).
+// The longest layer name a scene holds whole (its name blocks are 64 bytes). The other limits
+// are monitor_reading.h's.
 const size_t kMaxLayerNameLength = VORN_MAX_SCENE_LAYER_NAME_LENGTH;
-// How many layers a monitor holds, and how many names one scene lists.
-const int kMaxLayers = VORN_MAX_LAYERS;
-const int kMaxSceneNames = VORN_MAX_SCENE_LAYERS;
 
 bool SameLayerName(const std::string& first, const std::string& second);
 bool SameSceneName(const std::string& first, const std::string& second);

@@ -29,10 +29,10 @@ public:
     // Reads the scene, with the names of `list` (none when empty), and checks it against the
     // monitor's scene of the same index. False once a scene disagrees.
     bool Add(SceneEntry scene, std::string_view list) {
-        int count = 0;
+        size_t count = 0;
         const char* text = list.data();
         hostkit::ini::ForEachListItem(list, [&](size_t start, size_t length) {
-            if (count >= kMaxSceneNames) return;
+            if (count >= kMonitorMaxSceneNames) return;
             ++count;
             if (length > kMaxLayerNameLength) {
                 ++scene.cutNames;
@@ -45,7 +45,8 @@ public:
         });
         // Load gives a first scene "All" every layer, up to the names a scene holds.
         if (scenes_.empty() && IsAllScene(scene.name)) {
-            for (int32_t layer = 0; layer < monitor_.GetLayerCount() && count < kMaxSceneNames; ++layer, ++count) {
+            for (int32_t layer = 0; layer < monitor_.GetLayerCount() && count < kMonitorMaxSceneNames;
+                 ++layer, ++count) {
                 if (lists_ == NameLists::kKeep) scene.names.push_back(monitor_.GetLayerName(layer));
                 List(layerClasses_[static_cast<size_t>(layer)]);
             }

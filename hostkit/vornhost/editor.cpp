@@ -119,15 +119,15 @@ bool Editor::SetTable(const std::string& table) {
 bool Editor::AddLayer(const std::string& name) {
     if (!CheckLayerName(name)) return false;
     if (HasLayerNamed(name, -1)) return Fail("a layer named " + Quoted(name) + " exists");
-    if (monitor_.GetLayerCount() >= hostkit::model::kMaxLayers) {
-        return Fail("the monitor holds at most " + std::to_string(hostkit::model::kMaxLayers) + " layers");
+    if (static_cast<size_t>(monitor_.GetLayerCount()) >= hostkit::model::kMonitorMaxLayers) {
+        return Fail("the monitor holds at most " + std::to_string(hostkit::model::kMonitorMaxLayers) + " layers");
     }
     // The plug-in also lists a new layer in a first scene named "All".
     hostkit::model::SceneEntry& first = scenes_.front();
     const bool intoFirst = hostkit::model::IsAllScene(first.name);
-    if (intoFirst && static_cast<int>(first.names.size()) >= hostkit::model::kMaxSceneNames) {
-        return Fail("scene " + Quoted(first.name) + " already lists " + std::to_string(hostkit::model::kMaxSceneNames) +
-                    " names");
+    if (intoFirst && first.names.size() >= hostkit::model::kMonitorMaxSceneNames) {
+        return Fail("scene " + Quoted(first.name) + " already lists " +
+                    std::to_string(hostkit::model::kMonitorMaxSceneNames) + " names");
     }
     if (intoFirst && !CheckEditable(0)) return false;
     if (monitor_.FindOrAddLayer(name.c_str()) < 0) return Fail("the plug-in refused the layer " + Quoted(name));
@@ -233,9 +233,9 @@ bool Editor::AddSceneLayer(const EditAction& action) {
     const std::string name = monitor_.GetLayerName(layer);
     if (hostkit::model::SceneLists(entry, name))
         return Fail("scene " + Quoted(entry.name) + " already lists " + Quoted(name));
-    if (static_cast<int>(entry.names.size()) >= hostkit::model::kMaxSceneNames) {
-        return Fail("scene " + Quoted(entry.name) + " already lists " + std::to_string(hostkit::model::kMaxSceneNames) +
-                    " names");
+    if (entry.names.size() >= hostkit::model::kMonitorMaxSceneNames) {
+        return Fail("scene " + Quoted(entry.name) + " already lists " +
+                    std::to_string(hostkit::model::kMonitorMaxSceneNames) + " names");
     }
     if (name.size() > hostkit::model::kMaxLayerNameLength) {
         return Fail("layer name " + Quoted(name) + " is longer than the " +

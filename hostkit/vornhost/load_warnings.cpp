@@ -1,6 +1,7 @@
 #include "hostkit/vornhost/load_warnings.h"
 
 #include "hostkit/ini/config_values.h"
+#include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/name_rules.h"
 #include "hostkit/session/raster_image.h"
 #include "vorn/vocabulary.h"
@@ -49,10 +50,10 @@ void CheckLayers(hostkit::ini::IniStore& store, WarningList* warnings) {
     }
     std::string text;
     for (const char* key : {VORN_KEY_TITLE, VORN_KEY_TABLE}) {
-        if (store.Lookup(VORN_SECTION_MONITOR, key, &text) && text.size() > hostkit::model::kMaxTextLength) {
+        if (store.Lookup(VORN_SECTION_MONITOR, key, &text) && text.size() > hostkit::model::kMonitorTextLimit) {
             warnings->Add(std::string("[monitor] ") + key + " is " + std::to_string(text.size()) +
                           " characters long; the monitor keeps the first " +
-                          std::to_string(hostkit::model::kMaxTextLength));
+                          std::to_string(hostkit::model::kMonitorTextLimit));
         }
     }
 }
