@@ -128,7 +128,7 @@ bool IniEditor::Set(const std::string& section, const std::string& key, const st
     for (size_t s : sections) {
         for (IniEntry& entry : layout_.sections[s].entries) {
             if (IniName(entry.key) != IniName(key)) continue;
-            if (file_.KeyOccurrences(section, key) > 1) return RefuseRepeated(section, entry, "changes");
+            if (!MayLose(section, entry, "changes")) return false;
             entry.SetLineEndingWith(IniLineWithValue(entry, value), value);
             return true;
         }

@@ -43,12 +43,17 @@ public:
             if (lists_ == NameLists::kKeep) scene.names.emplace_back(text + start, length);
             List(number);
         });
-        // Load gives a first scene "All" every layer, up to the names a scene holds.
+        // Load gives a first scene "All" every layer, up to the names a scene holds; a configured
+        // one only the layers it does not list yet, so that loading what a save wrote gives it
+        // back unchanged (the default scene gets every layer, a repeated name as often as it comes).
         if (scenes_.empty() && IsAllScene(scene.name)) {
-            for (int32_t layer = 0; layer < monitor_.GetLayerCount() && count < kMonitorMaxSceneNames;
-                 ++layer, ++count) {
+            const bool configured = scene.file != kNoFile;
+            for (int32_t layer = 0; layer < monitor_.GetLayerCount() && count < kMonitorMaxSceneNames; ++layer) {
+                const int number = layerClasses_[static_cast<size_t>(layer)];
+                if (configured && IsSet(listedClasses_, number)) continue;
                 if (lists_ == NameLists::kKeep) scene.names.push_back(monitor_.GetLayerName(layer));
-                List(layerClasses_[static_cast<size_t>(layer)]);
+                List(number);
+                ++count;
             }
         }
         const bool agrees = Agrees(scene.name);

@@ -58,7 +58,8 @@ bool IniWriter::PendingText(std::string* text, std::string* error) const {
         const bool monitorSection = ini::IniName(section.name) == VORN_SECTION_MONITOR;
         if (!editor.SetAll(section.name, monitorSection ? monitor : section.values)) return false;
     }
-    return editor.Text(text);
+    if (!editor.Text(text)) return false;
+    return check_ == nullptr || check_->Check(store_.File(0), *text, error);
 }
 
 void IniWriter::Write(const std::string& section, const std::string& key, const std::string& value) {
@@ -121,6 +122,10 @@ bool IniWriter::Save(std::string* error) {
     if (!PendingText(&text, error)) return false;
     ini::IniFile& source = store_.File(0);
     const std::string target = ini::FileBehindLinks(destination_);
+    if (text == source.Text() && ini::IsSameFile(target, source.Path())) {
+        writes_.clear();
+        return true;
+    }
     std::error_code ignored;
     if (fs::exists(target, ignored) && ini::IsReadOnlyFile(target)) {
         *error = "cannot save '" + destination_ + "': the file is read-only";
@@ -139,6 +144,7 @@ bool IniWriter::Save(std::string* error) {
         }
     }
     if (!ini::ReplaceFileAtomically(target, text, error)) return false;
+    wrote_ = true;
     if (intoSource) {
         std::string problem;
         source.Parse(text, source.Path(), &problem);
@@ -151,6 +157,7 @@ VBOOL VORN_CALL IniWriter::Flush() {
     flushed_ = true;
     try {
         error_.clear();
+        wrote_ = false;
         return Save(&error_) ? 1 : 0;
     } catch (...) {
         error_ = "out of memory while saving '" + destination_ + "'";

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "hostkit/ini/ini_store.h"
+#include "hostkit/objects/save_check.h"
 
 namespace hostkit::objects {
 
@@ -38,14 +39,19 @@ public:
     const std::string& Destination() const { return destination_; }
     // Why the last Flush failed; empty after a successful one.
     const std::string& Error() const { return error_; }
-    // Whether Flush was called at all.
+    // Whether Flush was called at all, and whether the last successful one wrote a file: a save
+    // into the first file that would write the bytes it holds writes nothing.
     bool Flushed() const { return flushed_; }
+    bool Wrote() const { return wrote_; }
+    // The check the composed text must pass before it counts as the text a save writes (none by
+    // default); it must outlive the writer's use.
+    void SetCheck(const SaveCheck* check) { check_ = check; }
 
     // The first file's text as it was read: the "before" of a diff.
     const std::string& OriginalText() const;
     // The text a Flush would write now, without writing anything: the "after" of a diff. False,
     // with the reason in /*out*/ *error, when Flush would refuse the save for its contents (the
-    // checks of the file on disk, such as the lock, are made by Flush only).
+    // checks of the file on disk, such as the lock, are made by Flush only) or the check refuses it.
     bool PendingText(std::string* text, std::string* error) const;
 
     VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
@@ -70,6 +76,8 @@ private:
     std::string destination_;
     std::string error_;
     bool flushed_ = false;
+    bool wrote_ = false;
+    const SaveCheck* check_ = nullptr;
     std::vector<SectionWrites> writes_;
 };
 

@@ -99,4 +99,25 @@ bool MonitorSession::Region(RegionSummary* summary) {
     return true;
 }
 
+bool MonitorSession::LoadFresh(hostkit::ini::IniStore& store, hostkit::model::MonitorState* state,
+                               std::vector<hostkit::model::SceneEntry>* scenes, std::string* error) {
+    hostkit::objects::HostOwner owner(store);
+    hostkit::objects::RecordingCanvas canvas;
+    hostkit::objects::HostHandler handler;
+    IMonitorObject* monitor = plugin_.CreateMonitor();
+    if (monitor == nullptr) {
+        *error = "the plug-in made no second monitor to read it back";
+        return false;
+    }
+    monitor->SetOwner(&owner);
+    monitor->SetCanvas(&canvas);
+    monitor->SetHandler(&handler);
+    monitor->Load(0);
+    *state = hostkit::model::ReadMonitorState(*monitor);
+    const bool agrees =
+        hostkit::model::ReadSceneModel(store, *monitor, hostkit::model::NameLists::kKeep, scenes, error);
+    plugin_.DestroyMonitor(monitor);
+    return agrees;
+}
+
 }  // namespace hostkit::session

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "hostkit/ini/ini_store.h"
+#include "hostkit/model/save_check.h"
+#include "hostkit/model/scene_model.h"
 #include "hostkit/objects/controller_link.h"
 #include "hostkit/objects/host_handler.h"
 #include "hostkit/objects/host_owner.h"
@@ -55,6 +57,11 @@ public:
     std::vector<std::string> InputPaths();
     // The monitor's region as rectangles, false when it has none.
     bool Region(RegionSummary* summary);
+    // Loads a second monitor of the same plug-in from `store` (without its graphics) and reads
+    // /*out*/ *state and the scene model /*out*/ *scenes from it; false, with a message, when the
+    // plug-in makes none or its scenes disagree with the model.
+    bool LoadFresh(hostkit::ini::IniStore& store, hostkit::model::MonitorState* state,
+                   std::vector<hostkit::model::SceneEntry>* scenes, std::string* error);
 
 private:
     hostkit::ini::IniStore store_;

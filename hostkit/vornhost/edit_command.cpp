@@ -1,6 +1,7 @@
 #include <stdio.h>
 
 #include "hostkit/objects/held_writer.h"
+#include "hostkit/session/save_verifier.h"
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/editor.h"
@@ -11,12 +12,16 @@ namespace {
 
 struct SaveResult {
     std::string savedTo;
+    // Whether the save wrote the file: one that would get the bytes it holds is left alone.
+    bool written = false;
     std::string diff;
 };
 
-// Lets the monitor write its section through a writer that holds the Flush, makes the diff of the
-// first file as it was read and the text a save writes, and, when asked, saves.
-bool WriteSection(hostkit::session::MonitorSession& session, const EditOptions& options, SaveResult* result,
+// Lets the monitor write its section through a writer that holds the Flush and checks the text it
+// composes, says what the save changes that no edit asked for, makes the diff of the first file
+// as it was read and the text a save writes, and, when asked, saves.
+bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::objects::SaveCheck& check,
+                  const std::vector<hostkit::model::SceneEntry>& scenes, const EditOptions& options, SaveResult* result,
                   std::string* error) {
     const bool saving = options.save || !options.saveAs.empty();
     if (!saving && !options.diff) return true;
@@ -24,23 +29,29 @@ bool WriteSection(hostkit::session::MonitorSession& session, const EditOptions& 
         return false;
     }
     hostkit::objects::IniWriter writer(session.Store(), options.saveAs);
+    writer.SetCheck(&check);
     hostkit::objects::HeldWriter held(writer);
     session.Monitor().Save(&held);
     if (!held.FlushAsked()) {
         *error = "the plug-in did not flush its changes; nothing was saved";
         return false;
     }
-    if (options.diff) {
-        std::string after;
-        if (!writer.PendingText(&after, error)) return false;
-        result->diff = UnifiedDiff(session.Store().File(0).Path(), writer.Destination(), writer.OriginalText(), after);
+    std::string after;
+    if (!writer.PendingText(&after, error)) return false;
+    hostkit::ini::IniFile saved;
+    if (saved.Parse(after, writer.Destination(), error)) {
+        for (const std::string& change : hostkit::model::ForcedChanges(session.Store(), saved, scenes))
+            fprintf(stderr, "vornhost: warning: %s\n", change.c_str());
     }
+    if (options.diff)
+        result->diff = UnifiedDiff(session.Store().File(0).Path(), writer.Destination(), writer.OriginalText(), after);
     if (!saving) return true;
     if (!writer.Flush()) {
         *error = writer.Error();
         return false;
     }
     result->savedTo = writer.Destination();
+    result->written = writer.Wrote();
     return true;
 }
 
@@ -48,13 +59,17 @@ void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines,
     if (!json) {
         PrintChangeLines(lines);
         fputs(result.diff.c_str(), stdout);
-        if (!result.savedTo.empty()) printf("Saved %s\n", result.savedTo.c_str());
+        if (!result.savedTo.empty()) {
+            printf(result.written ? "Saved %s\n" : "Unchanged %s: it holds what the save would write\n",
+                   result.savedTo.c_str());
+        }
         return;
     }
     Json object = Json::object();
     AddChangeLinesJson(monitor, lines, &object);
     object["diff"] = JsonText(result.diff);
     object["saved"] = result.savedTo.empty() ? Json(nullptr) : JsonText(result.savedTo);
+    object["written"] = result.written;
     fputs(JsonDocument(object).c_str(), stdout);
 }
 
@@ -62,6 +77,7 @@ void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines,
 
 bool EditCommand(hostkit::session::MonitorSession& session, const std::vector<hostkit::model::SceneEntry>& scenes,
                  const EditOptions& options, std::string* error) {
+    hostkit::session::SaveVerifier verifier(session, scenes);
     Editor editor(session.Monitor(), scenes, session.ConfigPaths());
     for (const EditAction& action : options.actions) {
         if (!editor.Apply(action, error)) return false;
@@ -69,8 +85,9 @@ bool EditCommand(hostkit::session::MonitorSession& session, const std::vector<ho
     if (editor.TableChanged()) session.Monitor().ReloadGraphics();
     if (!session.CheckTableImage(error)) return false;
     const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
+    verifier.SetIntendedScenes(editor.Scenes());
     SaveResult result;
-    if (!WriteSection(session, options, &result, error)) return false;
+    if (!WriteSection(session, verifier, editor.Scenes(), options, &result, error)) return false;
     PrintResult(session.Monitor(), lines, result, options.json);
     return true;
 }

@@ -17,6 +17,8 @@ public:
     // Applies one edit; false, with the reason in *error, and nothing changed when it is refused.
     bool Apply(const EditAction& action, std::string* error);
     bool TableChanged() const { return tableChanged_; }
+    // The scenes with the names each lists, as the edits left them.
+    const std::vector<hostkit::model::SceneEntry>& Scenes() const { return scenes_; }
 
 private:
     bool Fail(const std::string& message);

@@ -33,14 +33,15 @@ std::vector<Scene> ScenesOf(const Json& shown) {
 
 class VornhostEditTest : public VornhostTest {
 protected:
-    // Runs `edit` with the changes and --save on the first file of the example, which must work.
-    void SaveEdit(const std::vector<std::string>& changes) {
+    // Runs `edit` with the changes and --save on the first file of the example, which must work
+    // and print `warnings` (the changes the save makes unasked) and nothing else on stderr.
+    void SaveEdit(const std::vector<std::string>& changes, const std::string& warnings = std::string()) {
         std::vector<std::string> arguments = {"edit"};
         arguments.insert(arguments.end(), changes.begin(), changes.end());
         arguments.push_back("--save");
         ProgramResult edited = Run(WithFirstConfig(arguments));
         ASSERT_EQ(edited.exitCode, 0) << edited.err;
-        EXPECT_EQ(edited.err, "");
+        EXPECT_EQ(edited.err, warnings);
     }
     Json Reloaded() { return ShowJson(WithFirstConfig({})); }
     void ExpectRefused(const std::vector<std::string>& changes, const std::string& message) {
@@ -78,7 +79,9 @@ TEST_F(VornhostEditTest, RenameLayerKeepsEachScenesOrder) {
 }
 
 TEST_F(VornhostEditTest, RemoveLayerShiftsTheLaterLayersAndLeavesEveryScene) {
-    SaveEdit({"--remove-layer", "Signals"});
+    SaveEdit({"--remove-layer", "Signals"}, std::string(kWarningPrefix) +
+                                                "the layers of 'layer1' (line 14) and of the keys after it are "
+                                                "written one layer per key\n");
     const Json shown = Reloaded();
     EXPECT_EQ(Strings(shown.at("layers")), (Names{"Track", "\"Platforms,North\"", "Platforms South", "Labels"}));
     const std::vector<Scene> expected = {

@@ -86,20 +86,32 @@ protected:
     TempFolder folder;
 };
 
+// A save that would write the bytes the file holds writes nothing: the file is not replaced (its
+// identity stays), and vornhost says it is unchanged.
 TEST_F(VornhostSaveTest, ASaveWithNoChangeLeavesTheExampleIdentical) {
     const auto before = ExampleFiles();
-    ProgramResult saved = Run({"edit", "--save"});
-    ASSERT_EQ(saved.exitCode, 0) << saved.err;
-    EXPECT_EQ(saved.err, "");
-    EXPECT_NE(saved.out.find("Saved " + Config("monitor.ini")), std::string::npos) << saved.out;
-    EXPECT_EQ(ExampleFiles(), before);
+    const fs::file_time_type written = fs::last_write_time(Config("monitor.ini"));
+    for (const std::vector<std::string>& edit : std::vector<std::vector<std::string>>{
+             {"edit", "--save"},
+             {"edit", "--title", "Other", "--title", "%casname% Control Room", "--save"},
+             {"edit", "--add-layer", "X", "--remove-layer", "X", "--save"},
+             {"edit", "--add-scene", "Y", "--remove-scene", "Y", "--save"}}) {
+        ProgramResult saved = Run(edit);
+        ASSERT_EQ(saved.exitCode, 0) << saved.err;
+        EXPECT_EQ(saved.err, "");
+        EXPECT_NE(saved.out.find("Unchanged " + Config("monitor.ini")), std::string::npos) << saved.out;
+        EXPECT_EQ(ExampleFiles(), before) << edit[1];
+        EXPECT_EQ(fs::last_write_time(Config("monitor.ini")), written) << edit[1];
+    }
 }
 
 TEST_F(VornhostSaveTest, TwoConfigFilesSavedThreeTimesListEachSceneOnceInTheSameOrder) {
     const std::string second = ReadTextFile(Config("more_scenes.ini"));
     ProgramResult first = Run({"edit", "--add-scene", "Late", "--add-scene-layer", "Late=Track", "--save"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.err, "");
+    // The new scene goes into the first file, and so comes before the second file's: said before saving.
+    EXPECT_EQ(first.err, std::string(kWarningPrefix) + "scene 'Late' is saved into '" + Config("monitor.ini") +
+                             "', so the next load lists it before the scenes of the later files\n");
     const std::vector<std::string> expected = {"Day", "Night", "Maintenance", "Late", "Evening", "Inspection"};
     EXPECT_EQ(SceneNames(), expected);
     const std::string afterFirst = ReadTextFile(Config("monitor.ini"));
@@ -142,15 +154,19 @@ TEST_F(VornhostSaveTest, OfSixSavesAtOnceEveryOneThatSucceedsIsInTheFile) {
         const ProgramResult& result = results[static_cast<size_t>(i)];
         const std::string scene = "Parallel" + std::to_string(i);
         const bool inFile = std::find(listed.begin(), listed.end(), scene) != listed.end();
+        const std::string moved = std::string(kWarningPrefix) + "scene '" + scene + "' is saved into '" +
+                                  Config("monitor.ini") +
+                                  "', so the next load lists it before the scenes of the later files\n";
         if (result.exitCode == 0) {
             ++succeeded;
-            EXPECT_EQ(result.err, "") << scene;
+            EXPECT_EQ(result.err, moved) << scene;
             EXPECT_TRUE(inFile) << scene << " reported success but is not in the file";
             continue;
         }
         EXPECT_EQ(result.exitCode, 1) << scene << ": " << result.err;
         EXPECT_FALSE(inFile) << scene << " failed but is in the file";
-        const std::vector<std::string> lines = TextLines(result.err);
+        ASSERT_EQ(result.err.compare(0, moved.size(), moved), 0) << result.err;
+        const std::vector<std::string> lines = TextLines(result.err.substr(moved.size()));
         ASSERT_EQ(lines.size(), 1u) << result.err;
         const bool locked =
             lines[0].find("monitor.ini.lock' exists: another save of it is running") != std::string::npos;

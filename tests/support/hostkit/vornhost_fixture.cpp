@@ -57,10 +57,12 @@ void VornhostTest::ExpectFailure(const std::vector<std::string>& arguments, cons
     ProgramResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
+    // Warnings about the files or the save may come before the one error line.
     const std::vector<std::string> lines = TextLines(result.err);
-    ASSERT_EQ(lines.size(), 1u) << result.err;
-    EXPECT_EQ(lines.at(0).rfind(kErrorPrefix, 0), 0u) << lines.at(0);
-    EXPECT_NE(lines.at(0).find(message), std::string::npos) << lines.at(0);
+    ASSERT_FALSE(lines.empty());
+    for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(kWarningPrefix, 0), 0u) << lines[i];
+    EXPECT_EQ(lines.back().rfind(kErrorPrefix, 0), 0u) << lines.back();
+    EXPECT_NE(lines.back().find(message), std::string::npos) << lines.back();
     EXPECT_EQ(ExampleFiles(), before);
 }
 

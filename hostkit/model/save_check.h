@@ -1,0 +1,63 @@
+// What a save must prove before it replaces a file: the state the edit intended, the state a
+// fresh load of the saved text gives, and which keys of the file the edit meant to change. The
+// state is what a host sees of a monitor through its interface; the scenes' whole name lists,
+// which the interface does not show, come from the scene model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostkit/ini/ini_store.h"
+#include "hostkit/ini/untouched_lines.h"
+#include "hostkit/model/scene_model.h"
+#include "vorn/monitor_object.h"
+
+namespace hostkit::model {
+
+struct SceneState {
+    std::string name;
+    // One entry per layer of the monitor: whether the scene has it.
+    std::vector<bool> layers;
+};
+
+struct MonitorState {
+    std::string title;
+    std::string table;
+    std::vector<std::string> layers;
+    std::vector<SceneState> scenes;
+};
+
+MonitorState ReadMonitorState(IMonitorObject& monitor);
+
+// The first way in which `read` differs from `intended`, as words ("layer 2 reads 'X' instead of
+// 'Y'"), or empty when they are the same.
+std::string StateDifference(const MonitorState& intended, const MonitorState& read);
+
+// The first way in which the model's reading of the scenes differs from the intended scenes
+// (names and lists), or empty.
+std::string ScenesDifference(const std::vector<SceneEntry>& intended, const std::vector<SceneEntry>& read);
+
+// The first way in which the model's reading of the title and the layers of `store` differs from
+// `intended`, or empty.
+std::string ReadingDifference(const ini::IniStore& store, const MonitorState& intended);
+
+// The order in which the next load lists the scenes after a save: a save writes the first file
+// only, so the scenes it holds or adds come before those of the later files. Indexes into `scenes`.
+std::vector<size_t> SavedSceneOrder(const std::vector<SceneEntry>& scenes);
+// What the next load from `saved` must read of the edited `state` and `scenes`: the scenes in
+// SavedSceneOrder, and the title with "%casname%" replaced by the company name, as a load reads it.
+void ExpectLoadFrom(const ini::IniStore& saved, MonitorState* state, std::vector<SceneEntry>* scenes);
+
+// What a save changes that no edit asked for, because of how the monitor reads its files, one text
+// each: scenes that come before the later files' ones, the default scene written out, layer keys
+// split into one layer per key. `before` is the store read, `after` the first file's new text.
+std::vector<std::string> ForcedChanges(const ini::IniStore& before, const ini::IniFile& after,
+                                       const std::vector<SceneEntry>& intended);
+
+// The keys of the first file that an edit from `before` to `after` means to change: the title,
+// the table and the layer keys when those changed, a scene's key when the scene is new, gone, or
+// lists other names. Nothing else.
+ini::ChangedKey IntendedChanges(const MonitorState& before, const std::vector<SceneEntry>& beforeScenes,
+                                const MonitorState& after, const std::vector<SceneEntry>& afterScenes);
+
+}  // namespace hostkit::model
