@@ -17,14 +17,17 @@ namespace fs = std::filesystem;
 const int kTemporaryNameAttempts = 16;
 const char kLockSuffix[] = ".lock";
 
-// A fresh temporary file beside `target`, written and flushed; empty when none could be made.
+// A fresh temporary file beside `target`, with the identity of the file it replaces, written and
+// flushed; empty when none could be made.
 std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, std::string* error) {
+    std::string kind;
+    const std::string model = KindOfFile(target, &kind) == FileKind::kRegular ? target : std::string();
     static std::mt19937 random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string candidate = target + ".tmp" + std::to_string(random() % 1000000u);
         std::error_code ignored;
         if (fs::exists(candidate, ignored)) continue;
-        if (WriteNewFileDurably(candidate, contents, error)) return candidate;
+        if (WriteNewFileDurably(candidate, contents, model, error)) return candidate;
         if (fs::exists(candidate, ignored)) continue;
         return std::string();
     }
@@ -47,8 +50,6 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& contents,
         *error = "cannot save '" + path + "': " + failure;
         return false;
     }
-    std::error_code status;
-    if (fs::is_regular_file(target, status)) CopyPermissions(target, temporary);
     if (!ReplaceDurably(temporary, target, &failure)) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

@@ -32,12 +32,22 @@ bool IsSameFile(const std::string& first, const std::string& second);
 // itself: a second look could find the file gone already).
 bool CreateNewFile(const std::string& path, bool* existed, std::string* error);
 
-// Creates `path` as a new file (failing when it exists), writes `contents` and flushes them to
-// the disk before closing. A file that this fails to write is removed.
-bool WriteNewFileDurably(const std::string& path, const std::string& contents, std::string* error);
+// What a path names, links followed: nothing, a regular file, or something else, which
+// /*out*/ *kind then names ("a folder", "a FIFO", "a character device", "a socket"...).
+enum class FileKind { kMissing, kRegular, kOther };
+FileKind KindOfFile(const std::string& path, std::string* kind);
 
-// Gives `path` the permissions of `model` (natively; nothing to do on Windows).
-void CopyPermissions(const std::string& model, const std::string& path);
+// How many names (hard links) the existing file has; 0 when that cannot be told.
+unsigned LinkCount(const std::string& path);
+
+// Creates `path` as a new file (failing when it exists), writes `contents` and flushes them to
+// the disk before closing. When `model` names a file, the new one has its permissions, owner and
+// group before any byte is written (natively: it is created with mode 0600, never wider than the
+// model's, then given the model's), and the write fails when the owner or group cannot be kept
+// (only root may give a file to another user). On Windows a new file takes its folder's
+// permissions. A file that this fails to write is removed.
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, const std::string& model,
+                         std::string* error);
 
 // Renames `from` over `to` (replacing it) and makes the rename itself durable: the folder is
 // flushed natively, the move is written through on Windows. On Windows a replace that another

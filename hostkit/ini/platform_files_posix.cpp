@@ -100,10 +100,67 @@ bool CreateNewFile(const std::string& path, bool* existed, std::string* error) {
     return true;
 }
 
-bool WriteNewFileDurably(const std::string& path, const std::string& contents, std::string* error) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+FileKind KindOfFile(const std::string& path, std::string* kind) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return FileKind::kMissing;
+    if (S_ISREG(status.st_mode)) return FileKind::kRegular;
+    if (S_ISDIR(status.st_mode)) {
+        *kind = "a folder";
+    } else if (S_ISFIFO(status.st_mode)) {
+        *kind = "a FIFO";
+    } else if (S_ISCHR(status.st_mode)) {
+        *kind = "a character device";
+    } else if (S_ISBLK(status.st_mode)) {
+        *kind = "a block device";
+    } else if (S_ISSOCK(status.st_mode)) {
+        *kind = "a socket";
+    } else {
+        *kind = "not a regular file";
+    }
+    return FileKind::kOther;
+}
+
+unsigned LinkCount(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? static_cast<unsigned>(status.st_nlink) : 0u;
+}
+
+namespace {
+
+// Gives the open new file the owner, group and permissions of `model`; false, with the reason,
+// when the owner or group cannot be kept. The mode comes last: a change of owner clears the
+// set-user and set-group bits.
+bool TakeIdentity(int descriptor, const std::string& model, std::string* error) {
+    struct stat wanted;
+    struct stat now;
+    if (stat(model.c_str(), &wanted) != 0 || fstat(descriptor, &now) != 0) return true;
+    if ((wanted.st_uid != now.st_uid || wanted.st_gid != now.st_gid) &&
+        fchown(descriptor, wanted.st_uid, wanted.st_gid) != 0) {
+        *error = "cannot keep the owner and group of '" + model + "' (user " + std::to_string(wanted.st_uid) +
+                 ", group " + std::to_string(wanted.st_gid) + ") on its new text: " + strerror(errno) +
+                 " (save it as its owner, or as root)";
+        return false;
+    }
+    if (fchmod(descriptor, wanted.st_mode & 07777) != 0) {
+        *error = FileOperationFailed("give the permissions of '" + model + "' to", model, strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, const std::string& model,
+                         std::string* error) {
+    const mode_t initial = model.empty() ? 0666 : 0600;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, initial);
     if (descriptor < 0) {
         *error = FileOperationFailed("create", path, strerror(errno));
+        return false;
+    }
+    if (!model.empty() && !TakeIdentity(descriptor, model, error)) {
+        close(descriptor);
+        unlink(path.c_str());
         return false;
     }
     bool written = WriteAll(descriptor, contents) && fsync(descriptor) == 0;
@@ -117,11 +174,6 @@ bool WriteNewFileDurably(const std::string& path, const std::string& contents, s
         unlink(path.c_str());
     }
     return written;
-}
-
-void CopyPermissions(const std::string& model, const std::string& path) {
-    struct stat status;
-    if (stat(model.c_str(), &status) == 0) chmod(path.c_str(), status.st_mode & 07777);
 }
 
 bool ReplaceDurably(const std::string& from, const std::string& to, std::string* error) {

@@ -104,7 +104,36 @@ bool CreateNewFile(const std::string& path, bool* existed, std::string* error) {
     return true;
 }
 
-bool WriteNewFileDurably(const std::string& path, const std::string& contents, std::string* error) {
+FileKind KindOfFile(const std::string& path, std::string* kind) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD reason = GetLastError();
+        if (reason == ERROR_FILE_NOT_FOUND || reason == ERROR_PATH_NOT_FOUND) return FileKind::kMissing;
+    } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        *kind = "a folder";
+        return FileKind::kOther;
+    }
+    // A device name (NUL, CON, COM1) or a pipe opens as something other than a disk file.
+    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return attributes == INVALID_FILE_ATTRIBUTES ? FileKind::kMissing : FileKind::kRegular;
+    const DWORD type = GetFileType(file);
+    CloseHandle(file);
+    if (type == FILE_TYPE_DISK) return FileKind::kRegular;
+    *kind = type == FILE_TYPE_PIPE ? "a pipe" : "a device";
+    return FileKind::kOther;
+}
+
+unsigned LinkCount(const std::string& path) {
+    BY_HANDLE_FILE_INFORMATION info;
+    return FileIdentity(path, &info) ? static_cast<unsigned>(info.nNumberOfLinks) : 0u;
+}
+
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, const std::string& model,
+                         std::string* error) {
+    // A new file takes its folder's permissions, as a file written in place there would.
+    (void)model;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         *error = FileOperationFailed("create", path, LastErrorText());
@@ -124,11 +153,6 @@ bool WriteNewFileDurably(const std::string& path, const std::string& contents, s
     CloseHandle(file);
     if (!written) DeleteFileA(path.c_str());
     return written;
-}
-
-void CopyPermissions(const std::string& model, const std::string& path) {
-    (void)model;
-    (void)path;
 }
 
 bool ReplaceDurably(const std::string& from, const std::string& to, std::string* error) {

@@ -122,6 +122,22 @@ bool IniWriter::Save(std::string* error) {
     if (!PendingText(&text, error)) return false;
     ini::IniFile& source = store_.File(0);
     const std::string target = ini::FileBehindLinks(destination_);
+    // Only a regular file is replaced, and only one that has no other name: renaming a new file
+    // over one of its names would part it from the others. This is known before the file is
+    // read again or locked (a FIFO would block both).
+    std::string kind;
+    if (ini::KindOfFile(target, &kind) == ini::FileKind::kOther) {
+        *error =
+            "cannot save '" + destination_ + "': it is " + kind + ", not a regular file; only a regular file is saved";
+        return false;
+    }
+    const unsigned links = ini::LinkCount(target);
+    if (links > 1) {
+        *error = "cannot save '" + destination_ + "': it has " + std::to_string(links) +
+                 " hard links, and a save would replace this name only, parting it from the others; save to "
+                 "another file with --save-as";
+        return false;
+    }
     if (text == source.Text() && ini::IsSameFile(target, source.Path())) {
         writes_.clear();
         return true;

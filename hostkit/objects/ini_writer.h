@@ -12,11 +12,14 @@
 // drop or change a repeated key or change a repeated section (naming it and its lines); drop
 // layers or scene names past the monitor's limit of 256 that the file holds; change a scene that
 // a later file holds, or drop one; write a name or value that would not read back as written
-// (an empty key, a line break, blanks at either end, a layer that its key would split). It also
-// fails, writing nothing, when the destination is read-only, when "<destination>.lock" exists
-// (another save is running), when the first file changed on disk since it was read, or when the
-// file cannot be written. A save to a symbolic link writes the file the link points to, and the
-// link stays.
+// (an empty key, a line break, blanks at either end, a layer that its key would split); cut a
+// value that the monitor could not read whole; or that the SaveCheck refuses. It also fails,
+// writing nothing, when the destination is not a regular file (a folder, FIFO, device), has more
+// than one hard link, is read-only, when "<destination>.lock" exists (another save is running),
+// when the first file changed on disk since it was read, when its owner and group cannot be kept,
+// or when the file cannot be written. The new file has the old one's permissions, owner and group
+// from its creation. A save to a symbolic link writes the file the link points to, and the link
+// stays.
 #pragma once
 
 #include <stdint.h>

@@ -34,6 +34,7 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
     if (!controller_.SetImageFolder(hostkit::objects::ControllerPath(), imageFolder_, error)) return false;
     const std::string plugin = options.plugin.empty() ? hostkit::objects::DefaultPluginPath() : options.plugin;
     if (!plugin_.Load(plugin, error)) return false;
+    pluginPath_ = plugin;
     monitor_ = plugin_.CreateMonitor();
     if (monitor_ == nullptr) {
         *error = "the plug-in '" + plugin + "' made no monitor";

@@ -55,6 +55,8 @@ public:
     std::vector<std::string> ConfigPaths();
     // The files vornhost reads: the configuration files and the table image.
     std::vector<std::string> InputPaths();
+    // The plug-in library that was loaded.
+    const std::string& PluginPath() const { return pluginPath_; }
     // The monitor's region as rectangles, false when it has none.
     bool Region(RegionSummary* summary);
     // Loads a second monitor of the same plug-in from `store` (without its graphics) and reads
@@ -72,6 +74,7 @@ private:
     hostkit::objects::PluginLoader plugin_;
     IMonitorObject* monitor_ = nullptr;
     std::string imageFolder_;
+    std::string pluginPath_;
 };
 
 }  // namespace hostkit::session

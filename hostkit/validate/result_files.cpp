@@ -93,11 +93,4 @@ std::string ResultsAsJunit(const RunSummary& summary) {
     return xml;
 }
 
-bool WriteTextFile(const std::string& path, const std::string& text) {
-    FILE* file = fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
-    return fclose(file) == 0 && written;
-}
-
 }  // namespace validate

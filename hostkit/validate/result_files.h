@@ -18,7 +18,5 @@ struct RunSummary {
 
 std::string ResultsAsJson(const RunSummary& summary);
 std::string ResultsAsJunit(const RunSummary& summary);
-// Writes `text` into `path`; false when it cannot.
-bool WriteTextFile(const std::string& path, const std::string& text);
 
 }  // namespace validate

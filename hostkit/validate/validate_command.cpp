@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "hostkit/ini/output_file.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/validate/check_runner.h"
 #include "hostkit/validate/checks.h"
@@ -29,6 +30,7 @@ struct Options {
     bool seedGiven = false;
     std::string json;
     std::string junit;
+    bool force = false;
     unsigned timeoutSeconds = kDefaultTimeoutSeconds;
     // The child's side: the check to run, where its result goes, and its own folder.
     std::string runCheck;
@@ -101,6 +103,14 @@ int RunChecks(Options options) {
         fprintf(stderr, "vornhost: error: no check is named '%s'\n", options.only.c_str());
         return kExitFailed;
     }
+    // The results files obey the rule of every output: checked before any check runs.
+    const std::vector<std::string> inputs = {options.plugin, hostkit::objects::ControllerPath()};
+    for (const std::string* output : {&options.json, &options.junit}) {
+        std::string error;
+        if (output->empty() || hostkit::ini::MayWriteOutput(*output, inputs, options.force, &error)) continue;
+        fprintf(stderr, "vornhost: error: %s\n", error.c_str());
+        return kExitFailed;
+    }
     validate::RunSettings settings{options.plugin, options.seed, options.timeoutSeconds, ""};
     validate::RunSummary summary{options.plugin, options.level, options.seed, {}};
     int failed = 0;
@@ -121,11 +131,15 @@ int RunChecks(Options options) {
     }
     printf("%d passed, %d failed\n", static_cast<int>(summary.results.size()) - failed, failed);
     bool written = true;
-    if (!options.json.empty())
-        written = validate::WriteTextFile(options.json, validate::ResultsAsJson(summary)) && written;
-    if (!options.junit.empty())
-        written = validate::WriteTextFile(options.junit, validate::ResultsAsJunit(summary)) && written;
-    if (!written) fprintf(stderr, "vornhost: error: cannot write the results file\n");
+    const std::pair<const std::string*, std::string> results[] = {
+        {&options.json, options.json.empty() ? std::string() : validate::ResultsAsJson(summary)},
+        {&options.junit, options.junit.empty() ? std::string() : validate::ResultsAsJunit(summary)}};
+    for (const auto& [path, text] : results) {
+        std::string error;
+        if (path->empty() || hostkit::ini::WriteOutputFile(*path, text, inputs, options.force, &error)) continue;
+        fprintf(stderr, "vornhost: error: %s\n", error.c_str());
+        written = false;
+    }
     return failed == 0 && written ? 0 : kExitFailed;
 }
 
@@ -147,6 +161,7 @@ int RunValidateCommand(int argc, char** argv) {
         ->each([&options](const std::string&) { options.seedGiven = true; });
     app.add_option("--json", options.json, "Also write the results as JSON")->type_name("FILE");
     app.add_option("--junit", options.junit, "Also write the results as JUnit XML")->type_name("FILE");
+    app.add_flag("--force", options.force, "Replace an existing results file (never an input)");
     app.add_option("--timeout", options.timeoutSeconds, "Time limit of each check in seconds")
         ->check(CLI::PositiveNumber);
     app.add_option("--run-check", options.runCheck)->group("");

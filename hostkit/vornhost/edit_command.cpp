@@ -1,11 +1,16 @@
 #include <stdio.h>
 
+#include <filesystem>
+#include <system_error>
+
+#include "hostkit/ini/output_file.h"
+#include "hostkit/model/name_rules.h"
 #include "hostkit/objects/held_writer.h"
+#include "hostkit/objects/module_paths.h"
 #include "hostkit/session/save_verifier.h"
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/editor.h"
-#include "hostkit/vornhost/output_files.h"
 #include "hostkit/vornhost/unified_diff.h"
 
 namespace {
@@ -17,6 +22,31 @@ struct SaveResult {
     std::string diff;
 };
 
+// A configuration saved as a file in another folder names its table image relative to that
+// folder: a relative table name that the new file would not find the image by is rewritten so
+// that it does (relative to the new folder, or absolute when no relative name leads there, as
+// from one Windows drive to another). Says so, since no edit asked for it.
+bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& saveAs, std::string* error) {
+    namespace fs = std::filesystem;
+    const std::string table = session.Monitor().GetTable();
+    const std::string image = session.TableImagePath();
+    const std::string folder = hostkit::objects::FolderOf(saveAs);
+    std::error_code failed;
+    if (table.empty() || fs::equivalent(hostkit::objects::ResolveAgainst(folder, table), image, failed)) return true;
+    const fs::path absolute = fs::weakly_canonical(fs::absolute(image, failed), failed);
+    fs::path relative = absolute.lexically_relative(fs::weakly_canonical(folder, failed));
+    const std::string rebased = relative.empty() ? absolute.string() : relative.string();
+    const std::string problem = hostkit::model::ProblemWithTitleOrTable("table name", rebased);
+    if (!problem.empty()) {
+        *error = "cannot save '" + saveAs + "': its table image would be named '" + rebased + "': " + problem;
+        return false;
+    }
+    session.Monitor().SetTable(rebased.c_str());
+    fprintf(stderr, "vornhost: warning: the table image '%s' is saved as '%s', where '%s' finds it\n", table.c_str(),
+            rebased.c_str(), saveAs.c_str());
+    return true;
+}
+
 // Lets the monitor write its section through a writer that holds the Flush and checks the text it
 // composes, says what the save changes that no edit asked for, makes the diff of the first file
 // as it was read and the text a save writes, and, when asked, saves.
@@ -25,9 +55,11 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::obje
                   std::string* error) {
     const bool saving = options.save || !options.saveAs.empty();
     if (!saving && !options.diff) return true;
-    if (!options.saveAs.empty() && !CheckOutputFile(options.saveAs, session.InputPaths(), options.force, error)) {
+    if (!options.saveAs.empty() &&
+        !hostkit::ini::MayWriteOutput(options.saveAs, session.InputPaths(), options.force, error)) {
         return false;
     }
+    if (!options.saveAs.empty() && !RebaseTable(session, options.saveAs, error)) return false;
     hostkit::objects::IniWriter writer(session.Store(), options.saveAs);
     writer.SetCheck(&check);
     hostkit::objects::HeldWriter held(writer);

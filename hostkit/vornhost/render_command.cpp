@@ -1,9 +1,8 @@
 #include <stdio.h>
 
-#include "hostkit/ini/atomic_file.h"
+#include "hostkit/ini/output_file.h"
 #include "hostkit/session/raster_image.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/output_files.h"
 #include "vorn/vocabulary.h"
 
 namespace {
@@ -52,7 +51,7 @@ void AddLegend(hostkit::session::RasterImage* picture) {
 
 bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOptions& options, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
-    if (!CheckOutputFile(options.output, session.InputPaths(), options.force, error)) return false;
+    if (!hostkit::ini::MayWriteOutput(options.output, session.InputPaths(), options.force, error)) return false;
     hostkit::session::RasterImage picture;
     if (!picture.Read(session.TableImagePath(), error)) return false;
     if (!options.transparent) picture.OverBackground(kBackground);
@@ -70,7 +69,7 @@ bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOption
         *error = "cannot encode the picture as PNG";
         return false;
     }
-    if (!hostkit::ini::ReplaceFileAtomically(options.output, png, error)) return false;
+    if (!hostkit::ini::WriteOutputFile(options.output, png, session.InputPaths(), options.force, error)) return false;
     printf("Wrote %s (%d x %d): region outline red, region box blue, bounds green, legend below\n",
            options.output.c_str(), static_cast<int>(picture.Width()), static_cast<int>(picture.Height()));
     return true;

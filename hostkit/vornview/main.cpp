@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/ini/atomic_file.h"
+#include "hostkit/ini/output_file.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
 #include "hostkit/vornview/viewer.h"
@@ -26,6 +26,7 @@ struct CommandLine {
     std::string keys;
     std::vector<int32_t> click;
     std::string state;
+    bool force = false;
 };
 
 void ReportError(const std::string& message) { fprintf(stderr, "vornview: error: %s\n", message.c_str()); }
@@ -41,13 +42,13 @@ std::vector<std::string> KeyNames(const std::string& keys) {
     return names;
 }
 
-bool RunSnapshot(Viewer& viewer, const CommandLine& line, std::string* error) {
+bool RunSnapshot(Viewer& viewer, const CommandLine& line, const std::vector<std::string>& inputs, std::string* error) {
     for (const std::string& key : KeyNames(line.keys)) {
         if (!viewer.PressKey(key, error)) return false;
     }
     if (line.click.size() == 2) viewer.Click(line.click[0], line.click[1]);
     viewer.AdvanceTime(line.afterMs);
-    return viewer.WriteSnapshot(line.snapshot, error);
+    return viewer.WriteSnapshot(line.snapshot, inputs, line.force, error);
 }
 
 int Run(int argc, char** argv) {
@@ -75,15 +76,16 @@ int Run(int argc, char** argv) {
         ->delimiter(',');
     app.add_option("--state", line.state, "With --snapshot: also write what the viewer shows as text")
         ->type_name("FILE");
+    app.add_flag("--force", line.force, "With --snapshot: replace existing files (never an input)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     const bool snapshot = !line.snapshot.empty();
-    if (!snapshot &&
-        (app.count("--after-ms") > 0 || !line.keys.empty() || !line.click.empty() || !line.state.empty())) {
-        ReportError("--after-ms, --keys, --click and --state need --snapshot");
+    if (!snapshot && (app.count("--after-ms") > 0 || !line.keys.empty() || !line.click.empty() || !line.state.empty() ||
+                      line.force)) {
+        ReportError("--after-ms, --keys, --click, --state and --force need --snapshot");
         return kExitFailure;
     }
     if (line.session.configs.empty()) line.session.configs = hostkit::objects::ExampleConfigs();
@@ -94,14 +96,23 @@ int Run(int argc, char** argv) {
         ReportError(error);
         return kExitFailure;
     }
+    // The outputs are checked before the window is made: a refused one costs nothing.
+    std::vector<std::string> inputs = session.InputPaths();
+    inputs.push_back(session.PluginPath());
+    for (const std::string* output : {&line.snapshot, &line.state}) {
+        if (output->empty() || hostkit::ini::MayWriteOutput(*output, inputs, line.force, &error)) continue;
+        ReportError(error);
+        return kExitFailure;
+    }
     Viewer viewer(session);
     if (!viewer.Create(&error)) {
         ReportError(error);
         return kExitFailure;
     }
     if (!snapshot) return viewer.RunMessageLoop();
-    if (!RunSnapshot(viewer, line, &error) ||
-        (!line.state.empty() && !hostkit::ini::ReplaceFileAtomically(line.state, viewer.StateText(), &error))) {
+    if (!RunSnapshot(viewer, line, inputs, &error) ||
+        (!line.state.empty() &&
+         !hostkit::ini::WriteOutputFile(line.state, viewer.StateText(), inputs, line.force, &error))) {
         ReportError(error);
         return kExitFailure;
     }

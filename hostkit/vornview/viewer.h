@@ -38,8 +38,10 @@ public:
     void Click(int32_t x, int32_t y);
     // Delivers `total` milliseconds of ticks at the timer's interval, without waiting.
     void AdvanceTime(int32_t total);
-    // Paints the whole client area, the lists included, into a bitmap and writes it as PNG.
-    bool WriteSnapshot(const std::string& path, std::string* error);
+    // Paints the whole client area, the lists included, into a bitmap and writes it as PNG, by
+    // the rule of every output file (hostkit/ini/output_file.h): never over one of `inputs`, over
+    // an existing file only with `force`.
+    bool WriteSnapshot(const std::string& path, const std::vector<std::string>& inputs, bool force, std::string* error);
     // What the viewer shows, one fact per line (see viewer_state.cpp).
     std::string StateText() const;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/ini/atomic_file.h"
+#include "hostkit/ini/output_file.h"
 #include "hostkit/vornview/viewer.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -76,5 +76,5 @@ bool Viewer::WriteSnapshot(const std::string& path, std::string* error) {
         *error = "cannot encode the snapshot as PNG";
         return false;
     }
-    return hostkit::ini::ReplaceFileAtomically(path, png, error);
+    return hostkit::ini::WriteOutputFile(path, png, inputs, force, error);
 }

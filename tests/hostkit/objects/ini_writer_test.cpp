@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -144,17 +150,35 @@ TEST_F(IniWriterTest, AFolderThatCannotBeWrittenFailsTheFlushAndChangesNothing) 
     EXPECT_EQ(FolderSnapshot(folder.Path()), before);
 }
 
-TEST_F(IniWriterTest, AFailedReplaceRemovesTheTemporaryFileAndKeepsTheTarget) {
-    // The rename cannot put a file where a folder with contents stands.
-    const std::string destination = folder.File("occupied");
-    fs::create_directory(destination);
-    WriteTextFile((fs::path(destination) / "inside.txt").string(), "still here");
+// What is not a regular file with one name is refused before it is read again or locked, and
+// nothing is left beside it.
+TEST_F(IniWriterTest, OnlyARegularFileWithOneNameIsReplaced) {
+    const std::string occupied = folder.File("occupied");
+    fs::create_directory(occupied);
+    WriteTextFile((fs::path(occupied) / "inside.txt").string(), "still here");
+    struct Case {
+        std::string destination;
+        std::string message;
+    };
+    std::vector<Case> cases = {{occupied, "it is a folder, not a regular file"}};
+#ifndef _WIN32
+    // A FIFO would block the save's second read while it holds the lock.
+    const std::string fifo = folder.File("fifo.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    cases.push_back({fifo, "it is a FIFO, not a regular file"});
+    cases.push_back({"/dev/null", "it is a character device, not a regular file"});
+#endif
+    fs::create_hard_link(folder.File("monitor.ini"), folder.File("other-name.ini"));
+    cases.push_back({folder.File("monitor.ini"), "it has 2 hard links, and a save would replace this name only"});
     const auto before = FolderSnapshot(folder.Path());
-    hostkit::objects::IniWriter writer(store, destination);
-    WriteLikeASave(writer);
-    EXPECT_FALSE(writer.Flush());
-    EXPECT_NE(writer.Error().find("cannot replace"), std::string::npos) << writer.Error();
-    EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+    for (const Case& test : cases) {
+        hostkit::objects::IniWriter writer(store, test.destination);
+        WriteLikeASave(writer);
+        EXPECT_FALSE(writer.Flush()) << test.destination;
+        EXPECT_NE(writer.Error().find(test.message), std::string::npos) << writer.Error();
+        EXPECT_EQ(FolderSnapshot(folder.Path()), before) << test.destination;
+        EXPECT_TRUE(fs::exists(test.destination)) << test.destination;
+    }
 }
 
 TEST_F(IniWriterTest, AReplacedFileKeepsItsPermissions) {
@@ -167,6 +191,53 @@ TEST_F(IniWriterTest, AReplacedFileKeepsItsPermissions) {
     WriteLikeASave(writer);
     ASSERT_TRUE(writer.Flush()) << writer.Error();
     EXPECT_EQ(fs::status(folder.File("monitor.ini")).permissions(), mode);
+}
+
+// Root's save gives the new text the owner and group of the file it replaces; a user who may
+// not give a file away (here "nobody" saving root's world-writable file) is refused and nothing
+// changes. Both need root to set up.
+TEST_F(IniWriterTest, AReplacedFileKeepsItsOwnerAndGroupOrTheSaveIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX owner and group";
+#else
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user; ran as uid " << geteuid();
+    const std::string config = folder.File("monitor.ini");
+    const uid_t user = 4321;
+    const gid_t group = 4322;
+    ASSERT_EQ(chown(config.c_str(), user, group), 0);
+    {
+        hostkit::objects::IniWriter writer(store);
+        WriteLikeASave(writer);
+        ASSERT_TRUE(writer.Flush()) << writer.Error();
+    }
+    struct stat saved;
+    ASSERT_EQ(stat(config.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, user);
+    EXPECT_EQ(saved.st_gid, group);
+
+    ASSERT_EQ(chown(config.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(config.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    const auto before = FolderSnapshot(folder.Path());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(3);
+        hostkit::objects::IniWriter writer(store);
+        writer.WriteString("monitor", "title", "By nobody");
+        const bool refused =
+            writer.Flush() == 0 && writer.Error().find("cannot keep the owner and group of") != std::string::npos;
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save by nobody was not refused for the owner (3: could not drop root)";
+    EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+    ASSERT_EQ(stat(config.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, 0u);
+#endif
 }
 
 TEST_F(IniWriterTest, AFlushAfterAFailedOneSucceedsAndClearsTheError) {

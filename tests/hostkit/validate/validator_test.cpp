@@ -79,6 +79,42 @@ struct BrokenCase {
     const char* timeoutSeconds = kDefaultTimeoutSeconds;
 };
 
+// The results files obey the rule of every output, checked before any check runs: never the
+// plug-in or the controller, never an existing file without --force, never a folder.
+TEST(Validate, AResultsFileThatIsAnInputExistsOrIsAFolderIsRefusedBeforeAnyCheck) {
+    TempFolder folder;
+    const std::string other = folder.File("old.json");
+    WriteTextFile(other, "keep me");
+    const std::string plugin = hostkit::objects::DefaultPluginPath();
+    const std::string pluginBytes = ReadTextFile(plugin);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--json", plugin, "--force"}, "cannot write '" + plugin + "': it is the input '"},
+        {{"--junit", hostkit::objects::ControllerPath(), "--force"}, "': it is the input '"},
+        {{"--json", other}, "cannot write '" + other + "': it exists; add --force to replace it"},
+        {{"--junit", folder.Path(), "--force"}, "': it is a folder, not a regular file"},
+    };
+    const auto before = FolderSnapshot(folder.Path());
+    for (const Case& test : cases) {
+        std::vector<std::string> arguments = {"validate", "--level", "1"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        ProgramResult run = RunVornhost(arguments, folder.Path());
+        EXPECT_EQ(run.exitCode, 1) << test.message;
+        EXPECT_EQ(run.out, "") << "a check ran although its results could not be written";
+        EXPECT_EQ(run.err.rfind("vornhost: error: cannot write '", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(test.message), std::string::npos) << run.err;
+        EXPECT_EQ(FolderSnapshot(folder.Path()), before) << test.message;
+    }
+    EXPECT_EQ(ReadTextFile(plugin), pluginBytes);
+    // With --force an existing results file that is no input is replaced.
+    ProgramResult forced = RunVornhost({"validate", "--level", "1", "--json", other, "--force"}, folder.Path());
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_EQ(ReadTextFile(other).substr(0, 1), "{");
+}
+
 class BrokenPluginTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenPluginTest, FailsTheCheckThatNamesItsFault) {

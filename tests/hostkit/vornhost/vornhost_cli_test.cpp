@@ -39,16 +39,17 @@ TEST_F(VornhostCliTest, RenderAndSaveAsNeverWriteOverAnInput) {
     const std::string sameSecond = (fs::path(Config("")) / "." / "more_scenes.ini").string();
     for (const std::string& input : {sameFirst, sameImage, sameSecond}) {
         SCOPED_TRACE(input);
-        ExpectFailure(WithConfigs({"render", "--out", input, "--force"}), "vornhost never writes over its inputs");
+        ExpectFailure(WithConfigs({"render", "--out", input, "--force"}), "no input is ever written over");
         ExpectFailure(WithConfigs({"edit", "--add-scene", "Late", "--save-as", input, "--force"}),
-                      "vornhost never writes over its inputs");
+                      "no input is ever written over");
     }
 }
 
 TEST_F(VornhostCliTest, AnExistingOtherFileNeedsForce) {
     const std::string other = Scratch("other.png");
     WriteTextFile(other, "keep me");
-    ExpectFailure(WithConfigs({"render", "--out", other}), "'" + other + "' exists; add --force to replace it");
+    ExpectFailure(WithConfigs({"render", "--out", other}),
+                  "cannot write '" + other + "': it exists; add --force to replace it");
     EXPECT_EQ(ReadTextFile(other), "keep me");
     ExpectFailure(WithConfigs({"edit", "--add-scene", "Late", "--save-as", other}), "add --force");
     EXPECT_EQ(ReadTextFile(other), "keep me");

@@ -135,6 +135,8 @@ protected:
     State View(const std::vector<std::string>& extra, Image* snapshot = nullptr) {
         const std::string png = folder.File("snapshot.png");
         const std::string stateFile = folder.File("state.txt");
+        fs::remove(png);
+        fs::remove(stateFile);
         std::vector<std::string> arguments = {
             "--config", Example("monitor.ini"), "--config", Example("more_scenes.ini"), "--snapshot", png, "--state",
             stateFile};
@@ -204,6 +206,42 @@ std::vector<POINT> PathCorners(IPathObject* path) {
         corners.push_back(position);
     }
     return corners;
+}
+
+// --snapshot and --state write by the rule of every output: never an input (through any
+// spelling or link), never an existing file without --force, never anything but a regular file;
+// the refusal comes before the window, names the file and changes nothing.
+TEST_F(VornviewTest, AnOutputThatIsAnInputExistsOrIsNoRegularFileIsRefused) {
+    const std::string other = folder.File("other.png");
+    WriteTextFile(other, "keep me");
+    const std::string sameConfig = (fs::path(Example("")) / "." / "monitor.ini").string();
+    struct Case {
+        std::vector<std::string> outputs;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {{"--snapshot", sameConfig, "--force"}, "': it is the input '"},
+        {{"--snapshot", folder.File("fine.png"), "--state", Example("table.png"), "--force"}, "': it is the input '"},
+        {{"--snapshot", other}, "cannot write '" + other + "': it exists; add --force to replace it"},
+        {{"--snapshot", Example(""), "--force"}, "': it is a folder, not a regular file"},
+    };
+#ifndef _WIN32
+    const std::string link = folder.File("link.png");
+    fs::create_symlink(Example("more_scenes.ini"), link);
+    cases.push_back({{"--snapshot", link, "--force"}, "cannot write '" + link + "': it is the input '"});
+#endif
+    const auto before = FolderSnapshot(folder.Path());
+    for (const Case& test : cases) {
+        std::vector<std::string> arguments = {"--config", Example("monitor.ini"), "--config",
+                                              Example("more_scenes.ini")};
+        arguments.insert(arguments.end(), test.outputs.begin(), test.outputs.end());
+        const ProgramResult run =
+            RunProgram(hostkit::objects::ExecutableFolder() + VORNVIEW_FILE_NAME, arguments, folder.Path());
+        EXPECT_EQ(run.exitCode, 1) << test.message;
+        EXPECT_EQ(run.err.rfind("vornview: error: cannot write '", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(test.message), std::string::npos) << run.err;
+        EXPECT_EQ(FolderSnapshot(folder.Path()), before) << test.message;
+    }
 }
 
 TEST_F(VornviewTest, SnapshotShowsTheImageInsideTheRegionAndTheBackgroundOutside) {
