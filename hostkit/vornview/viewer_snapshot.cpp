@@ -33,7 +33,8 @@ void PrintChild(HWND parent, HWND child, HDC dc) {
 
 }  // namespace
 
-bool Viewer::WriteSnapshot(const std::string& path, std::string* error) {
+bool Viewer::WriteSnapshot(const std::string& path, const std::vector<std::string>& inputs, bool force,
+                           std::string* error) {
     const SIZE size = ClientSize();
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;

@@ -41,7 +41,7 @@ protected:
         arguments.push_back("--save");
         ProgramResult edited = Run(WithFirstConfig(arguments));
         ASSERT_EQ(edited.exitCode, 0) << edited.err;
-        EXPECT_EQ(edited.err, warnings);
+        EXPECT_EQ(TextLines(edited.err), TextLines(warnings));
     }
     Json Reloaded() { return ShowJson(WithFirstConfig({})); }
     void ExpectRefused(const std::vector<std::string>& changes, const std::string& message) {

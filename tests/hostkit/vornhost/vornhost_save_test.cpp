@@ -110,8 +110,9 @@ TEST_F(VornhostSaveTest, TwoConfigFilesSavedThreeTimesListEachSceneOnceInTheSame
     ProgramResult first = Run({"edit", "--add-scene", "Late", "--add-scene-layer", "Late=Track", "--save"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     // The new scene goes into the first file, and so comes before the second file's: said before saving.
-    EXPECT_EQ(first.err, std::string(kWarningPrefix) + "scene 'Late' is saved into '" + Config("monitor.ini") +
-                             "', so the next load lists it before the scenes of the later files\n");
+    EXPECT_EQ(TextLines(first.err),
+              TextLines(std::string(kWarningPrefix) + "scene 'Late' is saved into '" + Config("monitor.ini") +
+                        "', so the next load lists it before the scenes of the later files\n"));
     const std::vector<std::string> expected = {"Day", "Night", "Maintenance", "Late", "Evening", "Inspection"};
     EXPECT_EQ(SceneNames(), expected);
     const std::string afterFirst = ReadTextFile(Config("monitor.ini"));
@@ -156,22 +157,23 @@ TEST_F(VornhostSaveTest, OfSixSavesAtOnceEveryOneThatSucceedsIsInTheFile) {
         const bool inFile = std::find(listed.begin(), listed.end(), scene) != listed.end();
         const std::string moved = std::string(kWarningPrefix) + "scene '" + scene + "' is saved into '" +
                                   Config("monitor.ini") +
-                                  "', so the next load lists it before the scenes of the later files\n";
+                                  "', so the next load lists it before the scenes of the later files";
+        const std::vector<std::string> lines = TextLines(result.err);
+        ASSERT_FALSE(lines.empty()) << scene;
+        EXPECT_EQ(lines[0], moved) << scene;
         if (result.exitCode == 0) {
             ++succeeded;
-            EXPECT_EQ(result.err, moved) << scene;
+            EXPECT_EQ(lines.size(), 1u) << result.err;
             EXPECT_TRUE(inFile) << scene << " reported success but is not in the file";
             continue;
         }
         EXPECT_EQ(result.exitCode, 1) << scene << ": " << result.err;
         EXPECT_FALSE(inFile) << scene << " failed but is in the file";
-        ASSERT_EQ(result.err.compare(0, moved.size(), moved), 0) << result.err;
-        const std::vector<std::string> lines = TextLines(result.err.substr(moved.size()));
-        ASSERT_EQ(lines.size(), 1u) << result.err;
+        ASSERT_EQ(lines.size(), 2u) << result.err;
         const bool locked =
-            lines[0].find("monitor.ini.lock' exists: another save of it is running") != std::string::npos;
-        const bool changed = lines[0].find("the file changed since it was read") != std::string::npos;
-        EXPECT_TRUE(StartsWith(lines[0], kErrorPrefix) && (locked || changed)) << lines[0];
+            lines[1].find("monitor.ini.lock' exists: another save of it is running") != std::string::npos;
+        const bool changed = lines[1].find("the file changed since it was read") != std::string::npos;
+        EXPECT_TRUE(StartsWith(lines[1], kErrorPrefix) && (locked || changed)) << lines[1];
     }
     EXPECT_GE(succeeded, 1);
     EXPECT_FALSE(fs::exists(Config("monitor.ini.lock")));

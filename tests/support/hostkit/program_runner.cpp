@@ -16,7 +16,10 @@ namespace {
 
 std::string Quoted(const std::string& argument) {
     if (argument.find('"') != std::string::npos) throw std::invalid_argument("argument holds a quote: " + argument);
-    return "\"" + argument + "\"";
+    // Backslashes right before the closing quote escape it: a folder's trailing one is doubled.
+    size_t trailing = 0;
+    while (trailing < argument.size() && argument[argument.size() - 1 - trailing] == '\\') ++trailing;
+    return "\"" + argument + std::string(trailing, '\\') + "\"";
 }
 
 // The exit code from what system() answers: the code itself on Windows, a wait status elsewhere.
