@@ -2,15 +2,17 @@
 // writer with the monitor's own Save. For every input the reader accepts:
 //   - the file's layout gives its bytes back;
 //   - a save of what the monitor loaded, with no change, writes exactly the first file's bytes;
-//   - after an edit (a new title, a new scene), what the writer would write (when it does not
-//     refuse) loads into a monitor with the edited title and layers, as many scenes, and every
-//     scene whose list can be written as the edited one has it (the writer keeps stored text only
-//     where the next load reads the same);
+//   - after an edit (a new title, a new scene, and with flag bit 1 a new layer), what the writer
+//     would write (when it does not refuse) passes the check every save makes before it writes
+//     (model::VerifySave): the bytes the edit did not mean to change are the original's, and the
+//     host's model and a fresh monitor read the intended state. It also loads into a monitor with
+//     the edited title and layers, as many scenes, and every scene whose list can be written as
+//     the edited one has it;
 //   - the reader's warnings and errors name the file.
 // Nothing is written to disk: the writer's pending text is what a save would write.
 //
-// Input: one byte of flags (bit 0: the text holds two files, split at the first 0xFE byte), then
-// the text.
+// Input: one byte of flags (bit 0: the text holds two files, split at the first 0xFE byte; bit 1:
+// the edit adds a layer), then the text.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -25,6 +27,8 @@
 #include "hostkit/ini/ini_file.h"
 #include "hostkit/ini/ini_store.h"
 #include "hostkit/model/monitor_reading.h"
+#include "hostkit/model/save_check.h"
+#include "hostkit/model/scene_model.h"
 #include "hostkit/objects/ini_writer.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
@@ -38,6 +42,8 @@ const char kFirstPath[] = "first.ini";
 const char kSecondPath[] = "second.ini";
 const char kFuzzedTitle[] = "Fuzzed title";
 const char kFuzzedScene[] = "Fuzzed scene";
+const char kFuzzedLayer[] = "Fuzzed layer";
+const uint8_t kAddLayerFlag = 2;
 
 // A monitor loaded from `store` with the table image defined under the name it asks for.
 class StoreMonitor {
@@ -99,19 +105,57 @@ bool ReadsBack(const SceneSnapshot& scene) {
 
 std::string Described(const SceneSnapshot& scene) { return scene.name + "=" + scene.layers + "/" + scene.shows; }
 
-void CheckEditedSave(const std::vector<std::string>& texts, TableImages& images) {
+// A fresh monitor's state and scene model, for the save's check.
+bool LoadFresh(TableImages& images, hostkit::ini::IniStore& store, hostkit::model::MonitorState* state,
+               std::vector<hostkit::model::SceneEntry>* scenes, std::string* why) {
+    StoreMonitor fresh(store, images);
+    *state = hostkit::model::ReadMonitorState(*fresh);
+    return hostkit::model::ReadSceneModel(store, *fresh, hostkit::model::NameLists::kKeep, scenes, why);
+}
+
+void CheckEditedSave(const std::vector<std::string>& texts, bool addLayer, TableImages& images) {
     hostkit::ini::IniStore store;
     Check(StoreOf(texts, texts[0], &store), "the texts no longer read");
     StoreMonitor monitor(store, images);
+    std::vector<hostkit::model::SceneEntry> scenes;
+    std::string error;
+    Check(hostkit::model::ReadSceneModel(store, *monitor, hostkit::model::NameLists::kKeep, &scenes, &error),
+          "the scene model disagrees with the loaded monitor");
+    const hostkit::model::MonitorState before = hostkit::model::ReadMonitorState(*monitor);
+    const std::vector<hostkit::model::SceneEntry> beforeScenes = scenes;
+    // The edits, and what they mean for the scene model: a new layer also goes into a first
+    // scene "All" that has room for it.
     monitor->SetTitle(kFuzzedTitle);
-    monitor->AddScene(NewSceneName(*monitor).c_str());
+    if (addLayer) {
+        const int32_t count = monitor->GetLayerCount();
+        if (monitor->FindOrAddLayer(kFuzzedLayer) == count && hostkit::model::IsAllScene(scenes.front().name) &&
+            scenes.front().names.size() < hostkit::model::kMonitorMaxSceneNames) {
+            scenes.front().names.push_back(kFuzzedLayer);
+        }
+    }
+    const std::string sceneName = NewSceneName(*monitor);
+    monitor->AddScene(sceneName.c_str());
+    scenes.push_back(hostkit::model::SceneEntry{sceneName, {}, 0, {}});
     const MonitorSnapshot edited = TakeSnapshot(*monitor);
     std::string saved;
-    std::string error;
     if (!PendingSave(store, *monitor, &saved, &error)) {
         Check(error.find("cannot save 'first.ini': ") == 0, "a refused save does not name the file");
         return;
     }
+    // What the writer would save passes the check every save makes: the untouched bytes are the
+    // original's, and the model and a fresh monitor read the intended state.
+    const std::string why = hostkit::model::VerifySave(
+        store, saved, before, beforeScenes, hostkit::model::ReadMonitorState(*monitor), scenes,
+        [&images](hostkit::ini::IniStore& from, hostkit::model::MonitorState* state,
+                  std::vector<hostkit::model::SceneEntry>* read,
+                  std::string* failure) { return LoadFresh(images, from, state, read, failure); });
+    // The one save that the check may refuse: a scene whose list the monitor writes so that it
+    // cannot read back (an empty name, a double quote), which no writer can keep.
+    bool unwritable = false;
+    for (const SceneSnapshot& scene : edited.scenes) unwritable = unwritable || !ReadsBack(scene);
+    if (!why.empty() && !unwritable) fprintf(stderr, "ini_fuzzer: %s\n", why.c_str());
+    Check(why.empty() || unwritable, "what the writer would save fails the save's check");
+    if (!why.empty()) return;
     hostkit::ini::IniStore reread;
     Check(StoreOf(texts, saved, &reread), "what the writer would save does not read back");
     const MonitorSnapshot reloaded = TakeSnapshot(*StoreMonitor(reread, images));
@@ -174,6 +218,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(accepted, "a save with no change was refused");
         Check(saved == texts[0], "a save with no change does not give the file's bytes");
     }
-    CheckEditedSave(texts, *images);
+    CheckEditedSave(texts, (flags & kAddLayerFlag) != 0, *images);
     return 0;
 }

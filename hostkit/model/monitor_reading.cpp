@@ -83,9 +83,6 @@ std::vector<std::string> SceneNames(const std::string& value, bool firstAndAll,
                                     const std::vector<std::string>& layers) {
     std::vector<std::string> names = ini::SplitList(value);
     if (names.size() > kMonitorMaxSceneNames) names.resize(kMonitorMaxSceneNames);
-    for (std::string& name : names) {
-        if (name.size() > VORN_MAX_SCENE_LAYER_NAME_LENGTH) name.resize(VORN_MAX_SCENE_LAYER_NAME_LENGTH);
-    }
     if (!firstAndAll) return names;
     for (const std::string& layer : layers) {
         if (names.size() >= kMonitorMaxSceneNames) break;

@@ -42,8 +42,8 @@ std::string LayerKey(size_t number);
 // name, searching on after each inserted name, cut to the monitor's text limit.
 std::string SubstitutedTitle(const std::string& stored, const std::string& company);
 
-// The names a scene's stored list gives, as the monitor loads them: at most 256, each cut to the
-// 63 characters a scene holds. A first scene
+// The names a scene's stored list gives, as the monitor loads them: at most 256, each whole. A
+// first scene
 // named "All" also takes every layer it does not list yet (compared as the monitor compares layer
 // names), while it has room.
 std::vector<std::string> SceneNames(const std::string& value, bool firstAndAll, const std::vector<std::string>& layers);

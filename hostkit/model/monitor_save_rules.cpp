@@ -218,8 +218,8 @@ bool MonitorSaveRules::SameMeaning(const std::string& section, const std::string
 
 // What the monitor could not hold whole when it read the file cannot give up its text: the save
 // would write what the monitor held, cut. That is a [monitor] value past the monitor's text
-// limit, and a scene line whose name is past that limit, which lists a name longer than a scene
-// holds, or which lists more names than a scene holds.
+// limit, and a scene line whose name is past that limit or which lists more names than a scene
+// holds. (A scene holds each name whole, however long: its name blocks grow past 64 bytes.)
 std::string MonitorSaveRules::WhyKept(const std::string& section, const ini::IniEntry& entry) const {
     const std::string where = "'" + entry.key + "' (" + ini::LineName(entry.line) + ")";
     const std::string keep = "; change it in the file itself";
@@ -232,12 +232,6 @@ std::string MonitorSaveRules::WhyKept(const std::string& section, const ini::Ini
     if (entry.key.size() > kMonitorTextLimit) {
         return "scene " + where + " has a name of " + std::to_string(entry.key.size()) + " characters, more than the " +
                std::to_string(kMonitorTextLimit) + " the monitor reads; this save would cut it" + keep;
-    }
-    size_t longest = 0;
-    ini::ForEachListItem(entry.Value(), [&](size_t, size_t length) { longest = std::max(longest, length); });
-    if (longest > VORN_MAX_SCENE_LAYER_NAME_LENGTH) {
-        return "scene " + where + " lists a name of " + std::to_string(longest) + " characters, more than the " +
-               std::to_string(VORN_MAX_SCENE_LAYER_NAME_LENGTH) + " a scene holds; this save would cut it" + keep;
     }
     const size_t names = ini::CountListItems(entry.Value());
     if (names <= kMonitorMaxSceneNames) return std::string();

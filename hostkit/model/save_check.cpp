@@ -32,7 +32,7 @@ std::string ListDifference(const std::string& what, const std::vector<std::strin
 }
 
 // The scene names (as the configuration's keys compare) whose scene an edit adds, removes or
-// changes.
+// changes, and the default scene.
 std::set<std::string> ChangedScenes(const std::vector<SceneEntry>& before, const std::vector<SceneEntry>& after) {
     std::map<std::string, const SceneEntry*> old;
     for (const SceneEntry& scene : before) old.emplace(ini::IniName(scene.name), &scene);
@@ -42,7 +42,9 @@ std::set<std::string> ChangedScenes(const std::vector<SceneEntry>& before, const
         const std::string name = ini::IniName(scene.name);
         present.insert(name);
         const auto found = old.find(name);
-        if (found == old.end() || found->second->names != scene.names) changed.insert(name);
+        // The monitor's default scene, which no file holds, is written out when other scenes are.
+        if (found == old.end() || found->second->file == kNoFile || found->second->names != scene.names)
+            changed.insert(name);
     }
     for (const auto& [name, scene] : old) {
         if (present.count(name) == 0) changed.insert(name);
@@ -186,6 +188,33 @@ ini::ChangedKey IntendedChanges(const MonitorState& before, const std::vector<Sc
         if (ini::IniName(section) == VORN_SECTION_SCENES) return scenes->count(ini::IniName(MonitorText(key))) != 0;
         return false;
     };
+}
+
+std::string VerifySave(const ini::IniStore& store, const std::string& text, const MonitorState& before,
+                       const std::vector<SceneEntry>& beforeScenes, MonitorState intended,
+                       std::vector<SceneEntry> intendedScenes, const FreshLoad& load) {
+    const ini::IniFile& original = store.File(0);
+    ini::IniFile after;
+    std::string why;
+    if (!after.Parse(text, original.Path(), &why)) return why;
+    why = ini::FirstUntouchedChange(original, after, IntendedChanges(before, beforeScenes, intended, intendedScenes));
+    if (!why.empty()) return why;
+    ini::IniStore saved;
+    bool read = saved.AddText(text, original.Path(), &why);
+    for (int i = 1; read && i < store.FileCount(); ++i)
+        read = saved.AddText(store.File(i).Text(), store.File(i).Path(), &why);
+    if (!read) return why;
+    ExpectLoadFrom(saved, &intended, &intendedScenes);
+    why = ReadingDifference(saved, intended);
+    if (!why.empty()) return "the host's model reads " + why;
+    MonitorState fresh;
+    std::vector<SceneEntry> scenes;
+    if (!load(saved, &fresh, &scenes, &why)) return why;
+    why = StateDifference(intended, fresh);
+    if (!why.empty()) return "in a fresh monitor loaded from it, " + why;
+    why = ScenesDifference(intendedScenes, scenes);
+    if (!why.empty()) return "the host's model reads " + why;
+    return std::string();
 }
 
 }  // namespace hostkit::model

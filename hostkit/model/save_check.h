@@ -4,6 +4,7 @@
 // which the interface does not show, come from the scene model.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,18 @@ std::vector<std::string> ForcedChanges(const ini::IniStore& before, const ini::I
 // lists other names. Nothing else.
 ini::ChangedKey IntendedChanges(const MonitorState& before, const std::vector<SceneEntry>& beforeScenes,
                                 const MonitorState& after, const std::vector<SceneEntry>& afterScenes);
+
+// Loads a fresh monitor from `store` and reads its state and its scene model (with name lists);
+// false, with the reason, when it cannot.
+using FreshLoad =
+    std::function<bool(ini::IniStore& store, MonitorState* state, std::vector<SceneEntry>* scenes, std::string* why)>;
+
+// The whole check of a save's new text for the first file of `store`: it parses; it keeps every
+// line that the edit from `before` to `intended` did not mean to change (untouched_lines.h); and,
+// read with the store's later files, both the host's model and a fresh monitor (`load`) read the
+// state that a load must give of `intended` (ExpectLoadFrom). Empty when it passes, else why not.
+std::string VerifySave(const ini::IniStore& store, const std::string& text, const MonitorState& before,
+                       const std::vector<SceneEntry>& beforeScenes, MonitorState intended,
+                       std::vector<SceneEntry> intendedScenes, const FreshLoad& load);
 
 }  // namespace hostkit::model

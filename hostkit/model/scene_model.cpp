@@ -12,7 +12,7 @@ namespace hostkit::model {
 namespace {
 
 // Reads each scene's names as the monitor's Load reads them (the list of the key's first value,
-// split as the store's ReadList splits it, at most 256 names of at most 63 characters), and
+// split as the store's ReadList splits it, at most 256 names, each whole), and
 // checks each scene against the monitor as it goes. Names are compared by their classes, so
 // that the whole check stays linear in the size of the scene table.
 class SceneReader {
@@ -34,10 +34,6 @@ public:
         hostkit::ini::ForEachListItem(list, [&](size_t start, size_t length) {
             if (count >= kMonitorMaxSceneNames) return;
             ++count;
-            if (length > kMaxLayerNameLength) {
-                ++scene.cutNames;
-                length = kMaxLayerNameLength;
-            }
             const int number = classes_.Of(text + start, length);
             if (!IsSet(isLayer_, number)) scene.unknownNames.emplace_back(text + start, length);
             if (lists_ == NameLists::kKeep) scene.names.emplace_back(text + start, length);
@@ -111,7 +107,7 @@ bool ReadFileScenes(const hostkit::ini::IniFile& file, int fileIndex, SceneReade
         if (key.empty()) continue;
         std::string_view list;
         file.FindValue(VORN_SECTION_SCENES, key, &list);
-        if (!reader->Add(SceneEntry{key, {}, fileIndex, 0, {}}, list)) return false;
+        if (!reader->Add(SceneEntry{key, {}, fileIndex, {}}, list)) return false;
     }
     return true;
 }
@@ -128,7 +124,7 @@ bool ReadSceneModel(hostkit::ini::IniStore& store, IMonitorObject& monitor, Name
     SceneReader reader(monitor, lists, scenes);
     bool agrees = true;
     for (int i = 0; i < store.FileCount() && agrees; ++i) agrees = ReadFileScenes(store.File(i), i, &reader);
-    if (agrees && scenes->empty()) agrees = reader.Add(SceneEntry{VORN_SCENE_ALL, {}, kNoFile, 0, {}}, {});
+    if (agrees && scenes->empty()) agrees = reader.Add(SceneEntry{VORN_SCENE_ALL, {}, kNoFile, {}}, {});
     if (agrees && reader.AgreesInCount()) return true;
     *error = "the monitor's scenes differ from those in the configuration; no edit is safe";
     return false;

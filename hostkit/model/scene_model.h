@@ -19,8 +19,6 @@ struct SceneEntry {
     std::vector<std::string> names;
     // The configuration file the scene came from; kNoFile for the monitor's default scene.
     int file = 0;
-    // How many of the names the file lists were longer than a scene holds, and so were cut.
-    int cutNames = 0;
     // The names the scene lists that no layer of the monitor has, in order, each as often as listed.
     std::vector<std::string> unknownNames;
 };

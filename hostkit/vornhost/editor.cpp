@@ -189,7 +189,7 @@ bool Editor::AddScene(const std::string& name) {
     if (!CheckSceneName(name)) return false;
     if (HasSceneNamed(name, -1)) return Fail("a scene named " + Quoted(name) + " exists");
     monitor_.AddScene(name.c_str());
-    scenes_.push_back(hostkit::model::SceneEntry{name, {}, 0, 0, {}});
+    scenes_.push_back(hostkit::model::SceneEntry{name, {}, 0, {}});
     return true;
 }
 

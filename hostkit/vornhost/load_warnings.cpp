@@ -63,12 +63,6 @@ void CheckScenes(const std::vector<hostkit::model::SceneEntry>& scenes, WarningL
         for (const std::string& name : scene.unknownNames) {
             warnings->Add("scene " + Quoted(scene.name) + " lists " + Quoted(name) + ", which no layer has");
         }
-        if (scene.cutNames > 0) {
-            warnings->Add("scene " + Quoted(scene.name) + " lists " + std::to_string(scene.cutNames) +
-                          " name(s) longer than " + std::to_string(hostkit::model::kMaxLayerNameLength) +
-                          " characters; the monitor keeps the first " +
-                          std::to_string(hostkit::model::kMaxLayerNameLength) + " of each");
-        }
     }
 }
 

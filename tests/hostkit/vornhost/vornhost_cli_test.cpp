@@ -140,7 +140,7 @@ TEST_F(VornhostCliTest, WarnsAboutWhatIsDefaultedOrIgnored) {
 
 // Only an edit keeps each scene's names; every command checks them against the layers alike:
 // a name in the other case of a layer is that layer, a name no layer has is named each time it
-// is listed, and a name too long for a scene is named as the monitor cuts it.
+// is listed, and a name longer than 63 characters whole, as the monitor holds it.
 TEST_F(VornhostCliTest, EveryCommandWarnsAlikeAboutTheNamesOfScenes) {
     const std::string longName(70, 'L');
     WriteTextFile(Config("names.ini"),
@@ -151,8 +151,7 @@ TEST_F(VornhostCliTest, EveryCommandWarnsAlikeAboutTheNamesOfScenes) {
         "scene 'All' lists 'Tunnels', which no layer has",
         "scene 'Day' lists 'Tunnels', which no layer has",
         "scene 'Day' lists 'Tunnels', which no layer has",
-        "scene 'Day' lists '" + longName.substr(0, 63) + "', which no layer has",
-        "scene 'Day' lists 1 name(s) longer than 63 characters; the monitor keeps the first 63 of each",
+        "scene 'Day' lists '" + longName + "', which no layer has",
     };
     for (const Names& command : {Names{"show"}, Names{"report"}, Names{"edit", "--title", "Names"}}) {
         SCOPED_TRACE(command.front());
