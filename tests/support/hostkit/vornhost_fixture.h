@@ -32,8 +32,8 @@ protected:
     // `show --json` with the configuration arguments, parsed; it must succeed.
     Json ShowJson(const std::vector<std::string>& configArguments);
 
-    // The command fails with exactly one line on stderr that holds `message`, prints nothing on
-    // stdout, and leaves every file of the example as it was.
+    // The command fails with one error line on stderr that holds `message` (after warnings, if
+    // any), prints nothing on stdout, and leaves every file of the example as it was.
     void ExpectFailure(const std::vector<std::string>& arguments, const std::string& message);
     // The same for a usage error: exit status 2.
     void ExpectUsageError(const std::vector<std::string>& arguments, const std::string& word);
