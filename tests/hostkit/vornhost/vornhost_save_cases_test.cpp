@@ -202,6 +202,10 @@ TEST_F(VornhostSaveCasesTest, AConfigurationThatIsNotARegularFileIsRefused) {
     feeder.join();
     EXPECT_FALSE(fs::exists(fifo + ".lock"));
     EXPECT_TRUE(fs::is_fifo(fifo));
+    // As a --save-as target too, even with --force.
+    ExpectFailure(WithFirstConfig({"edit", "--title", "New", "--save-as", fifo, "--force"}),
+                  "cannot write '" + fifo + "': it is a FIFO, not a regular file");
+    EXPECT_TRUE(fs::is_fifo(fifo));
 
     if (geteuid() != 0) GTEST_SKIP() << "the character device: needs root to make one; ran as uid " << geteuid();
     const std::string device = Config("device.ini");
@@ -241,6 +245,7 @@ TEST_F(VornhostSaveCasesTest, AKilledSaveLeavesTheOldOrTheNewBytes) {
     int keptOld = 0;
     int gotNew = 0;
     int locked = 0;
+    int temporaries = 0;
     for (int save = 0; save < kSaves; ++save) {
         const std::string title = "Title" + std::to_string(save);
         const std::string wanted = Replaced(current, "title = " + oldTitle + "\n", "title = " + title + "\n");
@@ -271,6 +276,7 @@ TEST_F(VornhostSaveCasesTest, AKilledSaveLeavesTheOldOrTheNewBytes) {
             ASSERT_EQ(stat(entry.path().c_str(), &leftover), 0);
             EXPECT_EQ(leftover.st_mode & 07777, 0600u) << name << " is readable by more than the file";
             fs::remove(entry.path());
+            ++temporaries;
         }
         ProgramResult next = Run({"--config", file, "edit", "--title", title, "--save"});
         if (next.exitCode != 0) {
@@ -287,7 +293,8 @@ TEST_F(VornhostSaveCasesTest, AKilledSaveLeavesTheOldOrTheNewBytes) {
         EXPECT_EQ(current, wanted) << "save " << save;
     }
     // What the kills hit, for the reader of the log: the assertions above hold for every moment.
-    printf("killed saves: %d left the old bytes, %d the new ones, %d their lock\n", keptOld, gotNew, locked);
+    printf("killed saves: %d left the old bytes, %d the new ones, %d their lock, %d a temporary file\n", keptOld,
+           gotNew, locked, temporaries);
 }
 
 #endif
