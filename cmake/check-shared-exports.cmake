@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.20)
+# Checks a built native shared library: its defined dynamic symbols are exactly EXPORTS.
+# Run with cmake -DNM=... -DLIBRARY=... -DEXPORTS=a;b;c -P this file.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${dump}")
+set(names)
+foreach(line ${lines})
+    if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^ ]+)$")
+        list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+endforeach()
+list(SORT names)
+set(expected ${EXPORTS})
+list(SORT expected)
+if(NOT names STREQUAL expected)
+    # One unwrapped line names what differs; the error then fails the check.
+    message("${LIBRARY} exports '${names}', expected exactly '${expected}'")
+    message(FATAL_ERROR "the exports differ")
+endif()
