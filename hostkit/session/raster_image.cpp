@@ -2,8 +2,9 @@
 
 #include <string.h>
 
-#include <fstream>
-#include <iterator>
+#include <string>
+
+#include "hostkit/ini/platform_files.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -17,6 +18,8 @@ namespace hostkit::session {
 namespace {
 
 const int kChannels = 4;
+// The largest image file read: far more than a PNG or BMP of the largest picture needs.
+const size_t kMaxImageFileBytes = size_t(1) << 30;
 const uint8_t kOpaque = 255;
 const int kAlphaChannel = 3;
 const int kFullAlpha = 255;
@@ -61,10 +64,17 @@ std::string Limits() {
 }  // namespace
 
 bool RasterImage::Read(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        *error = "cannot read the image '" + path + "'";
+    std::string kind;
+    if (hostkit::ini::KindOfFile(path, &kind) == hostkit::ini::FileKind::kOther) {
+        *error = "the image '" + path + "' is " + kind + ", not a file";
+        return false;
+    }
+    std::string bytes;
+    bool tooLarge = false;
+    std::string why;
+    if (!hostkit::ini::ReadFileBytes(path, kMaxImageFileBytes, &bytes, &tooLarge, &why)) {
+        *error = tooLarge ? "the image '" + path + "' is larger than " + std::to_string(kMaxImageFileBytes) + " bytes"
+                          : "cannot read the image '" + path + "': " + why;
         return false;
     }
     const stbi_uc* data = reinterpret_cast<const stbi_uc*>(bytes.data());

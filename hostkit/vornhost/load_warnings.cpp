@@ -1,5 +1,9 @@
 #include "hostkit/vornhost/load_warnings.h"
 
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 #include "hostkit/ini/config_values.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/name_rules.h"
@@ -21,7 +25,10 @@ class WarningList {
 public:
     explicit WarningList(hostkit::ini::IniStore& store) : store_(store) {}
 
-    void Add(const std::string& warning) { warnings_.push_back(warning); }
+    // One warning per fault: a name listed twice, or a repeated scene key read twice, is told once.
+    void Add(const std::string& warning) {
+        if (told_.insert(warning).second) warnings_.push_back(warning);
+    }
     // Warns when the key is present and not an integer; answers whether it is present at all.
     bool CheckInt(const std::string& section, const std::string& key, const std::string& fallback) {
         std::string text;
@@ -37,6 +44,7 @@ public:
 private:
     hostkit::ini::IniStore& store_;
     std::vector<std::string> warnings_;
+    std::unordered_set<std::string> told_;
 };
 
 void CheckLayers(hostkit::ini::IniStore& store, WarningList* warnings) {

@@ -38,12 +38,13 @@ struct Snapshot {
 };
 
 // The monitor's links, loaded as a host loads them: the path links select path 0 and the point
-// links point 0, which places the monitor.
+// links point 0, which places the monitor. Only the links to a path or point the host has count:
+// the others are ignored, as the warnings say.
 void TakeLinks(IMonitorObject& monitor, Snapshot* s) {
     monitor.LoadPathLinks();
     monitor.LoadPointLinks();
-    s->pathLinks = monitor.GetPathCount();
-    s->pointLinks = monitor.GetPointCount();
+    for (int32_t i = 0; i < monitor.GetPathCount(); ++i) s->pathLinks += monitor.GetPath(i) != nullptr ? 1 : 0;
+    for (int32_t i = 0; i < monitor.GetPointCount(); ++i) s->pointLinks += monitor.GetPoint(i) != nullptr ? 1 : 0;
     s->x = monitor.GetX();
     s->y = monitor.GetY();
 }

@@ -136,20 +136,30 @@ TEST_F(VornhostCliTest, WarnsAboutWhatIsDefaultedOrIgnored) {
         EXPECT_EQ(ExampleFiles(), before);
     }
     EXPECT_EQ(Warnings(WithConfigs({"show"})), Names{}) << "the example warns about nothing";
+    // show counts only the links it uses: the one to a path the host has, not the ignored one.
+    std::string links = ReadTextFile(Config("monitor.ini"));
+    links.replace(links.find("_linktopath = Entrance"), 22, "_linktopath = Entrance,Exit");
+    links.replace(links.find("_linktopoint = Corner"), 21, "_linktopoint = Corner,Spot");
+    WriteTextFile(Config("links.ini"), links);
+    EXPECT_EQ(Warnings({"--config", Config("links.ini"), "show"}).size(), 2u);
+    const Json shown = ShowJson({"--config", Config("links.ini")});
+    EXPECT_EQ(shown.at("links"), (Json{{"paths", 1}, {"points", 1}}));
 }
 
 // Only an edit keeps each scene's names; every command checks them against the layers alike:
-// a name in the other case of a layer is that layer, a name no layer has is named each time it
-// is listed, and a name longer than 63 characters whole, as the monitor holds it.
+// a name in the other case of a layer is that layer, a name no layer has is named once for its
+// scene however often it is listed (or its scene key repeated), and a name longer than 63
+// characters whole, as the monitor holds it.
 TEST_F(VornhostCliTest, EveryCommandWarnsAlikeAboutTheNamesOfScenes) {
     const std::string longName(70, 'L');
     WriteTextFile(Config("names.ini"),
                   "[monitor]\ntable = table.png\nlayers = 2\nlayer1 = Road\nlayer2 = \xC4ra\n"
                   "[scenes]\nAll = Tunnels\nDay = road,\xE4RA,Tunnels,Tunnels," +
-                      longName + "\n");
+                      longName + "\nDay = Tunnels\n");
     const Names expected = {
+        "'" + Config("names.ini") +
+            "' line 9: key 'Day' occurs again in [scenes] (first at line 8); a read gives the first value",
         "scene 'All' lists 'Tunnels', which no layer has",
-        "scene 'Day' lists 'Tunnels', which no layer has",
         "scene 'Day' lists 'Tunnels', which no layer has",
         "scene 'Day' lists '" + longName + "', which no layer has",
     };
@@ -237,6 +247,11 @@ TEST_F(VornhostCliTest, ImageErrorsSayWhatIsWrong) {
 
     WriteTextFile(Config("text.ini"), "[monitor]\ntable = more_scenes.ini\nlayers = 0\n");
     ExpectFailure({"--config", Config("text.ini"), "show"}, "more_scenes.ini' is not an image");
+
+    fs::create_directory(Config("folder.png"));
+    WriteTextFile(Config("folder.ini"), "[monitor]\ntable = folder.png\nlayers = 0\n");
+    ExpectFailure({"--config", Config("folder.ini"), "show"},
+                  "the image '" + (fs::path(Config("")) / "folder.png").string() + "' is a folder, not a file");
 }
 
 }  // namespace
