@@ -11,6 +11,7 @@
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/editor.h"
+#include "hostkit/vornhost/terminal_text.h"
 #include "hostkit/vornhost/unified_diff.h"
 
 namespace {
@@ -111,7 +112,12 @@ bool EditCommand(hostkit::session::MonitorSession& session, const std::vector<ho
                  const EditOptions& options, std::string* error) {
     hostkit::session::SaveVerifier verifier(session, scenes);
     Editor editor(session.Monitor(), scenes, session.ConfigPaths());
-    for (const EditAction& action : options.actions) {
+    for (EditAction action : options.actions) {
+        std::string why;
+        if (!ConfigTextFromTerminal(action.argument, &action.argument, &why)) {
+            *error = action.option + ": " + why;
+            return false;
+        }
         if (!editor.Apply(action, error)) return false;
     }
     if (editor.TableChanged()) session.Monitor().ReloadGraphics();

@@ -10,8 +10,6 @@
 // Objects keep their members in the order they were added.
 using Json = nlohmann::ordered_json;
 
-std::string Utf8FromConfigText(const std::string& text);
-
 // A JSON string of configuration text.
 Json JsonText(const std::string& text);
 Json JsonTexts(const std::vector<std::string>& texts);

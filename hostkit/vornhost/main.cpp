@@ -15,6 +15,7 @@
 #include "hostkit/validate/validate_command.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/load_warnings.h"
+#include "hostkit/vornhost/terminal_text.h"
 #include "vorn/config.h"
 
 namespace {
@@ -163,6 +164,7 @@ std::string MissingCommand(int argc, char** argv) {
 int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& line, const CLI::App& app) {
     std::string error;
     std::vector<hostkit::model::SceneEntry> scenes;
+    if (!line.json && !line.edit.json) PrintTextForTerminal();
     // Every command needs the table image; a broken one is the whole story, without warnings.
     // Only an edit rewrites scenes from their names; the other commands need the model's checks.
     const hostkit::model::NameLists lists =

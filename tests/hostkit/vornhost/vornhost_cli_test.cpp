@@ -1,6 +1,7 @@
 // vornhost end to end: what it tells the user (warnings, diffs, version, help, usage errors,
 // JSON text, image errors) and the files it refuses to write over.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -232,6 +233,37 @@ TEST_F(VornhostCliTest, JsonReportsGiveEachLineAsAnObject) {
     const Json last = ParseJson(added.out).at("report").back();
     EXPECT_EQ(last, (Json{{"what", "Scenes Altered"}, {"old", nullptr}, {"new", nullptr}}));
     EXPECT_EQ(ParseJson(scenes.out).at("report").size(), 7u);
+}
+
+// At a UTF-8 terminal a name typed in UTF-8 is the same name in a Windows-1252 file, and what
+// vornhost prints of the file comes out in UTF-8; a name Windows-1252 cannot hold is refused.
+TEST_F(VornhostCliTest, AtAUtf8TerminalNamesRoundTripThroughWindows1252) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows console takes the configurations' bytes as they are";
+#else
+    // "Łódź", with letters that Windows-1252 lacks.
+    const std::string kLodz =
+        "\xC5\x81\xC3\xB3"
+        "d\xC5\xBA";
+    const std::string file = Config("names.ini");
+    WriteTextFile(file, "[monitor]\ntable = table.png\nlayers = 1\nlayer1 = \xC4ra\n[scenes]\nDay = \xC4ra\n");
+    ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+    ProgramResult shown = Run({"--config", file, "show"});
+    ProgramResult renamed = Run({"--config", file, "edit", "--rename-layer", "\xC3\x84ra=\xC3\x89t\xC3\xA9", "--save"});
+    const std::string before = ReadTextFile(file);
+    ProgramResult refused = Run({"--config", file, "edit", "--add-layer", kLodz, "--save"});
+    unsetenv("LC_ALL");
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("  0  \xC3\x84ra\n"), std::string::npos) << shown.out;
+    ASSERT_EQ(renamed.exitCode, 0) << renamed.err;
+    EXPECT_NE(renamed.out.find("Layer Name : \xC3\x84ra -> \xC3\x89t\xC3\xA9\n"), std::string::npos) << renamed.out;
+    EXPECT_EQ(before, "[monitor]\ntable = table.png\nlayers = 1\nlayer1 = \xC9t\xE9\n[scenes]\nDay = \xC9t\xE9\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(TextLines(refused.err),
+              Names{std::string(kErrorPrefix) + "--add-layer: '" + kLodz + "' holds '\xC5\x81' (U+0141), which " +
+                    "the configurations' code page, Windows-1252, cannot hold"});
+    EXPECT_EQ(ReadTextFile(file), before);
+#endif
 }
 
 TEST_F(VornhostCliTest, ImageErrorsSayWhatIsWrong) {
