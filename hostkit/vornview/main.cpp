@@ -3,6 +3,7 @@
 // its redraw, motion, hit-test and event operations in a real message loop. With --snapshot it
 // drives the same window with simulated time, writes what it painted as PNG, and exits.
 #include <stdio.h>
+#include <windows.h>
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -119,9 +120,22 @@ int Run(int argc, char** argv) {
     return 0;
 }
 
+// A window program has no console of its own. Output that the parent redirected (a file, a
+// pipe) arrives as it is; otherwise the messages go to the console of the shell that started
+// vornview, when there is one, and nowhere when it was started from the desktop.
+void AttachToTheParentsConsole() {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    const bool redirected =
+        (out != nullptr && out != INVALID_HANDLE_VALUE) || (err != nullptr && err != INVALID_HANDLE_VALUE);
+    if (redirected || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (freopen("CONOUT$", "w", stdout) == nullptr || freopen("CONOUT$", "w", stderr) == nullptr) return;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    AttachToTheParentsConsole();
     try {
         return Run(argc, argv);
     } catch (const std::exception& e) {
