@@ -67,6 +67,12 @@ std::vector<Event> ParseJournal(const std::string& text) {
 
 bool IsStep(const Event& event) { return event.word == kStep; }
 
+std::string Hex(uintptr_t object) {
+    char text[2 * sizeof(uintptr_t) + 3];
+    snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(object));
+    return text;
+}
+
 // The journal read as the history of the library and its image objects: each image object is
 // named after the order it was made in ("image 1"), and the first event that breaks "the library
 // stays loaded while an image object of it lives" is found.
@@ -154,10 +160,7 @@ private:
     }
 
     static std::string UnknownName(uintptr_t object) {
-        if (object == 0) return "a null object";
-        char text[2 * sizeof(uintptr_t) + 3];
-        snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(object));
-        return std::string("an object the library never made (") + text + ")";
+        return object == 0 ? "a null object" : "an object the library never made (" + Hex(object) + ")";
     }
 
     static std::string Names(const std::map<uintptr_t, std::string>& objects) {
@@ -271,7 +274,7 @@ void CheckOneImagePerMonitor(const CheckEnv& env) {
     journal.Read();
     const std::vector<size_t> made = StepEvents(journal, KESTRANE_JOURNAL_CREATE);
     Expect(made.size() == 1, expected + std::to_string(made.size()) + " were made; " + Shows(journal));
-    const Event& image = journal.Events()[made[0]];
+    const Event image = journal.Events()[made[0]];
     Expect(image.object != 0 && image.type == VORN_TYPE_IMAGE && image.param == kImageParam,
            expected + "it asked CreateObject(" + std::to_string(image.type) + ", " + std::to_string(image.param) +
                ") (expected (4, 1)); " + Shows(journal));
@@ -290,7 +293,8 @@ void CheckOneImagePerMonitor(const CheckEnv& env) {
     }
     journal.Step("GetImageObject");
     const uintptr_t handedOut = reinterpret_cast<uintptr_t>(Slot<void*>(monitor, kGetImageObject));
-    Expect(handedOut == image.object, expected + "GetImageObject gave another object; " + Shows(journal));
+    Expect(handedOut == image.object, expected + "GetImageObject gave " + Hex(handedOut) + " where image 1 is " +
+                                          Hex(image.object) + "; " + Shows(journal));
     Kill(env, journal, monitor, "the monitor");
     const std::vector<size_t> destroyed = StepEvents(journal, KESTRANE_JOURNAL_DESTROY);
     const bool destroyedOnce = destroyed.size() == 1 && journal.Events()[destroyed[0]].object == image.object &&
