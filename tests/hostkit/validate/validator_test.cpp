@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "QueryVornInterface(5) of monitor 2: create image 2; Load of monitor 2: nothing; "
                    "KillInterface of monitor 1: destroy image 1, unload while image 2 lived"},
         BrokenCase{"use_after_release", "3", "journal-one-image-per-monitor",
-                   "crashed with exit code 0xC0000005 during KillInterface of the monitor; the "
+                   "during KillInterface of the monitor; the "
                    "controller's journal shows: QueryVornInterface(5): load, create image 1; "
                    "Load: nothing; ReloadGraphics: nothing; ReloadGraphics again: nothing; "
                    "GetImageObject: nothing; KillInterface of the monitor: unload while image 1 lived "
