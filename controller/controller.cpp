@@ -1,4 +1,6 @@
-// The reference controller library: makes and ends image objects (type 4).
+// The reference controller: makes and ends image objects (type 4). Each build of the library
+// exports it through GetObjectController in a file of its own (controller_export.cpp; the
+// checking controller's journal_controller.cpp wraps it).
 #include <new>
 
 #include "controller/controller_state.h"
@@ -34,7 +36,7 @@ CObjectController gController;
 
 }  // namespace
 
-VORN_EXPORT IObjectController* GetObjectController() { return &gController; }
+IObjectController* ReferenceController() { return &gController; }
 
 int32_t LiveImageCount() { return gLiveImages; }
 

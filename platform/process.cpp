@@ -1,8 +1,10 @@
-// Child processes (fork and exec), waiting for them, and the process's memory figures.
+// Child processes (fork and exec), waiting for them, the process's environment and its memory
+// figures.
 #include <errno.h>
 #include <psapi.h>
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -182,6 +184,20 @@ VORN_PLATFORM_API LPTOP_LEVEL_EXCEPTION_FILTER SetUnhandledExceptionFilter(LPTOP
 }
 
 VORN_PLATFORM_API DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
+
+VORN_PLATFORM_API DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size) {
+    const char* value = name != nullptr ? getenv(name) : nullptr;
+    if (value == nullptr) return 0;
+    const DWORD length = static_cast<DWORD>(strlen(value));
+    if (length >= size) return length + 1;
+    memcpy(buffer, value, length + 1);
+    return length;
+}
+
+VORN_PLATFORM_API BOOL SetEnvironmentVariableA(LPCSTR name, LPCSTR value) {
+    if (name == nullptr || *name == '\0' || strchr(name, '=') != nullptr) return FALSE;
+    return (value != nullptr ? setenv(name, value, 1) : unsetenv(name)) == 0 ? TRUE : FALSE;
+}
 
 VORN_PLATFORM_API void ExitProcess(UINT exitCode) {
     fflush(nullptr);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "vorn/kestrane_journal.h"
+
 namespace validate {
 
 namespace {
@@ -78,7 +80,8 @@ bool IsLibrary(const std::filesystem::path& file) {
 // controller than vornhost's own: with the libraries that lie beside vornhost (natively its
 // platform layer; the plug-in a wrapper plug-in forwards to) but without the control folder,
 // and for kControllerWithoutExport with the plug-in under test copied in as
-// control/Kestrane.dll, a library that lacks GetObjectController. Gives the copy's path.
+// control/Kestrane.dll, a library that lacks GetObjectController, for kCheckingController with
+// the checking controller copied in as control/Kestrane.dll. Gives the copy's path.
 std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder kind, const std::string& self,
                               const std::string& plugin) {
     namespace fs = std::filesystem;
@@ -95,6 +98,10 @@ std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder ki
         fs::create_directories(folder / "control");
         // A copy, not a link: the dynamic loader takes a link to a loaded library for that library.
         fs::copy_file(FileSystemPath(plugin), folder / "control" / "Kestrane.dll");
+    }
+    if (kind == HostFolder::kCheckingController) {
+        fs::create_directories(folder / "control");
+        fs::copy_file(source.parent_path() / KESTRANE_JOURNAL_LIBRARY, folder / "control" / "Kestrane.dll");
     }
     return copy.string();
 }

@@ -18,6 +18,9 @@ enum class HostFolder {
     // a copy of vornhost whose control\Kestrane.dll is a library without GetObjectController
     // (a copy of the plug-in under test).
     kControllerWithoutExport,
+    // a copy of vornhost whose control\Kestrane.dll is the checking controller (a copy of
+    // KestraneJournal.dll beside vornhost, vorn/kestrane_journal.h).
+    kCheckingController,
 };
 
 struct CheckInfo;
@@ -65,6 +68,11 @@ void CheckLargeReport(const CheckEnv& env);
 void CheckRoundTrip(const CheckEnv& env);
 void CheckControllerMissing(const CheckEnv& env);
 void CheckControllerWithoutExport(const CheckEnv& env);
+// Level 3: the controller library's loads and image objects, from the checking controller's journal.
+void CheckOneImagePerMonitor(const CheckEnv& env);
+void CheckControllerOutlivesImages(const CheckEnv& env);
+void CheckControllerUnloadedAfterLast(const CheckEnv& env);
+std::string JournalAfterDeath(const CheckInfo& check, const RunSettings& settings, const CheckResult& death);
 // Level 4: memory over many cycles, and the controller's unloading.
 void CheckMemoryFlat(const CheckEnv& env);
 void CheckControllerUnloaded(const CheckEnv& env);

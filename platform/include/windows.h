@@ -181,6 +181,11 @@ VORN_PLATFORM_API BOOL CloseHandle(HANDLE handle);
 VORN_PLATFORM_API HANDLE GetCurrentProcess();
 VORN_PLATFORM_API DWORD GetCurrentProcessId();
 VORN_PLATFORM_API __attribute__((noreturn)) void ExitProcess(UINT exitCode);
+// The process's environment, which child processes inherit. GetEnvironmentVariableA returns the
+// value's length without the NUL when it fits in `size`, else the size it needs with the NUL, and
+// 0 for a variable that is not set. A null value removes the variable.
+VORN_PLATFORM_API DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size);
+VORN_PLATFORM_API BOOL SetEnvironmentVariableA(LPCSTR name, LPCSTR value);
 // What a top-level exception filter receives; natively a fault is a signal, which ends the
 // process with the matching status (see GetExitCodeProcess) without calling the filter.
 typedef struct _EXCEPTION_RECORD {

@@ -1,6 +1,7 @@
 // The child of the process tests: `exit N` ends with status N, `crash` writes through a null
 // pointer, `hang` never ends, `args A B...` ends with the number of its arguments after "args"
-// once each is found as given in the file named by the first (one per line).
+// once each is found as given in the file named by the first (one per line), `env NAME` ends with
+// the length of the environment variable NAME's value (0 when it is not set).
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -53,5 +54,9 @@ int main(int argc, char** argv) {
         for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (argc >= 2 && strcmp(argv[1], "args") == 0) return CheckArguments(argc - 2, argv + 2);
+    if (argc >= 3 && strcmp(argv[1], "env") == 0) {
+        char value[MAX_PATH];
+        return static_cast<int>(GetEnvironmentVariableA(argv[2], value, sizeof value));
+    }
     return kUsage;
 }

@@ -1,6 +1,7 @@
 // Child processes and memory figures: CreateProcessA, WaitForSingleObject, TerminateProcess,
-// GetExitCodeProcess and GetProcessMemoryInfo answer alike natively and under Wine (real
-// kernel32), and HeapValidate tells process-heap blocks from others.
+// GetExitCodeProcess, GetProcessMemoryInfo, GetEnvironmentVariableA and SetEnvironmentVariableA
+// answer alike natively and under Wine (real kernel32), and HeapValidate tells process-heap blocks
+// from others.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <windows.h>
@@ -94,6 +95,20 @@ TEST(Process, AMissingProgramDoesNotStart) {
     const std::string missing = ChildPath() + ".missing";
     EXPECT_FALSE(
         CreateProcessA(missing.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+}
+
+TEST(Environment, AVariableSetIsReadBackAndInheritedAndARemovedOneIsGone) {
+    const char name[] = "VORN_PROCESS_TEST_VARIABLE";
+    ASSERT_TRUE(SetEnvironmentVariableA(name, "abc"));
+    char value[MAX_PATH] = "";
+    EXPECT_EQ(GetEnvironmentVariableA(name, value, sizeof value), 3u);
+    EXPECT_STREQ(value, "abc");
+    // Too small for the value and its NUL: the size it needs, and nothing counts as read.
+    EXPECT_EQ(GetEnvironmentVariableA(name, value, 3), 4u);
+    EXPECT_EQ(RunToEnd(std::string("env ") + name), 3u);
+    ASSERT_TRUE(SetEnvironmentVariableA(name, nullptr));
+    EXPECT_EQ(GetEnvironmentVariableA(name, value, sizeof value), 0u);
+    EXPECT_EQ(RunToEnd(std::string("env ") + name), 0u);
 }
 
 TEST(ProcessMemory, TouchedMemoryShowsInTheWorkingSet) {

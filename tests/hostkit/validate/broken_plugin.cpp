@@ -9,11 +9,20 @@
 //   VORN_BROKEN_CRASH_IN_REMOVE  RemoveLastLayer (81) writes through a null pointer
 //   VORN_BROKEN_NULL_IMAGE       Load (6) calls through the image object also when the
 //                                controller gave none
+//   VORN_BROKEN_EXTRA_RELEASE    KillInterface releases the controller library once more while
+//                                another monitor lives, whose image object it then outlives
+//   VORN_BROKEN_USE_AFTER_RELEASE  KillInterface releases the object's reference on the
+//                                controller library, then asks its image object for the width
+//   VORN_BROKEN_SECOND_IMAGE     ReloadGraphics (15) reads the image's size through an image
+//                                object of its own, made and destroyed each time
+//   VORN_BROKEN_KEEPS_CONTROLLER the first QueryVornInterface takes a reference on the controller
+//                                library that is never released
 #include <stdint.h>
 #include <string.h>
 
 #include <string>
 
+#include "vorn/controller_interfaces.h"
 #include "vorn/monitor_object.h"
 #include "vorn/plugin_exports.h"
 
@@ -24,14 +33,29 @@ const int kSlots = 89;
 // that the object keeps its dynamic type for the sanitizers' checks.
 const int kTableHeader = 2;
 
+// A file in the host executable's folder, where the real plug-in and the controller's folder lie.
+std::string BesideHost(const char* file) {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string self(path, length);
+    return self.substr(0, self.find_last_of("\\/") + 1) + file;
+}
+
 HMODULE RealPlugin() {
-    static HMODULE module = [] {
-        char path[MAX_PATH];
-        DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string self(path, length);
-        return LoadLibraryA((self.substr(0, self.find_last_of("\\/") + 1) + VORN_PLUGIN_FILE_NAME).c_str());
-    }();
+    static HMODULE module = LoadLibraryA(BesideHost(VORN_PLUGIN_FILE_NAME).c_str());
     return module;
+}
+
+// A reference of its own on the controller library, as the plug-in takes one; null without one.
+[[maybe_unused]] HMODULE LoadController() { return LoadLibraryA(BesideHost("control\\Kestrane.dll").c_str()); }
+
+// Drops one reference on the controller library more than the plug-in took: a reference of its
+// own is taken and released twice.
+[[maybe_unused]] void ReleaseControllerOnceMore() {
+    HMODULE controller = LoadController();
+    if (controller == nullptr) return;
+    FreeLibrary(controller);
+    FreeLibrary(controller);
 }
 
 template <typename Fn>
@@ -92,6 +116,28 @@ VBOOL VORN_CALL LoadThroughNullImage(void* self, int32_t flags) {
 }
 #endif
 
+#if defined(VORN_BROKEN_SECOND_IMAGE)
+VBOOL VORN_CALL ReloadWithSecondImage(void* self) {
+    typedef VBOOL(VORN_CALL * Reload)(void*);
+    typedef const char*(VORN_CALL * GetTable)(void*);
+    const VBOOL result = reinterpret_cast<Reload>(gRealTable[15])(self);
+    HMODULE library = LoadController();
+    const GetObjectControllerFn get = library != nullptr
+                                          ? reinterpret_cast<GetObjectControllerFn>(
+                                                reinterpret_cast<void*>(GetProcAddress(library, "GetObjectController")))
+                                          : nullptr;
+    IObjectController* controller = get != nullptr ? get() : nullptr;
+    IImageObject* image = controller != nullptr ? controller->CreateObject(VORN_TYPE_IMAGE, 1) : nullptr;
+    if (image != nullptr) {
+        image->Load(nullptr, nullptr, reinterpret_cast<GetTable>(gRealTable[69])(self));
+        image->GetWidth();
+        controller->DestroyObject(image, VORN_TYPE_IMAGE);
+    }
+    if (library != nullptr) FreeLibrary(library);
+    return result;
+}
+#endif
+
 void BuildBrokenTable(void** real) {
     gRealTable = real;
     for (int i = -kTableHeader; i < kSlots; ++i) gBrokenTable[i] = real[i];
@@ -108,6 +154,8 @@ void BuildBrokenTable(void** real) {
     gBrokenTable[81] = reinterpret_cast<void*>(&CrashingRemoveLastLayer);
 #elif defined(VORN_BROKEN_NULL_IMAGE)
     gBrokenTable[6] = reinterpret_cast<void*>(&LoadThroughNullImage);
+#elif defined(VORN_BROKEN_SECOND_IMAGE)
+    gBrokenTable[15] = reinterpret_cast<void*>(&ReloadWithSecondImage);
 #endif
 }
 
@@ -123,9 +171,17 @@ VORN_EXPORT VBOOL GetSupportedObjects(int32_t* index, int32_t* typeId, int32_t* 
     return result;
 }
 
+// Monitors made and not yet killed.
+[[maybe_unused]] int gLiveMonitors = 0;
+
 VORN_EXPORT VBOOL QueryVornInterface(int32_t typeId, void** object) {
+#if defined(VORN_BROKEN_KEEPS_CONTROLLER)
+    static HMODULE kept = LoadController();
+    (void)kept;
+#endif
     VBOOL result = Real<QueryVornInterfaceFn>("QueryVornInterface")(typeId, object);
     if (result && typeId == VORN_TYPE_MONITOR && *object != nullptr) {
+        ++gLiveMonitors;
         void*** first = static_cast<void***>(*object);
         if (gRealTable == nullptr) BuildBrokenTable(*first);
         *first = gBrokenTable;
@@ -137,6 +193,20 @@ VORN_EXPORT VBOOL KillInterface(int32_t typeId, void* object) {
 #if defined(VORN_BROKEN_LEAKED_OBJECTS)
     (void)object;
     return typeId == VORN_TYPE_MONITOR ? 1 : 0;
+#elif defined(VORN_BROKEN_EXTRA_RELEASE)
+    const VBOOL killed = Real<KillInterfaceFn>("KillInterface")(typeId, object);
+    if (killed && typeId == VORN_TYPE_MONITOR && --gLiveMonitors > 0) ReleaseControllerOnceMore();
+    return killed;
+#elif defined(VORN_BROKEN_USE_AFTER_RELEASE)
+    typedef IImageObject*(VORN_CALL * GetImageObject)(void*);
+    IImageObject* image = typeId == VORN_TYPE_MONITOR && object != nullptr
+                              ? reinterpret_cast<GetImageObject>(gRealTable[70])(object)
+                              : nullptr;
+    if (image != nullptr) {
+        ReleaseControllerOnceMore();
+        image->GetWidth();
+    }
+    return Real<KillInterfaceFn>("KillInterface")(typeId, object);
 #else
     return Real<KillInterfaceFn>("KillInterface")(typeId, object);
 #endif

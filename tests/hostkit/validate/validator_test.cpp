@@ -14,7 +14,7 @@
 
 namespace {
 
-const int kAllChecks = 27;
+const int kAllChecks = 30;
 // The time limit per check: short for the plug-in that hangs (each check that reaches its Load
 // costs that much), the default for the others, whose checks must not be cut short on a busy machine.
 const char kHangTimeoutSeconds[] = "2";
@@ -160,15 +160,33 @@ TEST_P(BrokenPluginTest, FailsTheCheckThatNamesItsFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Validate, BrokenPluginTest,
-    ::testing::Values(BrokenCase{"swapped_slots", "2", "geometry",
-                                 "GetWidth after SetSize(30, 40) expected 30, got 40"},
-                      BrokenCase{"leaked_objects", "4", "memory-flat", "expected memory flat"},
-                      BrokenCase{"crash_in_save", "2", "save-calls", "crashed with exit code"},
-                      BrokenCase{"wrong_count", "1", "enumerate-count", "expected the count 1, got 2"},
-                      BrokenCase{"report_new", "2", "change-report", "HeapValidate refused it"},
-                      BrokenCase{"hang_in_load", "2", "load-section", "hung during Load", kHangTimeoutSeconds},
-                      BrokenCase{"null_image", "3", "controller-missing", "crashed with exit code"},
-                      BrokenCase{"crash_in_remove", "5", "random-sequences",
-                                 "during call 1 of 1, RemoveLastLayer#77716; shortest failing sequence (1 calls): "
-                                 "RemoveLastLayer#77716; rerun with --seed 1"}),
+    ::testing::Values(
+        BrokenCase{"swapped_slots", "2", "geometry", "GetWidth after SetSize(30, 40) expected 30, got 40"},
+        BrokenCase{"leaked_objects", "4", "memory-flat", "expected memory flat"},
+        BrokenCase{"crash_in_save", "2", "save-calls", "crashed with exit code"},
+        BrokenCase{"wrong_count", "1", "enumerate-count", "expected the count 1, got 2"},
+        BrokenCase{"report_new", "2", "change-report", "HeapValidate refused it"},
+        BrokenCase{"hang_in_load", "2", "load-section", "hung during Load", kHangTimeoutSeconds},
+        BrokenCase{"null_image", "3", "controller-missing", "crashed with exit code"},
+        BrokenCase{"extra_release", "3", "journal-controller-outlives-images",
+                   "but the library was unloaded while image 2 lived; the journal shows: "
+                   "QueryVornInterface(5) of monitor 1: load, create image 1; Load of monitor 1: nothing; "
+                   "QueryVornInterface(5) of monitor 2: create image 2; Load of monitor 2: nothing; "
+                   "KillInterface of monitor 1: destroy image 1, unload while image 2 lived"},
+        BrokenCase{"use_after_release", "3", "journal-one-image-per-monitor",
+                   "during KillInterface of the monitor; the "
+                   "controller's journal shows: QueryVornInterface(5): load, create image 1; "
+                   "Load: nothing; ReloadGraphics: nothing; ReloadGraphics again: nothing; "
+                   "GetImageObject: nothing; KillInterface of the monitor: unload while image 1 lived "
+                   "(the library was unloaded while image 1 lived)"},
+        BrokenCase{"second_image", "3", "journal-one-image-per-monitor",
+                   "but ReloadGraphics made 1; the journal shows: QueryVornInterface(5): load, create "
+                   "image 1; Load: nothing; ReloadGraphics: create image 2, destroy image 2"},
+        BrokenCase{"keeps_controller", "3", "journal-controller-unloaded",
+                   "but the library is still loaded; the journal shows: QueryVornInterface(5) of the "
+                   "first monitor: load, create image 1; Load of the first monitor: nothing; "
+                   "KillInterface of the first monitor: destroy image 1"},
+        BrokenCase{"crash_in_remove", "5", "random-sequences",
+                   "during call 1 of 1, RemoveLastLayer#77716; shortest failing sequence (1 calls): "
+                   "RemoveLastLayer#77716; rerun with --seed 1"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });

@@ -1,0 +1,27 @@
+/// @file
+/// The journal of the validator's checking controller (KestraneJournal.dll beside vornhost):
+/// the reference controller that also writes down, in order, every load and unload of its
+/// library and every image object made and destroyed. vornhost validate installs it in a check's
+/// folder as control/Kestrane.dll and reads the journal once the plug-in is done with it.
+#pragma once
+
+/// The checking controller's file name, beside vornhost (the same name natively).
+const char KESTRANE_JOURNAL_LIBRARY[] = "KestraneJournal.dll";
+
+/// The environment variable that names the journal file. While it is set, the checking
+/// controller appends one line per event to that file, opening and closing it for each line, so
+/// that the journal holds every event up to an unload or a crash; while it is not set, the
+/// library writes nothing and is the reference controller.
+const char KESTRANE_JOURNAL_VARIABLE[] = "VORN_CONTROLLER_JOURNAL";
+
+/// The first word of each line. Lines:
+/// - "load": the library was loaded (process attach: its static objects were made);
+/// - "unload": the library is being unloaded (process detach: its static objects are destroyed);
+/// - "create TYPE PARAM ADDRESS": CreateObject(TYPE, PARAM) returned ADDRESS (hexadecimal, 0 for
+///   null);
+/// - "destroy ADDRESS TYPE": DestroyObject(ADDRESS, TYPE) was called, written before the object
+///   is destroyed.
+const char KESTRANE_JOURNAL_LOAD[] = "load";
+const char KESTRANE_JOURNAL_UNLOAD[] = "unload";
+const char KESTRANE_JOURNAL_CREATE[] = "create";
+const char KESTRANE_JOURNAL_DESTROY[] = "destroy";
