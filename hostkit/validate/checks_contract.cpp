@@ -211,15 +211,15 @@ void CheckFullName(const CheckEnv& env) {
         {"SetName(\"a\")", [](void* m) { Slot<void>(m, kSetName, "a"); }, "screen.a"},
         {"SetName(\"\")", [](void* m) { Slot<void>(m, kSetName, ""); }, "screen."},
         {"SetType(\"\", 0)", [](void* m) { Slot<void>(m, kSetType, "", 0); }, "."},
-        {"SetType(\"monitor\", 5)", [](void* m) { Slot<void>(m, kSetType, "monitor", 5); }, "monitor."},
-        {"SetName(\"main\")", [](void* m) { Slot<void>(m, kSetName, "main"); }, "monitor.main"},
+        {"SetType(\"screen\", 5)", [](void* m) { Slot<void>(m, kSetType, "screen", 5); }, "screen."},
+        {"SetName(\"main\")", [](void* m) { Slot<void>(m, kSetName, "main"); }, "screen.main"},
     };
     for (const Case& c : cases) {
         c.call(f.monitor);
         ExpectTextIs(std::string("GetFullName after ") + c.what, Quote(c.fullName), f.Text(kGetFullName));
     }
     // The full name names the section of the link lists.
-    f.File().SetList("monitor.main", VORN_KEY_LINK_TO_POINT, {"buoy"});
+    f.File().SetList("screen.main", VORN_KEY_LINK_TO_POINT, {"buoy"});
     Slot<VBOOL>(f.monitor, kLoadPointLinks);
     ExpectIntIs("GetPointCount after LoadPointLinks from section monitor.main", 1, f.Int(51));
 }
@@ -376,27 +376,29 @@ void CheckLoadCases(const CheckEnv& env) {
     const char* C = VORN_SECTION_CONSTANTS;
     const Case cases[] = {
         {"nothing configured", {}},
-        {"layers 2, layer1 \"Red,,Blue\"", {{M, "layers", "2"}, {M, "layer1", "Red,,Blue"}}},
-        {"layer1 \",Red\"", {{M, "layers", "1"}, {M, "layer1", ",Red"}}},
-        {"layer1 \"Red,\"", {{M, "layers", "1"}, {M, "layer1", "Red,"}}},
-        {"layer1 empty", {{M, "layers", "2"}, {M, "layer1", ""}}},
-        {"a quoted comma", {{M, "layers", "1"}, {M, "layer1", "\"Red,Blue\",Green"}}},
-        {"spaces kept", {{M, "layers", "1"}, {M, "layer1", "Red, Blue"}}},
-        {"layers 0", {{M, "layers", "0"}}},
-        {"layers -3", {{M, "layers", "-3"}}},
-        {"no company name", {{M, "title", "Welcome to %casname%"}}},
-        {"two placeholders", {{M, "title", "%casname% and %casname%"}, {C, "CompanyName", "Acme"}}},
-        {"placeholder in capitals", {{M, "title", "%CASNAME% and %casname%"}, {C, "CompanyName", "Acme"}}},
-        {"company name holding the placeholder", {{M, "title", "<%casname%>"}, {C, "CompanyName", "x%casname%y"}}},
+        {"layers 2, layer1 \"Red,,Blue\"", {{M, VORN_KEY_LAYERS, "2"}, {M, "layer1", "Red,,Blue"}}},
+        {"layer1 \",Red\"", {{M, VORN_KEY_LAYERS, "1"}, {M, "layer1", ",Red"}}},
+        {"layer1 \"Red,\"", {{M, VORN_KEY_LAYERS, "1"}, {M, "layer1", "Red,"}}},
+        {"layer1 empty", {{M, VORN_KEY_LAYERS, "2"}, {M, "layer1", ""}}},
+        {"a quoted comma", {{M, VORN_KEY_LAYERS, "1"}, {M, "layer1", "\"Red,Blue\",Green"}}},
+        {"spaces kept", {{M, VORN_KEY_LAYERS, "1"}, {M, "layer1", "Red, Blue"}}},
+        {"layers 0", {{M, VORN_KEY_LAYERS, "0"}}},
+        {"layers -3", {{M, VORN_KEY_LAYERS, "-3"}}},
+        {"no company name", {{M, VORN_KEY_TITLE, "Welcome to %casname%"}}},
+        {"two placeholders", {{M, VORN_KEY_TITLE, "%casname% and %casname%"}, {C, VORN_KEY_COMPANY_NAME, "Acme"}}},
+        {"placeholder in capitals",
+         {{M, VORN_KEY_TITLE, "%CASNAME% and %casname%"}, {C, VORN_KEY_COMPANY_NAME, "Acme"}}},
+        {"company name holding the placeholder",
+         {{M, VORN_KEY_TITLE, "<%casname%>"}, {C, VORN_KEY_COMPANY_NAME, "x%casname%y"}}},
         {"scenes around an empty key", {{S, "Day", "0,1"}, {S, "", "2"}, {S, "Night", "3"}}},
-        {"first scene not All", {{S, "Main", "0"}, {S, "All", "1"}}},
+        {"first scene not All", {{S, "Main", "0"}, {S, VORN_SCENE_ALL, "1"}}},
         {"first scene all in lower case", {{S, "all", "1"}, {S, "Late", ""}}},
     };
     for (const Case& c : cases) {
         Fixture f(env);
         hostkit::fakes::MemoryConfigFile& file = f.File();
         for (const Entry& e : c.entries) file.Set(e.section, e.key, e.value);
-        file.Set(M, "table", WriteTableImage(env.scratchFolder));
+        file.Set(M, VORN_KEY_TABLE, WriteTableImage(env.scratchFolder));
         Breadcrumb(std::string("Load of ") + c.what);
         f.Load();
         const hostkit::model::ConfigLookup lookup = [&](const std::string& section, const std::string& key,
@@ -406,7 +408,8 @@ void CheckLoadCases(const CheckEnv& env) {
             return true;
         };
         const std::vector<std::string> layers = hostkit::model::HeldLayerNames(hostkit::model::ReadLayerKeys(lookup));
-        const std::string title = hostkit::model::SubstitutedTitle(file.Get(M, "title"), file.Get(C, "CompanyName"));
+        const std::string title =
+            hostkit::model::SubstitutedTitle(file.Get(M, VORN_KEY_TITLE), file.Get(C, VORN_KEY_COMPANY_NAME));
         const std::string what = std::string(" after Load of ") + c.what;
         ExpectTextIs("GetTitle" + what, Quote(title.c_str()), f.Text(kGetTitle));
         ExpectIntIs("GetLayerCount" + what, static_cast<int64_t>(layers.size()), f.Int(kGetLayerCount));
@@ -514,7 +517,7 @@ void CheckIndexEdges(const CheckEnv& env) {
     ExpectTextIs("GetSceneName(1) after RemoveScene(1)", "\"\"", f.TextOf(kGetSceneName, 1));
 
     // A first scene "All" gets every layer FindOrAddLayer adds; another first scene gets none.
-    for (const char* first : {"All", "Main"}) {
+    for (const char* first : {VORN_SCENE_ALL, "Main"}) {
         Fixture g(env);
         if (strcmp(first, "Main") == 0) g.File().Set(VORN_SECTION_SCENES, first, "0");
         g.Load();

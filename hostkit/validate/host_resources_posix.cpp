@@ -1,7 +1,13 @@
 #include <malloc.h>
+#include <windows.h>
 
 #include "hostkit/validate/host_resources.h"
-#include "platform/vorn_platform_test.h"
+
+// What the native platform layer lets a host observe (its vorn_platform_test.h, which hostkit may
+// not include): the debugger output so far and the regions still alive.
+VORN_PLATFORM_API LPCSTR VornDebugOutput();
+VORN_PLATFORM_API void VornClearDebugOutput();
+VORN_PLATFORM_API int VornLiveRegionCount();
 
 namespace validate {
 
