@@ -60,6 +60,17 @@ void CheckEditLayersAndScenes(const CheckEnv& env);
 void CheckSaveCalls(const CheckEnv& env);
 void CheckChangeReport(const CheckEnv& env);
 void CheckDispose(const CheckEnv& env);
+// Level 2, case by case (checks_contract.cpp).
+void CheckRedrawRequests(const CheckEnv& env);
+void CheckFullName(const CheckEnv& env);
+void CheckHitTests(const CheckEnv& env);
+void CheckMotion(const CheckEnv& env);
+void CheckEventsWithoutHandler(const CheckEnv& env);
+void CheckLoadCases(const CheckEnv& env);
+void CheckIndexEdges(const CheckEnv& env);
+void CheckReportLines(const CheckEnv& env);
+void CheckSaveCases(const CheckEnv& env);
+void CheckRegionReplaced(const CheckEnv& env);
 // Level 3: limits and the round trip.
 void CheckLayerLimit(const CheckEnv& env);
 void CheckSceneLayerLimit(const CheckEnv& env);
@@ -76,6 +87,7 @@ std::string JournalAfterDeath(const CheckInfo& check, const RunSettings& setting
 // Level 4: memory over many cycles, and the controller's unloading.
 void CheckMemoryFlat(const CheckEnv& env);
 void CheckControllerUnloaded(const CheckEnv& env);
+void CheckHeapExact(const CheckEnv& env);
 // Level 5: seeded random call sequences.
 void CheckRandomSequences(const CheckEnv& env);
 std::string ShrinkDeadSequence(const CheckInfo& check, const RunSettings& settings, const CheckResult& death);

@@ -67,6 +67,15 @@ std::string Text(const char* text) { return text != nullptr ? text : "<null>"; }
 // The text of a link entry: the item that ReadList wrote into it.
 std::string LinkName(const void* entry) { return entry != nullptr ? static_cast<const char*>(entry) : ""; }
 
+// The names the checks' link lists hold; an entry with another text was never filled by the store.
+void ExpectFilledEntry(const void* entry, const char* lookup) {
+    const std::string name = LinkName(entry);
+    if (name == "quay" || name == "buoy" || name == "nowhere" || name == "reef") return;
+    FailAndExit(std::string("expected ") + lookup + " with a link entry that the store filled, got " +
+                (entry == nullptr ? std::string("null") : "an entry holding \"" + name.substr(0, 16) + "\"") +
+                " (an index past the link list?)");
+}
+
 }  // namespace
 
 StrictStore::StrictStore(size_t fileCount) {
@@ -147,6 +156,8 @@ StrictCanvas::StrictCanvas() { InstallTraps(this, kCanvasSlots, {13}, "ICanvas",
 void VORN_CALL StrictCanvas::InvalidateRect(const RECT* rect) {
     ++redraws;
     if (rect != nullptr) last = *rect;
+    rects.push_back(last);
+    if (duringRedraw) duringRedraw();
 }
 
 StrictHandler::StrictHandler() {
@@ -174,9 +185,10 @@ StrictPath::StrictPath() { InstallTraps(this, kPathSlots, {72, 73}, "IPathObject
 
 void VORN_CALL StrictPath::GetPositionAt(int32_t progress, POINT* position, int32_t* value, int32_t, int32_t) {
     lastProgress = progress;
-    position->x = 70;
-    position->y = 80;
-    *value = 42;
+    progresses.push_back(progress);
+    position->x = followProgress ? 1000 + progress : 70;
+    position->y = followProgress ? 2000 + progress : 80;
+    *value = followProgress ? 3000 + progress : 42;
 }
 
 StrictPoint::StrictPoint(int32_t x, int32_t y) : point_("buoy", x, y) {
@@ -195,10 +207,12 @@ void VORN_CALL StrictOwner::SetExtent(int32_t width, int32_t height) {
 }
 
 IPathObject* VORN_CALL StrictOwner::FindPath(const void* linkEntry) {
+    ExpectFilledEntry(linkEntry, "IObjectOwner::FindPath");
     return LinkName(linkEntry) == "quay" ? path_ : nullptr;
 }
 
 IDisplayObject* VORN_CALL StrictOwner::FindObject(int32_t typeId, const void* linkEntry) {
+    ExpectFilledEntry(linkEntry, "IObjectOwner::FindObject");
     return typeId == VORN_TYPE_POINT && LinkName(linkEntry) == "buoy" ? point_->Object() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,10 @@ public:
     void VORN_CALL InvalidateRect(const RECT* rect) override;
     int redraws = 0;
     RECT last = {0, 0, 0, 0};
+    // Every rectangle asked for, in order.
+    std::vector<RECT> rects;
+    // Runs inside each request, while the plug-in waits for it: a check reads the object back.
+    std::function<void()> duringRedraw;
 
 private:
     std::vector<void*> table_;
@@ -77,7 +82,10 @@ public:
     VBOOL VORN_CALL OnTick(int32_t elapsed) override { return Note("Tick", elapsed); }
     VBOOL VORN_CALL OnEventB(int32_t a, int32_t b) override { return Note("B", a, b); }
     VBOOL VORN_CALL OnEventC(int32_t a) override { return Note("C", a); }
-    void VORN_CALL OnPathFinished() override { last = "PathFinished"; }
+    void VORN_CALL OnPathFinished() override {
+        last = "PathFinished";
+        ++pathFinished;
+    }
     void VORN_CALL DisposeObject() override { ++disposals; }
     VBOOL VORN_CALL OnEventG(int32_t a, int32_t b) override { return Note("G", a, b); }
     VBOOL VORN_CALL OnEventH(int32_t a, int32_t b) override { return Note("H", a, b); }
@@ -86,6 +94,7 @@ public:
 
     std::string last;
     int disposals = 0;
+    int pathFinished = 0;
     VBOOL answer = 1;
 
 private:
@@ -94,13 +103,18 @@ private:
     std::vector<void*> table_;
 };
 
-// A path that stands at (70, 80) with the value 42 whatever the progress.
+// A path that stands at (70, 80) with the value 42 whatever the progress; with `followProgress`
+// it puts progress p at (1000 + p, 2000 + p) with the value 3000 + p instead.
 class StrictPath final : public IPathObject {
 public:
     StrictPath();
-    int32_t VORN_CALL GetDuration() override { return 1000; }
+    int32_t VORN_CALL GetDuration() override { return duration; }
     void VORN_CALL GetPositionAt(int32_t progress, POINT* position, int32_t* value, int32_t, int32_t) override;
     int32_t lastProgress = -2;
+    int32_t duration = 1000;
+    bool followProgress = false;
+    // Every progress asked for, in order.
+    std::vector<int32_t> progresses;
 
 private:
     std::vector<void*> table_;
@@ -119,7 +133,9 @@ private:
     hostkit::objects::HostPoint point_;
 };
 
-// Finds the path and the point that the links name ("quay" and "buoy").
+// Finds the path and the point that the links name ("quay" and "buoy"); the links "nowhere" and
+// "reef" name nothing. Any other entry is not one the store filled (an index past the list) and
+// ends the check.
 class StrictOwner final : public IObjectOwner {
 public:
     StrictOwner(StrictStore* store, StrictPath* path, StrictPoint* point);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const int kAllChecks = 30;
+const int kAllChecks = 41;
 // The time limit per check: short for the plug-in that hangs (each check that reaches its Load
 // costs that much), the default for the others, whose checks must not be cut short on a busy machine.
 const char kHangTimeoutSeconds[] = "2";

@@ -1,0 +1,90 @@
+// Level 4: cycles that call every allocating operation leave the heap exactly as it was, to the
+// byte, and the GDI objects as many as before.
+#include "hostkit/validate/checks.h"
+#include "hostkit/validate/harness.h"
+#include "hostkit/validate/host_resources.h"
+#include "hostkit/validate/raw_call.h"
+
+namespace validate {
+
+namespace {
+
+const int kWarmUpCycles = 20;
+const int kMeasuredCycles = 50;
+
+enum HeapSlot {
+    kLoadPathLinks = 7,
+    kLoadPointLinks = 8,
+    kSetHandler = 5,
+    kRemoveScene = 83,
+    kSetSceneName = 84,
+    kClearSceneLayers = 85,
+    kSetLayerName = 80,
+    kDispose = 67,
+};
+
+// One monitor through every operation that allocates or frees: links loaded twice, Load twice,
+// every layer and scene edit, Save, a report, a reload; then KillInterface. A second monitor
+// ends through Dispose without a handler.
+void Cycle(const CheckEnv& env, Host& host) {
+    // What the host records is dropped each cycle; the room it took stays, so it grows no more.
+    host.canvas.rects.clear();
+    host.path.progresses.clear();
+    void* monitor = env.plugin.Create();
+    host.Attach(monitor);
+    for (int i = 0; i < 2; ++i) {
+        Slot<VBOOL>(monitor, kLoad, 0);
+        Slot<VBOOL>(monitor, kLoadPathLinks);
+        Slot<VBOOL>(monitor, kLoadPointLinks);
+    }
+    Slot<void>(monitor, kSetLayerName, 0, "Land");
+    Slot<int32_t>(monitor, kFindOrAddLayer, "Sea");
+    Slot<void>(monitor, kAddScene, "Late");
+    Slot<void>(monitor, kAddSceneLayer, 2, "Sea");
+    Slot<void>(monitor, kSetSceneName, 2, "Later");
+    Slot<void>(monitor, kSetSceneName, 0, "Dawn");
+    Slot<void>(monitor, kClearSceneLayers, 1);
+    Slot<void>(monitor, kAddSceneLayer, 1, "Land");
+    Slot<void>(monitor, kRemoveScene, 0);
+    Slot<void>(monitor, kSetTitle, "Harbour");
+    hostkit::fakes::MemoryConfigFile target;
+    StrictWriter writer(&target);
+    Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
+    TakeChangeReport(monitor);
+    Slot<VBOOL>(monitor, kReloadGraphics);
+    env.plugin.Kill(monitor);
+
+    void* disposed = env.plugin.Create();
+    host.Attach(disposed);
+    Slot<VBOOL>(disposed, kLoad, 0);
+    Slot<VBOOL>(disposed, kLoadPathLinks);
+    Slot<void>(disposed, kSetHandler, static_cast<IObjectHandler*>(nullptr));
+    Slot<void>(disposed, kDispose);
+}
+
+}  // namespace
+
+void CheckHeapExact(const CheckEnv& env) {
+    Host host;
+    WriteSmallConfig(&host.store.File(0), WriteTableImage(env.scratchFolder));
+    host.store.File(0).SetList(VORN_MONITOR_FULL_NAME, VORN_KEY_LINK_TO_PATH, {"quay", "nowhere"});
+    // The anchor keeps the controller library loaded, so that what is counted is the monitors'.
+    void* anchor = env.plugin.Create();
+    // Only cycles run between the two counts, so the allocator's caches stand as they stood.
+    Breadcrumb("cycles through every allocating operation");
+    for (int i = 0; i < kWarmUpCycles; ++i) Cycle(env, host);
+    const size_t heapBefore = HeapBytesInUse();
+    const int gdiBefore = LiveGdiObjects();
+    for (int i = 0; i < kMeasuredCycles; ++i) Cycle(env, host);
+    const size_t heapAfter = HeapBytesInUse();
+    const int gdiAfter = LiveGdiObjects();
+    env.plugin.Kill(anchor);
+    Expect(heapAfter == heapBefore, "heap bytes in use over 50 cycles " +
+                                        Got(static_cast<int64_t>(heapBefore), static_cast<int64_t>(heapAfter)) + " (" +
+                                        std::to_string(static_cast<int64_t>(heapAfter - heapBefore) / kMeasuredCycles) +
+                                        " bytes per cycle)");
+
+    Expect(gdiAfter == gdiBefore, "GDI objects over 50 cycles " + Got(gdiBefore, gdiAfter));
+}
+
+}  // namespace validate
