@@ -9,6 +9,8 @@
 //   VORN_BROKEN_CRASH_IN_REMOVE  RemoveLastLayer (81) writes through a null pointer
 //   VORN_BROKEN_NULL_IMAGE       Load (6) calls through the image object also when the
 //                                controller gave none
+// Without a definition it breaks nothing: the plug-in of the other calling convention is that
+// wrapper with a version resource that records the other convention.
 #include <stdint.h>
 #include <string.h>
 
