@@ -212,7 +212,10 @@ CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings)
     // The check's process has ended (or was ended), and nothing it ran from is in use any more.
     std::error_code notRemoved;
     std::filesystem::remove_all(scratch, notRemoved);
-    if (notRemoved) result.leftover = "cannot remove " + scratch.string() + ": " + notRemoved.message();
+    if (notRemoved) {
+        fprintf(stderr, "vornhost: warning: cannot remove %s: %s\n", scratch.string().c_str(),
+                notRemoved.message().c_str());
+    }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }

@@ -26,8 +26,6 @@ struct CheckResult {
     // Set when the check could not even start on the plug-in (it does not load): the message
     // then says why, and no other check can do better.
     bool unusablePlugin = false;
-    // Why the check's folder could not be removed after its process ended; empty when it was.
-    std::string leftover;
 };
 
 struct RunSettings {
@@ -39,7 +37,7 @@ struct RunSettings {
 };
 
 // Runs the check in a process of its own, in a new folder (NewScratchFolder) that is removed
-// once that process has ended.
+// once that process has ended; a folder that cannot be removed is named in a warning on stderr.
 CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings);
 
 // The check's process: reports in its result file that the plug-in cannot be checked at all

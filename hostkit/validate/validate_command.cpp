@@ -139,7 +139,6 @@ int RunChecks(ValidateOptions options) {
     for (const validate::CheckInfo& check : validate::AllChecks()) {
         if (!Selected(options, check)) continue;
         validate::CheckResult result = validate::RunCheckInChild(check, settings);
-        if (!result.leftover.empty()) fprintf(stderr, "vornhost: warning: %s\n", result.leftover.c_str());
         // A plug-in that does not load fails every check alike: one error says it.
         if (result.unusablePlugin) {
             ReportError(result.message);
