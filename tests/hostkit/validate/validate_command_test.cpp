@@ -265,3 +265,38 @@ TEST(ValidateConvention, APluginOfTheOtherConventionIsRefusedByName) {
     }
 #endif
 }
+
+// The same for the controller beside vornhost: a copy of vornhost whose control\Kestrane.dll
+// records the other convention refuses it, before the plug-in could load it, in every command.
+TEST(ValidateConvention, AControllerOfTheOtherConventionIsRefusedByName) {
+#ifndef _WIN32
+    GTEST_SKIP() << "natively there is one calling convention and no version resource to record it";
+#else
+#if VORN_BUILT_WITH_THISCALL
+    const std::string built = "__stdcall", host = "__thiscall", kit = "win32";
+#else
+    const std::string built = "__thiscall", host = "__stdcall", kit = "win32-thiscall";
+#endif
+    TempFolder folder;
+    const fs::path bin = fs::path(folder.Path()) / "bin";
+    fs::create_directories(bin / "control");
+    const std::string copy = (bin / "vornhost.exe").string();
+    CopyFileTo(VornhostPath(), copy);
+    CopyFileTo(hostkit::objects::DefaultPluginPath(), (bin / "monitor.dll").string());
+    const std::string controller = (bin / "control" / "Kestrane.dll").string();
+    CopyFileTo(ValidatorPlugin("other_convention"), controller);
+    const std::string error = "vornhost: error: the controller library '" + controller + "' was built for " + built +
+                              " hosts, but this vornhost calls " + host + "; use the " + kit + " kit";
+    const std::vector<std::vector<std::string> > commands = {
+        {"--config", hostkit::objects::ExampleConfigs().front(), "show"},
+        {"validate", "--level", "1"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.back());
+        ProgramResult run = RunProgram(copy, command, folder.Path());
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(TextLines(run.err), Lines{error});
+    }
+#endif
+}
