@@ -5,11 +5,20 @@ set(VORN_PRODUCT_NAME "Vorn monitor plug-in")
 set(VORN_COMPANY_NAME "The Vorn monitor developers")
 set(VORN_COPYRIGHT "Copyright (c) 2026 The Vorn monitor developers (MIT License)")
 
-# vorn_version_resource(target description): compiles a VERSIONINFO with the project's version,
-# the description and the target's file name into a Windows binary; nothing natively.
+# vorn_version_resource(target description [convention]): compiles a VERSIONINFO with the
+# project's version, the description, the target's file name and the calling convention of its
+# interface operations (VornCallingConvention: the build's, or `convention` when given) into a
+# Windows binary; nothing natively.
 function(vorn_version_resource target description)
     if(NOT WIN32)
         return()
+    endif()
+    if(ARGC GREATER 2)
+        set(VORN_RC_CALLING_CONVENTION ${ARGV2})
+    elseif(VORN_THISCALL)
+        set(VORN_RC_CALLING_CONVENTION thiscall)
+    else()
+        set(VORN_RC_CALLING_CONVENTION stdcall)
     endif()
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")

@@ -1,5 +1,6 @@
 #include "hostkit/objects/controller_link.h"
 
+#include "hostkit/objects/calling_convention.h"
 #include "hostkit/objects/symbol.h"
 #include "vorn/kestrane.h"
 
@@ -10,6 +11,7 @@ ControllerLink::~ControllerLink() {
 }
 
 bool ControllerLink::SetImageFolder(const std::string& path, const std::string& folder, std::string* error) {
+    if (module_ == nullptr && !MatchesHostConvention(path, "controller library", error)) return false;
     if (module_ == nullptr) module_ = LoadLibraryA(path.c_str());
     if (module_ == nullptr) {
         *error = "cannot load the controller library '" + path + "'";

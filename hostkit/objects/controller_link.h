@@ -20,7 +20,7 @@ public:
     ControllerLink& operator=(const ControllerLink&) = delete;
 
     // Loads the controller at `path` and sets its image folder. False, with a message, when the
-    // library does not load or lacks the export.
+    // library records the other calling convention, does not load or lacks the export.
     bool SetImageFolder(const std::string& path, const std::string& folder, std::string* error);
 
 private:

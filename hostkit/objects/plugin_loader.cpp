@@ -1,5 +1,6 @@
 #include "hostkit/objects/plugin_loader.h"
 
+#include "hostkit/objects/calling_convention.h"
 #include "hostkit/objects/symbol.h"
 
 namespace hostkit::objects {
@@ -17,6 +18,7 @@ PluginLoader::~PluginLoader() {
 }
 
 bool PluginLoader::Load(const std::string& path, std::string* error) {
+    if (!MatchesHostConvention(path, "plug-in", error)) return false;
     HMODULE module = LoadLibraryA(path.c_str());
     if (module == nullptr) {
         *error = "cannot load the plug-in '" + path + "'";

@@ -17,7 +17,8 @@ public:
     PluginLoader& operator=(const PluginLoader&) = delete;
 
     // Loads the library at `path` and checks that it makes monitors (type 5). False, with a
-    // message, when it does not load, lacks an export or offers no monitor.
+    // message, when it records the other calling convention (checked before it is loaded), does
+    // not load, lacks an export or offers no monitor.
     bool Load(const std::string& path, std::string* error);
     // A new monitor (QueryVornInterface with type 5), or null.
     IMonitorObject* CreateMonitor();

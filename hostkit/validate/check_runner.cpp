@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "vorn/kestrane_journal.h"
@@ -21,6 +22,7 @@ const UINT kHungExitCode = 0xDEAD;
 const char kRunning[] = "RUNNING ";
 const char kPass[] = "PASS";
 const char kFail[] = "FAIL ";
+const char kUnusable[] = "UNUSABLE ";
 // Names a check's folder may take before the runner gives up on making one.
 const int kScratchAttempts = 1000;
 
@@ -61,14 +63,6 @@ std::filesystem::path FileSystemPath(std::string path) {
     return std::filesystem::path(path);
 }
 
-// A hard link where the file system allows one (vornhost with its debug information is tens of
-// megabytes), a copy elsewhere.
-void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code linkFailed;
-    std::filesystem::create_hard_link(from, to, linkFailed);
-    if (linkFailed) std::filesystem::copy_file(from, to);
-}
-
 bool IsLibrary(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -82,6 +76,9 @@ bool IsLibrary(const std::filesystem::path& file) {
 // and for kControllerWithoutExport with the plug-in under test copied in as
 // control/Kestrane.dll, a library that lacks GetObjectController, for kCheckingController with
 // the checking controller copied in as control/Kestrane.dll. Gives the copy's path.
+// Copies, never hard links: a link to a program or library that some process of the system runs
+// (this vornhost, above all) cannot be removed on Windows until that process ends, and the
+// folder must go as soon as the check's own process has.
 std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder kind, const std::string& self,
                               const std::string& plugin) {
     namespace fs = std::filesystem;
@@ -89,14 +86,14 @@ std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder ki
     fs::create_directories(folder);
     for (const fs::directory_entry& entry : fs::directory_iterator(source.parent_path())) {
         if (entry.is_regular_file() && IsLibrary(entry.path())) {
-            LinkOrCopy(entry.path(), folder / entry.path().filename());
+            fs::copy_file(entry.path(), folder / entry.path().filename());
         }
     }
     const fs::path copy = folder / source.filename();
-    LinkOrCopy(source, copy);
+    fs::copy_file(source, copy);
     if (kind == HostFolder::kControllerWithoutExport) {
         fs::create_directories(folder / "control");
-        // A copy, not a link: the dynamic loader takes a link to a loaded library for that library.
+        // A copy also because the dynamic loader takes a link to a loaded library for that library.
         fs::copy_file(FileSystemPath(plugin), folder / "control" / "Kestrane.dll");
     }
     if (kind == HostFolder::kCheckingController) {
@@ -106,12 +103,31 @@ std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder ki
     return copy.string();
 }
 
+// Seeds the run's random number from the device and the clock: the device alone may repeat
+// its numbers where it is a pseudo-random generator (older mingw-w64 runtimes).
+uint32_t RandomRunNumber() {
+    std::random_device device;
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed{device(), static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
+    std::mt19937 mixer(seed);
+    return mixer();
+}
+
 }  // namespace
+
+const std::string& RunTag() {
+    static const std::string tag = [] {
+        char number[16];
+        snprintf(number, sizeof number, "%08x", static_cast<unsigned>(RandomRunNumber()));
+        return std::to_string(GetCurrentProcessId()) + "-" + number;
+    }();
+    return tag;
+}
 
 std::filesystem::path NewScratchFolder(const std::filesystem::path& root, const std::string& check,
                                        std::string* error) {
     namespace fs = std::filesystem;
-    const std::string stem = "vornhost-validate-" + std::to_string(GetCurrentProcessId()) + "-" + check + "-";
+    const std::string stem = "vornhost-validate-" + RunTag() + "-" + check + "-";
     std::error_code failed;
     for (int attempt = 0; !failed && attempt < kScratchAttempts; ++attempt) {
         const fs::path folder = root / (stem + std::to_string(attempt));
@@ -121,6 +137,68 @@ std::filesystem::path NewScratchFolder(const std::filesystem::path& root, const 
              (failed ? ": " + failed.message() : std::string());
     return fs::path();
 }
+
+void ReportUnusablePlugin(const std::string& resultFile, const std::string& message) {
+    std::ofstream(resultFile, std::ios::binary) << kUnusable << message;
+}
+
+namespace {
+
+// Runs the check's process with its files in `scratch` and fills in how it ended.
+void RunInFolder(const CheckInfo& check, const RunSettings& settings, const std::filesystem::path& scratch,
+                 CheckResult* result) {
+    const std::filesystem::path resultFile = scratch / "result.txt";
+    std::string self = SelfPath();
+    if (check.folder != HostFolder::kBesideController) {
+        try {
+            self = PrepareHostFolder(scratch / "host", check.folder, self, settings.plugin);
+        } catch (const std::exception& failure) {
+            result->message =
+                std::string("expected to prepare a folder for the check's process, but ") + failure.what();
+            return;
+        }
+    }
+    std::string line = Quoted(self) + " validate --run-check " + check.name + " --plugin " + Quoted(settings.plugin) +
+                       " --seed " + std::to_string(settings.seed) + " --result " + Quoted(resultFile.string()) +
+                       " --scratch " + Quoted(scratch.string());
+    if (!settings.replay.empty()) line += " --replay " + Quoted(settings.replay);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(self.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        result->message = "expected to start the check's process " + self + ", but it did not start";
+        return;
+    }
+    const DWORD waited = WaitForSingleObject(process.hProcess, settings.timeoutSeconds * kMillisecondsPerSecond);
+    if (waited == WAIT_TIMEOUT) TerminateProcess(process.hProcess, kHungExitCode);
+    if (waited == WAIT_TIMEOUT) WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    if (process.hThread != nullptr) CloseHandle(process.hThread);
+
+    const std::string written = ReadAll(resultFile);
+    result->state = ReadAll(StateFileOf(resultFile.string()));
+    const bool answered = (exitCode == 0 && written == kPass) || StartsWith(written, kFail);
+    result->died = waited == WAIT_TIMEOUT || !answered;
+    if (waited == WAIT_TIMEOUT) {
+        result->message = "expected an answer within " + std::to_string(settings.timeoutSeconds) +
+                          " s, but the check hung" + During(written);
+    } else if (exitCode == 0 && written == kPass) {
+        result->passed = true;
+    } else if (StartsWith(written, kFail)) {
+        result->message = written.substr(sizeof kFail - 1);
+    } else if (StartsWith(written, kUnusable)) {
+        result->died = false;
+        result->unusablePlugin = true;
+        result->message = written.substr(sizeof kUnusable - 1);
+    } else {
+        result->message =
+            "expected the check to end normally, but it crashed with exit code " + Hex(exitCode) + During(written);
+    }
+}
+
+}  // namespace
 
 CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings) {
     CheckResult result;
@@ -137,52 +215,14 @@ CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings)
         result.message = "expected a folder for the check's files, but " + scratchError;
         return result;
     }
-    const std::filesystem::path resultFile = scratch / "result.txt";
-    std::string self = SelfPath();
-    if (check.folder != HostFolder::kBesideController) {
-        try {
-            self = PrepareHostFolder(scratch / "host", check.folder, self, settings.plugin);
-        } catch (const std::exception& failure) {
-            result.message = std::string("expected to prepare a folder for the check's process, but ") + failure.what();
-            return result;
-        }
+    RunInFolder(check, settings, scratch, &result);
+    // The check's process has ended (or was ended), and nothing it ran from is in use any more.
+    std::error_code notRemoved;
+    std::filesystem::remove_all(scratch, notRemoved);
+    if (notRemoved) {
+        fprintf(stderr, "vornhost: warning: cannot remove %s: %s\n", scratch.string().c_str(),
+                notRemoved.message().c_str());
     }
-    std::string line = Quoted(self) + " validate --run-check " + check.name + " --plugin " + Quoted(settings.plugin) +
-                       " --seed " + std::to_string(settings.seed) + " --result " + Quoted(resultFile.string()) +
-                       " --scratch " + Quoted(scratch.string());
-    if (!settings.replay.empty()) line += " --replay " + Quoted(settings.replay);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(self.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        result.message = "expected to start the check's process " + self + ", but it did not start";
-        return result;
-    }
-    const DWORD waited = WaitForSingleObject(process.hProcess, settings.timeoutSeconds * kMillisecondsPerSecond);
-    if (waited == WAIT_TIMEOUT) TerminateProcess(process.hProcess, kHungExitCode);
-    if (waited == WAIT_TIMEOUT) WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hProcess);
-    if (process.hThread != nullptr) CloseHandle(process.hThread);
-
-    const std::string written = ReadAll(resultFile);
-    result.state = ReadAll(StateFileOf(resultFile.string()));
-    const bool answered = (exitCode == 0 && written == kPass) || StartsWith(written, kFail);
-    result.died = waited == WAIT_TIMEOUT || !answered;
-    if (waited == WAIT_TIMEOUT) {
-        result.message = "expected an answer within " + std::to_string(settings.timeoutSeconds) +
-                         " s, but the check hung" + During(written);
-    } else if (exitCode == 0 && written == kPass) {
-        result.passed = true;
-    } else if (StartsWith(written, kFail)) {
-        result.message = written.substr(sizeof kFail - 1);
-    } else {
-        result.message =
-            "expected the check to end normally, but it crashed with exit code " + Hex(exitCode) + During(written);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }

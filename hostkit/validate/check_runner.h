@@ -23,6 +23,9 @@ struct CheckResult {
     bool died = false;
     // What the check noted last (NoteState) before it ended; empty when it noted nothing.
     std::string state;
+    // Set when the check could not even start on the plug-in (it does not load): the message
+    // then says why, and no other check can do better.
+    bool unusablePlugin = false;
 };
 
 struct RunSettings {
@@ -33,13 +36,22 @@ struct RunSettings {
     std::string replay;
 };
 
+// Runs the check in a process of its own, in a new folder (NewScratchFolder) that is removed
+// once that process has ended; a folder that cannot be removed is named in a warning on stderr.
 CheckResult RunCheckInChild(const CheckInfo& check, const RunSettings& settings);
 
-// A new, empty folder in `root` for one check's files, named after this process and the check.
-// The process id comes round again (Wine gives it out anew), and a folder of an earlier run may
-// still be there, even in use (a running copy of vornhost cannot be removed): the first name not
-// taken is used, and no folder that this call did not make is touched. Empty when none could be
-// made, with the reason in /*out*/ *error.
+// The check's process: reports in its result file that the plug-in cannot be checked at all
+// (CheckResult::unusablePlugin), with the reason.
+void ReportUnusablePlugin(const std::string& resultFile, const std::string& message);
+
+// The name part that sets this run's folders apart from every other run's: the process id, which
+// comes round again (Wine gives it out anew), and a random number drawn once per process.
+const std::string& RunTag();
+
+// A new, empty folder in `root` for one check's files, vornhost-validate-<RunTag>-<check>-<N>.
+// A folder of an earlier run may still be there, even one in use: the first name not taken is
+// used, and no folder that this call did not make is touched. Empty when none could be made,
+// with the reason in /*out*/ *error.
 std::filesystem::path NewScratchFolder(const std::filesystem::path& root, const std::string& check, std::string* error);
 
 }  // namespace validate

@@ -79,6 +79,11 @@ std::string ResultsAsJunit(const RunSummary& summary) {
            Seconds(total) + "\">\n";
     xml += "  <testsuite name=\"" + XmlEscaped(summary.plugin) + "\" tests=\"" + tests + "\" failures=\"" + failures +
            "\" errors=\"0\" skipped=\"0\" time=\"" + Seconds(total) + "\">\n";
+    // The run's settings, as the JSON results give them: the seed repeats level 5's sequences.
+    xml += "    <properties>\n";
+    xml += "      <property name=\"level\" value=\"" + std::to_string(summary.level) + "\"/>\n";
+    xml += "      <property name=\"seed\" value=\"" + std::to_string(summary.seed) + "\"/>\n";
+    xml += "    </properties>\n";
     for (const CheckResult& result : summary.results) {
         xml += "    <testcase name=\"" + XmlEscaped(result.name) + "\" classname=\"level" +
                std::to_string(result.level) + "\" time=\"" + Seconds(result.seconds) + "\"";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "hostkit/ini/output_file.h"
+#include "hostkit/objects/calling_convention.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/validate/check_runner.h"
 #include "hostkit/validate/checks.h"
@@ -22,22 +23,9 @@ const int kHighestLevel = 5;
 // Enough for level 4's cycles under Wine; a hang costs this much once per check that hangs.
 const unsigned kDefaultTimeoutSeconds = 60;
 
-struct Options {
-    std::string plugin;
-    int level = 2;
-    std::string only;
-    uint32_t seed = 0;
-    bool seedGiven = false;
-    std::string json;
-    std::string junit;
-    bool force = false;
-    unsigned timeoutSeconds = kDefaultTimeoutSeconds;
-    // The child's side: the check to run, where its result goes, and its own folder.
-    std::string runCheck;
-    std::string resultFile;
-    std::string scratch;
-    std::string replay;
-};
+// A day: longer limits are no use, and the limit in milliseconds must fit in 32 bits.
+const unsigned kMaxTimeoutSeconds = 86400;
+const uint32_t kMaxSeed = 0xFFFFFFFFu;
 
 template <typename Fn>
 Fn Resolve(HMODULE module, const char* name) {
@@ -59,8 +47,21 @@ VORN_EXPORT const char* __asan_default_options() { return "quarantine_size_mb=0"
 // error report (under Wine: winedbg), which would cost seconds and could count as a hang.
 LONG WINAPI EndOnCrash(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
 
+void ReportError(const std::string& message) {
+    fflush(stdout);
+    fprintf(stderr, "vornhost: error: %s\n", message.c_str());
+}
+
+// Why LoadLibraryA gave no module for `path`.
+std::string WhyNotLoaded(const std::string& path) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return "cannot load the plug-in '" + path + "': no such file";
+    return "cannot load the plug-in '" + path +
+           "': the file is there, but it is no library of this platform or one it needs is missing";
+}
+
 // The child: loads the plug-in, runs the one check and writes its result.
-int RunOneCheck(const Options& options) {
+int RunOneCheck(const ValidateOptions& options) {
     validate::SetResultFile(options.resultFile);
     SetUnhandledExceptionFilter(EndOnCrash);
     const validate::CheckInfo* check = FindCheck(options.runCheck);
@@ -73,8 +74,10 @@ int RunOneCheck(const Options& options) {
     try {
         validate::Expect(check != nullptr, "no check is named " + options.runCheck);
         env.plugin.module = LoadLibraryA(options.plugin.c_str());
-        validate::Expect(env.plugin.module != nullptr,
-                         "expected the plug-in " + options.plugin + " to load, but it did not");
+        if (env.plugin.module == nullptr) {
+            validate::ReportUnusablePlugin(options.resultFile, WhyNotLoaded(options.plugin));
+            return kExitFailed;
+        }
         env.plugin.getSupportedObjects = Resolve<GetSupportedObjectsFn>(env.plugin.module, "GetSupportedObjects");
         env.plugin.queryVornInterface = Resolve<QueryVornInterfaceFn>(env.plugin.module, "QueryVornInterface");
         env.plugin.killInterface = Resolve<KillInterfaceFn>(env.plugin.module, "KillInterface");
@@ -96,27 +99,51 @@ uint32_t FreshSeed() {
     return static_cast<uint32_t>(device());
 }
 
-int RunChecks(Options options) {
+// Whether the run includes the check: every check up to the level, or the one named by --only.
+bool Selected(const ValidateOptions& options, const validate::CheckInfo& check) {
+    return options.only.empty() ? check.level <= options.level : options.only == check.name;
+}
+
+// Whether the run includes a check that draws on the seed (level 5's random sequences).
+bool UsesSeed(const ValidateOptions& options) {
+    for (const validate::CheckInfo& check : validate::AllChecks()) {
+        if (Selected(options, check) && check.level == kHighestLevel) return true;
+    }
+    return false;
+}
+
+int RunChecks(ValidateOptions options) {
     if (options.plugin.empty()) options.plugin = hostkit::objects::DefaultPluginPath();
     if (!options.seedGiven) options.seed = FreshSeed();
-    if (!options.only.empty() && FindCheck(options.only) == nullptr) {
-        fprintf(stderr, "vornhost: error: no check is named '%s'\n", options.only.c_str());
-        return kExitFailed;
-    }
     // The results files obey the rule of every output: checked before any check runs.
-    const std::vector<std::string> inputs = {options.plugin, hostkit::objects::ControllerPath()};
+    const std::string controller = hostkit::objects::ControllerPath();
+    const std::vector<std::string> inputs = {options.plugin, controller};
     for (const std::string* output : {&options.json, &options.junit}) {
         std::string error;
         if (output->empty() || hostkit::ini::MayWriteOutput(*output, inputs, options.force, &error)) continue;
-        fprintf(stderr, "vornhost: error: %s\n", error.c_str());
+        ReportError(error);
+        return kExitFailed;
+    }
+    // A library of the other calling convention is named before any check calls into it.
+    for (const auto& [path, role] :
+         {std::pair{options.plugin, "plug-in"}, std::pair{controller, "controller library"}}) {
+        std::string error;
+        if (hostkit::objects::MatchesHostConvention(path, role, &error)) continue;
+        ReportError(error);
         return kExitFailed;
     }
     validate::RunSettings settings{options.plugin, options.seed, options.timeoutSeconds, ""};
     validate::RunSummary summary{options.plugin, options.level, options.seed, {}};
+    if (UsesSeed(options)) printf("seed %u (--seed %u repeats this run)\n", options.seed, options.seed);
     int failed = 0;
     for (const validate::CheckInfo& check : validate::AllChecks()) {
-        if (options.only.empty() ? check.level > options.level : options.only != check.name) continue;
+        if (!Selected(options, check)) continue;
         validate::CheckResult result = validate::RunCheckInChild(check, settings);
+        // A plug-in that does not load fails every check alike: one error says it.
+        if (result.unusablePlugin) {
+            ReportError(result.message);
+            return kExitFailed;
+        }
         if (result.died && check.afterDeath != nullptr && !result.state.empty()) {
             result.message = check.afterDeath(check, settings, result);
         }
@@ -137,7 +164,7 @@ int RunChecks(Options options) {
     for (const auto& [path, text] : results) {
         std::string error;
         if (path->empty() || hostkit::ini::WriteOutputFile(*path, text, inputs, options.force, &error)) continue;
-        fprintf(stderr, "vornhost: error: %s\n", error.c_str());
+        ReportError(error);
         written = false;
     }
     return failed == 0 && written ? 0 : kExitFailed;
@@ -145,38 +172,54 @@ int RunChecks(Options options) {
 
 }  // namespace
 
-int RunValidateCommand(int argc, char** argv) {
-    CLI::App app(
-        "Checks a type-5 plug-in against the monitor's contract through its three exports and raw slot numbers.\n"
-        "Every check runs in a process of its own with a time limit.",
-        "vornhost validate");
-    Options options;
-    app.add_option("--plugin", options.plugin, "The plug-in library (default: the one beside vornhost)")
+CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options) {
+    options->timeoutSeconds = kDefaultTimeoutSeconds;
+    CLI::App* validate = app.add_subcommand("validate", "Check a plug-in against the monitor's contract");
+    validate->add_option("--plugin", options->plugin, "The plug-in library (default: the one beside vornhost)")
         ->type_name("PATH");
-    app.add_option("--level", options.level,
-                   "1 exports, 2 every slot, 3 limits and round trip, 4 memory, 5 random calls")
-        ->check(CLI::Range(kLowestLevel, kHighestLevel));
-    app.add_option("--only", options.only, "Run only the check of this name")->type_name("NAME");
-    app.add_option("--seed", options.seed, "Seed of level 5's random call sequences (default: a fresh one)")
-        ->each([&options](const std::string&) { options.seedGiven = true; });
-    app.add_option("--json", options.json, "Also write the results as JSON")->type_name("FILE");
-    app.add_option("--junit", options.junit, "Also write the results as JUnit XML")->type_name("FILE");
-    app.add_flag("--force", options.force, "Replace an existing results file (never an input)");
-    app.add_option("--timeout", options.timeoutSeconds, "Time limit of each check in seconds")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--run-check", options.runCheck)->group("");
-    app.add_option("--result", options.resultFile)->group("");
-    app.add_option("--scratch", options.scratch)->group("");
-    app.add_option("--replay", options.replay)->group("");
+    validate
+        ->add_option("--level", options->level,
+                     "1 exports, 2 every slot, 3 limits and round trip, 4 memory, 5 random calls (default 2)")
+        ->type_name("1-5")
+        ->check(CLI::Range(kLowestLevel, kHighestLevel).description(""));
+    validate->add_option("--only", options->only, "Run only the check of this name (listed below)")
+        ->type_name("NAME")
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return FindCheck(name) != nullptr ? std::string() : "no check is named '" + name + "'";
+            },
+            "", "check name"));
+    validate
+        ->add_option(
+            "--seed", options->seed,
+            "Seed of level 5's random call sequences, 0 to " + std::to_string(kMaxSeed) + " (default: a fresh one)")
+        ->type_name("N")
+        ->check(CLI::Range(uint32_t{0}, kMaxSeed).description(""))
+        ->each([options](const std::string&) { options->seedGiven = true; });
+    validate->add_option("--json", options->json, "Also write the results as JSON")->type_name("FILE");
+    validate->add_option("--junit", options->junit, "Also write the results as JUnit XML")->type_name("FILE");
+    validate->add_flag("--force", options->force, "Replace an existing results file (never an input)");
+    validate
+        ->add_option("--timeout", options->timeoutSeconds,
+                     "Time limit of each check, 1 to " + std::to_string(kMaxTimeoutSeconds) + " (default " +
+                         std::to_string(kDefaultTimeoutSeconds) + ")")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1u, kMaxTimeoutSeconds).description(""));
+    validate->add_option("--run-check", options->runCheck)->group("");
+    validate->add_option("--result", options->resultFile)->group("");
+    validate->add_option("--scratch", options->scratch)->group("");
+    validate->add_option("--replay", options->replay)->group("");
     std::string list;
     for (const validate::CheckInfo& check : validate::AllChecks()) {
         list += "  level " + std::to_string(check.level) + "  " + check.name + "\n";
     }
-    app.footer("Checks:\n" + list);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
+    validate->footer(
+        "It drives the plug-in only through its three exports and raw slot numbers; every check runs in a\n"
+        "process of its own with a time limit. Levels include the ones below them.\n\nChecks:\n" +
+        list);
+    return validate;
+}
+
+int RunValidateCommand(const ValidateOptions& options) {
     return options.runCheck.empty() ? RunChecks(options) : RunOneCheck(options);
 }

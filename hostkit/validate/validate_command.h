@@ -1,7 +1,38 @@
 // vornhost validate: checks a type-5 plug-in against the monitor's contract, through its three
-// exports and raw slot numbers only. `argv[0]` is the word "validate".
+// exports and raw slot numbers only. vornhost adds the command to its command line and runs it.
 #pragma once
 
-// Prints one line per check ("PASS name" or "FAIL name: ...") and "N passed, M failed"; answers
-// 0 only when nothing failed.
-int RunValidateCommand(int argc, char** argv);
+#include <stdint.h>
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+struct ValidateOptions {
+    // The plug-in to check; empty for the one beside vornhost.
+    std::string plugin;
+    int level = 2;
+    std::string only;
+    uint32_t seed = 0;
+    bool seedGiven = false;
+    std::string json;
+    std::string junit;
+    bool force = false;
+    unsigned timeoutSeconds = 0;
+    // The check's process: the check to run, where its result goes, its own folder, and the
+    // one case to replay. Hidden from the help; set only by the runner.
+    std::string runCheck;
+    std::string resultFile;
+    std::string scratch;
+    std::string replay;
+};
+
+// Adds the command `validate` and its options to `app`, parsed into *options.
+CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options);
+
+// Runs the parsed command: prints one line per check ("PASS name" or "FAIL name: ...") and
+// "N passed, M failed". Answers 0 only when nothing failed, 1 when a check failed or the plug-in
+// cannot be checked at all (one error line on stderr then).
+int RunValidateCommand(const ValidateOptions& options);

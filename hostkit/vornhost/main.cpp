@@ -31,6 +31,7 @@ struct CommandLine {
     bool json = false;
     RenderOptions render;
     EditOptions edit;
+    ValidateOptions validate;
     std::string helpTopic;
 };
 
@@ -38,6 +39,13 @@ struct CommandLine {
 void ReportError(const std::string& message) {
     fflush(stdout);
     fprintf(stderr, "vornhost: error: %s\n", message.c_str());
+}
+
+// Wrong syntax: the error, and where to look.
+int UsageError(const std::string& message) {
+    ReportError(message);
+    fputs("Run 'vornhost help' for the commands and their options.\n", stderr);
+    return kExitUsage;
 }
 
 // The size of standard output's buffer. The Windows C runtime leaves a stream to a character
@@ -147,18 +155,38 @@ int PrintHelp(CLI::App& app, const std::string& topic) {
 }
 
 // Without a command CLI11 says only that one is required; name the word that stood in its place.
-std::string MissingCommand(int argc, char** argv) {
+std::string MissingCommand(const CLI::App& app, int argc, char** argv) {
+    std::string commands;
+    for (const CLI::App* command : app.get_subcommands({})) {
+        commands += (commands.empty() ? "" : ", ") + command->get_name();
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--config" || word == "--plugin") {
             ++i;
         } else if (word.rfind("-", 0) != 0) {
-            return "unknown command '" + word + "' (commands: show, report, edit, render, help)";
+            return "unknown command '" + word + "' (commands: " + commands + ")";
         } else {
             return "unknown option '" + word + "' before the command";
         }
     }
-    return "no command given (commands: show, report, edit, render, help)";
+    return "no command given (commands: " + commands + ")";
+}
+
+// validate with the options given before it: --plugin names the plug-in to check, as it names
+// the plug-in of every other command; --config has nothing to give, as validate brings its own
+// configurations.
+int RunValidate(const CommandLine& line) {
+    if (!line.session.configs.empty()) {
+        return UsageError(
+            "--config does not apply to validate, which checks the plug-in with configurations of its own");
+    }
+    ValidateOptions options = line.validate;
+    if (!line.session.plugin.empty() && !options.plugin.empty()) {
+        return UsageError("--plugin is given both before and after validate");
+    }
+    if (!line.session.plugin.empty()) options.plugin = line.session.plugin;
+    return RunValidateCommand(options);
 }
 
 int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& line, const CLI::App& app) {
@@ -210,10 +238,9 @@ int Run(int argc, char** argv) {
     std::vector<std::string> editValues;
     AddEditCommand(app, &line, &editValues);
     AddRenderCommand(app, &line);
+    CLI::App* validate = AddValidateCommand(app, &line.validate);
     CLI::App* help = app.add_subcommand("help", "Print the help of vornhost or of one command");
     help->add_option("command", line.helpTopic, "The command")->type_name("COMMAND");
-    // Listed for --help only: main() hands "validate" to RunValidateCommand before parsing.
-    app.add_subcommand("validate", "Check a plug-in against the monitor's contract (see validate --help)");
 
     try {
         app.parse(argc, argv);
@@ -224,11 +251,10 @@ int Run(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        ReportError(app.get_subcommands().empty() ? MissingCommand(argc, argv) : std::string(e.what()));
-        fputs("Run 'vornhost help' for the commands and their options.\n", stderr);
-        return kExitUsage;
+        return UsageError(app.get_subcommands().empty() ? MissingCommand(app, argc, argv) : std::string(e.what()));
     }
     if (help->parsed()) return PrintHelp(app, std::string(line.helpTopic));
+    if (validate->parsed()) return RunValidate(line);
     line.edit.actions = OrderedEditActions(app.get_subcommand("edit"));
 
     const bool usingExample = line.session.configs.empty();
@@ -255,7 +281,6 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc > 1 && std::string(argv[1]) == "validate") return RunValidateCommand(argc - 1, argv + 1);
         return Run(argc, argv);
     } catch (const std::exception& e) {
         ReportError(e.what());

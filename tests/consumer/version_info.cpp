@@ -1,6 +1,7 @@
 // Reads the version resource of each file given and checks it against the version of the kit's
 // headers: FileVersion and ProductVersion (text and numbers) equal VORN_VERSION_STRING, the file
-// description and product name are present, and OriginalFilename is the file's own name.
+// description and product name are present, OriginalFilename is the file's own name, and
+// VornCallingConvention names the convention the headers were built with.
 // Prints one line per file; exits 1 at the first file that does not match.
 #include <stdio.h>
 #include <string.h>
@@ -57,11 +58,15 @@ bool Check(const char* file) {
     const std::string productVersion = Value(block, "ProductVersion");
     const std::string original = Value(block, "OriginalFilename");
     const std::string description = Value(block, "FileDescription");
-    printf("%s: FileVersion %s, ProductVersion %s, fixed %u.%u.%u.%u, OriginalFilename %s, \"%s\", \"%s\", \"%s\"\n",
-           file, fileVersion.c_str(), productVersion.c_str(), unsigned{HIWORD(fixed->dwFileVersionMS)},
-           unsigned{LOWORD(fixed->dwFileVersionMS)}, unsigned{HIWORD(fixed->dwFileVersionLS)},
-           unsigned{LOWORD(fixed->dwFileVersionLS)}, original.c_str(), description.c_str(),
-           Value(block, "ProductName").c_str(), Value(block, "LegalCopyright").c_str());
+    const std::string convention = Value(block, "VornCallingConvention");
+    printf(
+        "%s: FileVersion %s, ProductVersion %s, fixed %u.%u.%u.%u, OriginalFilename %s, \"%s\", \"%s\", \"%s\", "
+        "VornCallingConvention %s\n",
+        file, fileVersion.c_str(), productVersion.c_str(), unsigned{HIWORD(fixed->dwFileVersionMS)},
+        unsigned{LOWORD(fixed->dwFileVersionMS)}, unsigned{HIWORD(fixed->dwFileVersionLS)},
+        unsigned{LOWORD(fixed->dwFileVersionLS)}, original.c_str(), description.c_str(),
+        Value(block, "ProductName").c_str(), Value(block, "LegalCopyright").c_str(), convention.c_str());
+    if (convention != (VORN_BUILT_WITH_THISCALL ? "thiscall" : "stdcall")) return false;
     if (fileVersion != VORN_VERSION_STRING || productVersion != VORN_VERSION_STRING) return false;
     if (fixed->dwFileVersionMS != expectedMs || fixed->dwFileVersionLS != expectedLs) return false;
     if (fixed->dwProductVersionMS != expectedMs || fixed->dwProductVersionLS != expectedLs) return false;

@@ -17,6 +17,8 @@
 //                                object of its own, made and destroyed each time
 //   VORN_BROKEN_KEEPS_CONTROLLER the first QueryVornInterface takes a reference on the controller
 //                                library that is never released
+// Without a definition it breaks nothing: the plug-in of the other calling convention is that
+// wrapper with a version resource that records the other convention.
 #include <stdint.h>
 #include <string.h>
 

@@ -13,15 +13,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name a check's first folder gets in this process.
+// The name a check's first folder gets in this run.
 fs::path FirstName(const TempFolder& root, const std::string& check) {
-    return fs::path(root.Path()) / ("vornhost-validate-" + std::to_string(GetCurrentProcessId()) + "-" + check + "-0");
+    return fs::path(root.Path()) / ("vornhost-validate-" + validate::RunTag() + "-" + check + "-0");
 }
 
 }  // namespace
 
-// A folder left by an earlier run under the same process id (Wine gives ids out again) is neither
-// removed nor reused: the check gets a new one beside it.
+// A folder left by an earlier run of the same name is neither removed nor reused: the check gets
+// a new one beside it.
 TEST(CheckRunnerScratch, ALeftoverFolderOfTheSameNameStaysAndANewOneIsMade) {
     TempFolder root;
     const fs::path leftover = FirstName(root, "identity");
@@ -44,4 +44,19 @@ TEST(CheckRunnerScratch, NoFolderInAMissingRootNamesWhy) {
     const fs::path made = validate::NewScratchFolder(fs::path(root.Path()) / "missing", "identity", &error);
     EXPECT_TRUE(made.empty());
     EXPECT_NE(error.find("vornhost-validate-"), std::string::npos) << error;
+}
+
+// The run's tag is the process id and eight hex digits drawn once: the process id alone comes
+// round again under Wine.
+TEST(CheckRunnerScratch, TheRunTagIsTheProcessIdAndARandomNumber) {
+    const std::string tag = validate::RunTag();
+    const std::string pid = std::to_string(GetCurrentProcessId()) + "-";
+    ASSERT_EQ(tag.rfind(pid, 0), 0u) << tag;
+    const std::string number = tag.substr(pid.size());
+    EXPECT_EQ(number.size(), 8u) << tag;
+    EXPECT_EQ(number.find_first_not_of("0123456789abcdef"), std::string::npos) << tag;
+    EXPECT_EQ(validate::RunTag(), tag) << "one tag for the whole run";
+    TempFolder root;
+    std::string error;
+    EXPECT_EQ(validate::NewScratchFolder(root.Path(), "geometry", &error), FirstName(root, "geometry")) << error;
 }

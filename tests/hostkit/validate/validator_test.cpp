@@ -3,6 +3,7 @@
 // the --json and --junit files say the same as the printed lines.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -41,12 +42,21 @@ TEST(Validate, OurPluginPassesEveryLevelAndTheResultFilesAgree) {
     const std::string junit = folder.File("results.xml");
     ProgramResult run = RunVornhost({"validate", "--level", "5", "--json", json, "--junit", junit}, folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    const std::vector<std::string> lines = TextLines(run.out);
-    ASSERT_EQ(lines.size(), static_cast<size_t>(kAllChecks + 1)) << run.out;
+    std::vector<std::string> lines = TextLines(run.out);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kAllChecks + 2)) << run.out;
+    // First the fresh seed that level 5 drew, then one line per check.
+    const std::string seedLine = lines.front();
+    lines.erase(lines.begin());
+    const std::string word = "seed ";
+    ASSERT_EQ(seedLine.rfind(word, 0), 0u) << seedLine;
+    const std::string seed = seedLine.substr(word.size(), seedLine.find(' ', word.size()) - word.size());
+    ASSERT_FALSE(seed.empty()) << seedLine;
+    EXPECT_EQ(seedLine, "seed " + seed + " (--seed " + seed + " repeats this run)");
     for (int i = 0; i < kAllChecks; ++i) EXPECT_EQ(lines[i].rfind("PASS ", 0), 0u) << lines[i];
     EXPECT_EQ(lines.back(), std::to_string(kAllChecks) + " passed, 0 failed");
 
     nlohmann::json results = nlohmann::json::parse(ReadTextFile(json));
+    EXPECT_EQ(std::to_string(results["seed"].get<uint32_t>()), seed);
     EXPECT_EQ(results["passed"], kAllChecks);
     EXPECT_EQ(results["failed"], 0);
     EXPECT_EQ(results["level"], 5);
@@ -62,6 +72,13 @@ TEST(Validate, OurPluginPassesEveryLevelAndTheResultFilesAgree) {
     EXPECT_EQ(suites.attributes["failures"], "0");
     std::vector<const XmlElement*> suite = suites.Children("testsuite");
     ASSERT_EQ(suite.size(), 1u);
+    std::map<std::string, std::string> properties;
+    for (const XmlElement* list : suite[0]->Children("properties")) {
+        for (const XmlElement* property : list->Children("property")) {
+            properties[property->attributes.at("name")] = property->attributes.at("value");
+        }
+    }
+    EXPECT_EQ(properties, (std::map<std::string, std::string>{{"level", "5"}, {"seed", seed}}));
     std::vector<const XmlElement*> cases = suite[0]->Children("testcase");
     ASSERT_EQ(cases.size(), static_cast<size_t>(kAllChecks));
     for (int i = 0; i < kAllChecks; ++i) {
