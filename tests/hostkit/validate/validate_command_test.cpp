@@ -26,7 +26,7 @@ using Lines = std::vector<std::string>;
 
 const char kUsageHint[] = "Run 'vornhost help' for the commands and their options.";
 const int kLevelOneChecks = 6;
-const int kLevelThreeChecks = 24;
+const int kLevelThreeChecks = 37;
 
 std::string ValidatorPlugin(const std::string& folder) {
     return hostkit::objects::ExecutableFolder() + "validator/" + folder + "/" +
