@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/cli/usage_errors.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
@@ -41,10 +42,9 @@ void ReportError(const std::string& message) {
     fprintf(stderr, "vornhost: error: %s\n", message.c_str());
 }
 
-// Wrong syntax: the error, and where to look.
+// Wrong syntax: one line, the error and where to look.
 int UsageError(const std::string& message) {
-    ReportError(message);
-    fputs("Run 'vornhost help' for the commands and their options.\n", stderr);
+    ReportError(message + " (see 'vornhost help')");
     return kExitUsage;
 }
 
@@ -74,6 +74,12 @@ const EditOption kEditOptions[] = {
     {"--add-scene-layer", "SCENE=LAYER", "Let a scene show a layer", EditKind::kAddSceneLayer},
     {"--remove-scene-layer", "SCENE=LAYER", "Take a layer out of a scene", EditKind::kRemoveSceneLayer},
 };
+
+// The edits that take two names, A=B.
+bool IsPairEdit(EditKind kind) {
+    return kind == EditKind::kRenameLayer || kind == EditKind::kRenameScene || kind == EditKind::kAddSceneLayer ||
+           kind == EditKind::kRemoveSceneLayer;
+}
 
 const EditOption* FindEditOption(const std::string& name) {
     for (const EditOption& option : kEditOptions) {
@@ -157,17 +163,21 @@ int PrintHelp(CLI::App& app, const std::string& topic) {
 // Without a command CLI11 says only that one is required; name the word that stood in its place.
 std::string MissingCommand(const CLI::App& app, int argc, char** argv) {
     std::string commands;
+    std::vector<std::string> names;
     for (const CLI::App* command : app.get_subcommands({})) {
         commands += (commands.empty() ? "" : ", ") + command->get_name();
+        names.push_back(command->get_name());
     }
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--config" || word == "--plugin") {
             ++i;
         } else if (word.rfind("-", 0) != 0) {
-            return "unknown command '" + word + "' (commands: " + commands + ")";
+            return "unknown command '" + word + "' (commands: " + commands + ")" +
+                   hostkit::cli::DidYouMean(word, names);
         } else {
-            return "unknown option '" + word + "' before the command";
+            return "unknown option '" + word + "' before the command" +
+                   hostkit::cli::DidYouMean(word, hostkit::cli::OptionNames(app));
         }
     }
     return "no command given (commands: " + commands + ")";
@@ -251,11 +261,18 @@ int Run(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        return UsageError(app.get_subcommands().empty() ? MissingCommand(app, argc, argv) : std::string(e.what()));
+        return UsageError(app.get_subcommands().empty() ? MissingCommand(app, argc, argv)
+                                                        : hostkit::cli::UsageErrorText(app, e, argc, argv));
     }
     if (help->parsed()) return PrintHelp(app, std::string(line.helpTopic));
     if (validate->parsed()) return RunValidate(line);
     line.edit.actions = OrderedEditActions(app.get_subcommand("edit"));
+    for (const EditAction& action : line.edit.actions) {
+        if (IsPairEdit(action.kind) && action.argument.find('=') == std::string::npos) {
+            return UsageError(action.option + " wants " + FindEditOption(action.option)->value + ", not '" +
+                              action.argument + "'");
+        }
+    }
 
     const bool usingExample = line.session.configs.empty();
     if (usingExample) line.session.configs = hostkit::objects::ExampleConfigs();

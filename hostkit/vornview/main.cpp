@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/cli/usage_errors.h"
 #include "hostkit/ini/output_file.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
 #include "hostkit/vornview/viewer.h"
+#include "vorn/config.h"
 
 namespace {
 
@@ -78,16 +80,22 @@ int Run(int argc, char** argv) {
     app.add_option("--state", line.state, "With --snapshot: also write what the viewer shows as text")
         ->type_name("FILE");
     app.add_flag("--force", line.force, "With --snapshot: replace existing files (never an input)");
+    app.set_version_flag("--version", std::string("vornview ") + VORN_VERSION_STRING);
     try {
         app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
+    } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        ReportError(hostkit::cli::UsageErrorText(app, e, argc, argv) + " (see 'vornview --help')");
+        return hostkit::cli::kUsageExit;
     }
     const bool snapshot = !line.snapshot.empty();
     if (!snapshot && (app.count("--after-ms") > 0 || !line.keys.empty() || !line.click.empty() || !line.state.empty() ||
                       line.force)) {
-        ReportError("--after-ms, --keys, --click, --state and --force need --snapshot");
-        return kExitFailure;
+        ReportError("--after-ms, --keys, --click, --state and --force need --snapshot (see 'vornview --help')");
+        return hostkit::cli::kUsageExit;
     }
     if (line.session.configs.empty()) line.session.configs = hostkit::objects::ExampleConfigs();
 

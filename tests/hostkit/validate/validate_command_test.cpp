@@ -24,7 +24,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const char kUsageHint[] = "Run 'vornhost help' for the commands and their options.";
+// Every usage error ends with where to look, on its one line.
+const char kUsageHint[] = " (see 'vornhost help')";
 const int kLevelOneChecks = 6;
 const int kLevelThreeChecks = 37;
 
@@ -88,7 +89,8 @@ TEST(ValidateCommand, UsageErrorsExitWithTwoAndOneLineInVornhostsStyle) {
     const Case cases[] = {
         {{"validate", "--level", "0"}, "--level: Value 0 not in range 1 to 5"},
         {{"validate", "--level", "6"}, "--level: Value 6 not in range 1 to 5"},
-        {{"validate", "--bogus"}, "The following argument was not expected: --bogus"},
+        {{"validate", "--bogus"}, "unknown option '--bogus' of validate"},
+        {{"validate", "--levle", "3"}, "unknown option '--levle' of validate; did you mean '--level'?"},
         {{"validate", "stray"}, "The following argument was not expected: stray"},
         {{"validate", "--seed", "-1"}, "--seed: Value -1 not in range 0 to 4294967295"},
         {{"validate", "--seed", "4294967296"}, "--seed: Value 4294967296 not in range 0 to 4294967295"},
@@ -108,7 +110,7 @@ TEST(ValidateCommand, UsageErrorsExitWithTwoAndOneLineInVornhostsStyle) {
         ProgramResult run = RunVornhost(c.arguments, folder.Path());
         EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(TextLines(run.err), (Lines{"vornhost: error: " + c.error, kUsageHint}));
+        EXPECT_EQ(TextLines(run.err), (Lines{"vornhost: error: " + c.error + kUsageHint}));
     }
 }
 
@@ -148,8 +150,8 @@ TEST(ValidateCommand, HelpShowsItsOptionsAndChecksAndTheCommandListNamesIt) {
     ProgramResult unknown = RunVornhost({"frobnicate"}, folder.Path());
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(TextLines(unknown.err),
-              (Lines{"vornhost: error: unknown command 'frobnicate' (commands: show, report, edit, render, validate, "
-                     "help)",
+              (Lines{std::string("vornhost: error: unknown command 'frobnicate' (commands: show, report, edit, render, "
+                                 "validate, help)") +
                      kUsageHint}));
 }
 

@@ -78,10 +78,38 @@ TEST_F(VornhostCliTest, UsageErrorsExitWithTwoAndNameTheWord) {
         {{"render", "--out", "x.png", "--scale", "big"}, "big"},
         {{"render"}, "--out"},
         {{"help", "frobnicate"}, "frobnicate"},
+        {{"edit", "--rename-layer", "Track"}, "--rename-layer wants OLD=NEW, not 'Track'"},
+        {{"edit", "--add-scene-layer", "Day"}, "--add-scene-layer wants SCENE=LAYER, not 'Day'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         ExpectUsageError(WithConfigs(c.arguments), c.word);
+    }
+}
+
+// A word near a known one is named with the word that was probably meant, on the one line.
+TEST_F(VornhostCliTest, AMistypedWordSuggestsTheNearOne) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"shwo"},
+         "unknown command 'shwo' (commands: show, report, edit, render, validate, help); did you mean 'show'?"},
+        {{"edit", "--titel", "X"}, "unknown option '--titel' of edit; did you mean '--title'?"},
+        {{"show", "--jsno"}, "unknown option '--jsno' of show; did you mean '--json'?"},
+        {{"render", "--out", "x.png", "--sacle", "2"}, "unknown option '--sacle' of render; did you mean '--scale'?"},
+        {{"edit", "--zzzzzz"}, "unknown option '--zzzzzz' of edit (see"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ProgramResult result = Run(WithConfigs(c.arguments));
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        const std::vector<std::string> lines = TextLines(result.err);
+        ASSERT_EQ(lines.size(), 1u) << result.err;
+        EXPECT_EQ(lines[0].rfind(std::string(kErrorPrefix) + c.line, 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("(see 'vornhost help')"), std::string::npos) << lines[0];
     }
 }
 

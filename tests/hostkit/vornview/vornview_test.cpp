@@ -17,6 +17,8 @@
 #include "hostkit/vornview/viewer_colours.h"
 #include "tests/support/hostkit/program_runner.h"
 #include "tests/support/hostkit/temp_folder.h"
+#include "tests/support/hostkit/text_lines.h"
+#include "vorn/config.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -242,6 +244,33 @@ TEST_F(VornviewTest, AnOutputThatIsAnInputExistsOrIsNoRegularFileIsRefused) {
         EXPECT_NE(run.err.find(test.message), std::string::npos) << run.err;
         EXPECT_EQ(FolderSnapshot(folder.Path()), before) << test.message;
     }
+}
+
+// vornview's command line keeps vornhost's rules: a usage error is one line and exit 2, with
+// the near word meant; --version prints the project's version.
+TEST_F(VornviewTest, UsageErrorsAreOneLineAndVersionIsTheProjectsOwn) {
+    const std::string vornview = hostkit::objects::ExecutableFolder() + VORNVIEW_FILE_NAME;
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"--snapshto", "x.png"}, "vornview: error: unknown option '--snapshto'; did you mean '--snapshot'?"},
+        {{"--keys", "Space"}, "vornview: error: --after-ms, --keys, --click, --state and --force need --snapshot"},
+        {{"--snapshot", "x.png", "--after-ms", "soon"}, "vornview: error: --after-ms: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ProgramResult run = RunProgram(vornview, c.arguments, folder.Path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        const std::vector<std::string> lines = TextLines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
+    }
+    const ProgramResult version = RunProgram(vornview, {"--version"}, folder.Path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(TextLines(version.out), std::vector<std::string>{std::string("vornview ") + VORN_VERSION_STRING});
 }
 
 TEST_F(VornviewTest, SnapshotShowsTheImageInsideTheRegionAndTheBackgroundOutside) {

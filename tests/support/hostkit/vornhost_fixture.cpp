@@ -72,7 +72,7 @@ void VornhostTest::ExpectUsageError(const std::vector<std::string>& arguments, c
     EXPECT_EQ(result.exitCode, kUsageExit);
     EXPECT_EQ(result.out, "");
     const std::vector<std::string> lines = TextLines(result.err);
-    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines.size(), 1u) << result.err;
     EXPECT_EQ(lines.at(0).rfind(kErrorPrefix, 0), 0u) << lines.at(0);
     EXPECT_NE(lines.at(0).find(word), std::string::npos) << lines.at(0);
     EXPECT_EQ(ExampleFiles(), before);

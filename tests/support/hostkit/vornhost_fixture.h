@@ -35,7 +35,7 @@ protected:
     // The command fails with one error line on stderr that holds `message` (after warnings, if
     // any), prints nothing on stdout, and leaves every file of the example as it was.
     void ExpectFailure(const std::vector<std::string>& arguments, const std::string& message);
-    // The same for a usage error: exit status 2.
+    // The same for a usage error: exit status 2, and the error alone on its one line.
     void ExpectUsageError(const std::vector<std::string>& arguments, const std::string& word);
 
     TempFolder folder;
