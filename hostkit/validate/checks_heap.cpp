@@ -10,6 +10,11 @@ namespace validate {
 namespace {
 
 const int kWarmUpCycles = 20;
+// A heap that holds freed blocks back for a while (Wine's, when its heap debugging is on) keeps
+// growing until its queue of held blocks is full: the warm-up goes on, up to this many cycles,
+// until one cycle leaves the heap as it found it. A real leak never settles, and the measured
+// cycles show it.
+const int kMostWarmUpCycles = 600;
 const int kMeasuredCycles = 50;
 
 enum HeapSlot {
@@ -73,6 +78,11 @@ void CheckHeapExact(const CheckEnv& env) {
     // Only cycles run between the two counts, so the allocator's caches stand as they stood.
     Breadcrumb("cycles through every allocating operation");
     for (int i = 0; i < kWarmUpCycles; ++i) Cycle(env, host);
+    for (int i = kWarmUpCycles; i < kMostWarmUpCycles; ++i) {
+        const size_t before = HeapBytesInUse();
+        Cycle(env, host);
+        if (HeapBytesInUse() == before) break;
+    }
     const size_t heapBefore = HeapBytesInUse();
     const int gdiBefore = LiveGdiObjects();
     for (int i = 0; i < kMeasuredCycles; ++i) Cycle(env, host);
