@@ -14,14 +14,15 @@ const char KESTRANE_JOURNAL_LIBRARY[] = "KestraneJournal.dll";
 /// library writes nothing and is the reference controller.
 const char KESTRANE_JOURNAL_VARIABLE[] = "VORN_CONTROLLER_JOURNAL";
 
-/// The first word of each line. Lines:
-/// - "load": the library was loaded (process attach: its static objects were made);
-/// - "unload": the library is being unloaded (process detach: its static objects are destroyed);
-/// - "create TYPE PARAM ADDRESS": CreateObject(TYPE, PARAM) returned ADDRESS (hexadecimal, 0 for
-///   null);
-/// - "destroy ADDRESS TYPE": DestroyObject(ADDRESS, TYPE) was called, written before the object
-///   is destroyed.
+/// The first word of a line "load": the library was loaded (process attach: its static objects
+/// were made).
 const char KESTRANE_JOURNAL_LOAD[] = "load";
+/// The first word of a line "unload": the library is being unloaded (process detach: its static
+/// objects are destroyed).
 const char KESTRANE_JOURNAL_UNLOAD[] = "unload";
+/// The first word of a line "create TYPE PARAM ADDRESS": CreateObject(TYPE, PARAM) returned
+/// ADDRESS (hexadecimal, 0 for null).
 const char KESTRANE_JOURNAL_CREATE[] = "create";
+/// The first word of a line "destroy ADDRESS TYPE": DestroyObject(ADDRESS, TYPE) was called;
+/// written before the object is destroyed.
 const char KESTRANE_JOURNAL_DESTROY[] = "destroy";
