@@ -6,11 +6,19 @@
                                                list every layer, in upper case
     scene_table.py show FILE                   prints the layers and the scene-by-layer table of FILE
                                                as `vornhost --config FILE show` prints them
+    scene_table.py add-scene FILE NAME diff    adds an empty scene NAME and prints the unified diff
+                                               of the file and the text a save would write
+    scene_table.py add-scene FILE NAME save    adds the scene and replaces FILE with the new text
+                                               (written beside it, then renamed over it)
 """
 import configparser
+import difflib
+import io
+import os
 import pathlib
 import shutil
 import sys
+import tempfile
 
 EXAMPLE_IMAGE = pathlib.Path(__file__).resolve().parent.parent / "examples" / "table.png"
 
@@ -68,11 +76,34 @@ def show(path):
     sys.stdout.write("\n".join(out) + "\n")
 
 
+def add_scene(path, name, mode):
+    config = configparser.ConfigParser(interpolation=None, strict=False)
+    config.optionxform = str
+    with open(path, encoding="latin-1", newline="") as f:
+        before = f.read()
+    config.read_string(before)
+    if not config.has_section("scenes"):
+        config.add_section("scenes")
+    config.set("scenes", name, "")
+    text = io.StringIO()
+    config.write(text, space_around_delimiters=True)
+    after = text.getvalue()
+    if mode == "diff":
+        sys.stdout.writelines(difflib.unified_diff(before.splitlines(True), after.splitlines(True), path, path))
+        return
+    folder = os.path.dirname(os.path.abspath(path))
+    with tempfile.NamedTemporaryFile("w", encoding="latin-1", newline="", dir=folder, delete=False) as f:
+        f.write(after)
+    os.replace(f.name, path)
+
+
 def main(argv):
     if len(argv) >= 3 and argv[0] == "write":
         write(argv[1], int(argv[2]), int(argv[3]) if len(argv) > 3 else 256)
     elif len(argv) == 2 and argv[0] == "show":
         show(argv[1])
+    elif len(argv) == 4 and argv[0] == "add-scene" and argv[3] in ("diff", "save"):
+        add_scene(argv[1], argv[2], argv[3])
     else:
         sys.stderr.write(__doc__)
         return 2

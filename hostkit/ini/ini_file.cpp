@@ -194,6 +194,38 @@ bool IniFile::Load(const std::string& path, std::string* error) {
     return Adopt(std::move(text), path, error);
 }
 
+namespace {
+
+// Whether IniText(layout) would give exactly `text`, found without building it: a layout holds
+// a configuration's bytes once already.
+bool LayoutGives(const IniLayout& layout, std::string_view text) {
+    size_t at = 0;
+    auto next = [&text, &at](std::string_view piece) {
+        if (text.compare(at, piece.size(), piece) != 0) return false;
+        at += piece.size();
+        return true;
+    };
+    if (layout.signature && !next(kUtf8Signature)) return false;
+    for (const IniSection& section : layout.sections) {
+        if (!next(section.header)) return false;
+        for (const IniEntry& entry : section.entries) {
+            if (!next(entry.leading) || !next(entry.text) || !next(entry.eol)) return false;
+        }
+        if (!next(section.tail)) return false;
+    }
+    return at == text.size();
+}
+
+}  // namespace
+
+const std::string& IniFile::Text() const {
+    if (textFromLayout_) {
+        text_ = IniText(layout_);
+        textFromLayout_ = false;
+    }
+    return text_;
+}
+
 bool IniFile::Parse(const std::string& text, const std::string& path, std::string* error) {
     return Adopt(std::string(text), path, error);
 }
@@ -250,7 +282,13 @@ bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* er
         }
     }
     path_ = path;
-    text_ = std::move(text);
+    textFromLayout_ = LayoutGives(layout, text);
+    if (textFromLayout_) {
+        std::string().swap(text_);
+        std::string().swap(text);
+    } else {
+        text_ = std::move(text);
+    }
     layout_.sections.swap(layout.sections);
     layout_.signature = layout.signature;
     layout_.newline = layout.newline;

@@ -83,8 +83,10 @@ public:
     // is unchanged.
     bool Parse(const std::string& text, const std::string& path, std::string* error);
     const std::string& Path() const { return path_; }
-    // The bytes the file held when it was read.
-    const std::string& Text() const { return text_; }
+    // The bytes the file held when it was read. A file whose layout gives back its bytes (every
+    // file read, so far as we know) does not hold them twice: they are put together again from
+    // the layout on the first call, which only a save makes.
+    const std::string& Text() const;
     const IniLayout& Layout() const { return layout_; }
 
     // The first value of the key in the section's first occurrence that holds it; false when
@@ -124,7 +126,9 @@ private:
     const IniEntry* FindEntry(const std::string& section, const std::string& key) const;
 
     std::string path_;
-    std::string text_;
+    // The file's bytes; empty until Text() asks for them when `textFromLayout_` is set.
+    mutable std::string text_;
+    mutable bool textFromLayout_ = false;
     IniLayout layout_;
     std::unique_ptr<Index> index_;
     std::vector<std::string> warnings_;

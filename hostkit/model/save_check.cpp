@@ -135,9 +135,11 @@ void ExpectLoadFrom(const ini::IniStore& saved, MonitorState* state, std::vector
     const std::vector<size_t> order = SavedSceneOrder(*scenes);
     std::vector<SceneEntry> sorted;
     std::vector<SceneState> states;
+    // The order is a permutation: each entry is moved once.
+    sorted.reserve(order.size());
     for (size_t i : order) {
-        sorted.push_back((*scenes)[i]);
-        if (i < state->scenes.size()) states.push_back(state->scenes[i]);
+        sorted.push_back(std::move((*scenes)[i]));
+        if (i < state->scenes.size()) states.push_back(std::move(state->scenes[i]));
     }
     *scenes = std::move(sorted);
     state->scenes = std::move(states);
@@ -194,11 +196,14 @@ std::string VerifySave(const ini::IniStore& store, const std::string& text, cons
                        const std::vector<SceneEntry>& beforeScenes, MonitorState intended,
                        std::vector<SceneEntry> intendedScenes, const FreshLoad& load) {
     const ini::IniFile& original = store.File(0);
-    ini::IniFile after;
     std::string why;
-    if (!after.Parse(text, original.Path(), &why)) return why;
-    why = ini::FirstUntouchedChange(original, after, IntendedChanges(before, beforeScenes, intended, intendedScenes));
-    if (!why.empty()) return why;
+    {
+        // Gone before the fresh monitor loads: a configuration's layout is its size again.
+        ini::IniFile after;
+        if (!after.Parse(text, original.Path(), &why)) return why;
+        why = ini::FirstUntouchedChange(original, after, IntendedChanges(before, beforeScenes, intended, intendedScenes));
+        if (!why.empty()) return why;
+    }
     ini::IniStore saved;
     bool read = saved.AddText(text, original.Path(), &why);
     for (int i = 1; read && i < store.FileCount(); ++i)

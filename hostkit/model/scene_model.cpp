@@ -1,5 +1,6 @@
 #include "hostkit/model/scene_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "hostkit/ini/config_values.h"
@@ -31,6 +32,10 @@ public:
     bool Add(SceneEntry scene, std::string_view list) {
         size_t count = 0;
         const char* text = list.data();
+        // Reserved whole: grown by doubling, the lists of a large table would take twice their room.
+        if (lists_ == NameLists::kKeep) {
+            scene.names.reserve(std::min(kMonitorMaxSceneNames, hostkit::ini::CountListItems(list)));
+        }
         hostkit::ini::ForEachListItem(list, [&](size_t start, size_t length) {
             if (count >= kMonitorMaxSceneNames) return;
             ++count;
@@ -121,6 +126,9 @@ bool SceneLists(const SceneEntry& scene, const std::string& layerName) {
 bool ReadSceneModel(hostkit::ini::IniStore& store, IMonitorObject& monitor, NameLists lists,
                     std::vector<SceneEntry>* scenes, std::string* error) {
     scenes->clear();
+    size_t keys = 1;
+    for (int i = 0; i < store.FileCount(); ++i) keys += store.File(i).KeyCount(VORN_SECTION_SCENES);
+    scenes->reserve(keys);
     SceneReader reader(monitor, lists, scenes);
     bool agrees = true;
     for (int i = 0; i < store.FileCount() && agrees; ++i) agrees = ReadFileScenes(store.File(i), i, &reader);

@@ -7,12 +7,12 @@ namespace hostkit::session {
 SaveVerifier::SaveVerifier(MonitorSession& session, std::vector<model::SceneEntry> scenes)
     : session_(session),
       before_(model::ReadMonitorState(session.Monitor())),
-      beforeScenes_(scenes),
-      intendedScenes_(std::move(scenes)) {}
+      beforeScenes_(std::move(scenes)),
+      intendedScenes_(&beforeScenes_) {}
 
 bool SaveVerifier::Check(const ini::IniFile& original, const std::string& text, std::string* error) const {
     const std::string why = model::VerifySave(
-        session_.Store(), text, before_, beforeScenes_, model::ReadMonitorState(session_.Monitor()), intendedScenes_,
+        session_.Store(), text, before_, beforeScenes_, model::ReadMonitorState(session_.Monitor()), *intendedScenes_,
         [this](ini::IniStore& store, model::MonitorState* state, std::vector<model::SceneEntry>* scenes,
                std::string* failure) { return session_.LoadFresh(store, state, scenes, failure); });
     if (why.empty()) return true;

@@ -19,8 +19,9 @@ public:
     // Takes the state before the edits: the session's monitor as loaded and the scene model
     // read with its name lists.
     SaveVerifier(MonitorSession& session, std::vector<model::SceneEntry> scenes);
-    // The scenes as the edits left them; the monitor's own state is read at each check.
-    void SetIntendedScenes(std::vector<model::SceneEntry> scenes) { intendedScenes_ = std::move(scenes); }
+    // The scenes as the edits left them, held by the caller until the last check (a scene model
+    // of a large configuration is not copied); the monitor's own state is read at each check.
+    void SetIntendedScenes(const std::vector<model::SceneEntry>* scenes) { intendedScenes_ = scenes; }
 
     bool Check(const ini::IniFile& original, const std::string& text, std::string* error) const override;
 
@@ -28,7 +29,7 @@ private:
     MonitorSession& session_;
     model::MonitorState before_;
     std::vector<model::SceneEntry> beforeScenes_;
-    std::vector<model::SceneEntry> intendedScenes_;
+    const std::vector<model::SceneEntry>* intendedScenes_;
 };
 
 }  // namespace hostkit::session

@@ -60,5 +60,5 @@ struct EditOptions {
 
 // Applies the changes, prints the change report and, when asked, saves. A change that is refused
 // stops the command before anything is saved. `scenes` are the monitor's scenes as loaded.
-bool EditCommand(hostkit::session::MonitorSession& session, const std::vector<hostkit::model::SceneEntry>& scenes,
+bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit::model::SceneEntry> scenes,
                  const EditOptions& options, std::string* error);

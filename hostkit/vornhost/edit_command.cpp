@@ -108,10 +108,10 @@ void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines,
 
 }  // namespace
 
-bool EditCommand(hostkit::session::MonitorSession& session, const std::vector<hostkit::model::SceneEntry>& scenes,
+bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit::model::SceneEntry> scenes,
                  const EditOptions& options, std::string* error) {
-    hostkit::session::SaveVerifier verifier(session, scenes);
     Editor editor(session.Monitor(), scenes, session.ConfigPaths());
+    hostkit::session::SaveVerifier verifier(session, std::move(scenes));
     for (EditAction action : options.actions) {
         std::string why;
         if (!ConfigTextFromTerminal(action.argument, &action.argument, &why)) {
@@ -123,7 +123,7 @@ bool EditCommand(hostkit::session::MonitorSession& session, const std::vector<ho
     if (editor.TableChanged()) session.Monitor().ReloadGraphics();
     if (!session.CheckTableImage(error)) return false;
     const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
-    verifier.SetIntendedScenes(editor.Scenes());
+    verifier.SetIntendedScenes(&editor.Scenes());
     SaveResult result;
     if (!WriteSection(session, verifier, editor.Scenes(), options, &result, error)) return false;
     PrintResult(session.Monitor(), lines, result, options.json);

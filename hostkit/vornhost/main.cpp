@@ -216,7 +216,7 @@ int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& li
     }
     if (done && app.got_subcommand("show")) done = ShowCommand(session, line.json, &error);
     if (done && app.got_subcommand("report")) done = ReportCommand(session, line.json, &error);
-    if (done && app.got_subcommand("edit")) done = EditCommand(session, scenes, line.edit, &error);
+    if (done && app.got_subcommand("edit")) done = EditCommand(session, std::move(scenes), line.edit, &error);
     if (done && app.got_subcommand("render")) done = RenderCommand(session, line.render, &error);
     if (done) return 0;
     ReportError(error);

@@ -31,10 +31,13 @@ struct Snapshot {
     int32_t y = 0;
     std::vector<std::string> layers;
     std::vector<std::string> scenes;
-    // Whether each scene shows each layer, row by row: entry scene * layers.size() + layer.
-    std::vector<char> membership;
+    // Asked whether a scene shows a layer as each row is written: the monitor holds the table
+    // already, and a copy of a million cells would only add to the peak.
+    IMonitorObject* monitor = nullptr;
 
-    bool Shows(size_t scene, size_t layer) const { return membership[scene * layers.size() + layer] != 0; }
+    bool Shows(size_t scene, size_t layer) const {
+        return monitor->SceneHasLayer(static_cast<int32_t>(scene), static_cast<int32_t>(layer)) != 0;
+    }
 };
 
 // The monitor's links, loaded as a host loads them: the path links select path 0 and the point
@@ -63,12 +66,9 @@ Snapshot TakeSnapshot(hostkit::session::MonitorSession& session) {
     const int32_t layers = monitor.GetLayerCount();
     for (int32_t i = 0; i < layers; ++i) s.layers.push_back(monitor.GetLayerName(i));
     const int32_t scenes = monitor.GetSceneCount();
-    s.membership.reserve(static_cast<size_t>(scenes) * static_cast<size_t>(layers));
-    for (int32_t scene = 0; scene < scenes; ++scene) {
-        s.scenes.push_back(monitor.GetSceneName(scene));
-        for (int32_t layer = 0; layer < layers; ++layer)
-            s.membership.push_back(monitor.SceneHasLayer(scene, layer) != 0);
-    }
+    s.scenes.reserve(static_cast<size_t>(scenes));
+    for (int32_t scene = 0; scene < scenes; ++scene) s.scenes.push_back(monitor.GetSceneName(scene));
+    s.monitor = &monitor;
     return s;
 }
 
