@@ -52,16 +52,27 @@ def split_list(value):
     return items
 
 
-def show(path):
-    config = configparser.ConfigParser(interpolation=None, strict=False)
-    config.optionxform = str
-    config.read(path, encoding="latin-1")
+def read_table(config):
+    """The layers and each scene's folded names, as the monitor's Load reads them."""
     monitor = config["monitor"]
     layers = []
     for i in range(int(monitor.get("layers", "8"))):
         layers += split_list(monitor.get(f"layer{i + 1}", str(i)))
     scenes = [(name, {item.lower() for item in split_list(value)})
               for name, value in config["scenes"].items() if name]
+    return layers, scenes
+
+
+def read_config(text):
+    config = configparser.ConfigParser(interpolation=None, strict=False)
+    config.optionxform = str
+    config.read_string(text)
+    return config
+
+
+def show(path):
+    with open(path, encoding="latin-1", newline="") as f:
+        layers, scenes = read_table(read_config(f.read()))
     out = [f"Layers ({len(layers)}):"]
     index_width = len(str(len(layers))) + 2
     out += [f"  {str(i).ljust(index_width)}{name}" for i, name in enumerate(layers)]
@@ -77,17 +88,22 @@ def show(path):
 
 
 def add_scene(path, name, mode):
-    config = configparser.ConfigParser(interpolation=None, strict=False)
-    config.optionxform = str
+    """The edit as vornhost makes it: the table read as Load reads it, the scene added, the new
+    text composed and read back (its table must be the edited one) before it is shown or saved."""
     with open(path, encoding="latin-1", newline="") as f:
         before = f.read()
-    config.read_string(before)
+    config = read_config(before)
+    layers, scenes = read_table(config)
     if not config.has_section("scenes"):
         config.add_section("scenes")
     config.set("scenes", name, "")
+    scenes.append((name, set()))
     text = io.StringIO()
     config.write(text, space_around_delimiters=True)
     after = text.getvalue()
+    if read_table(read_config(after)) != (layers, scenes):
+        sys.stderr.write("scene_table.py: the new text does not read back as the edit meant\n")
+        sys.exit(1)
     if mode == "diff":
         sys.stdout.writelines(difflib.unified_diff(before.splitlines(True), after.splitlines(True), path, path))
         return

@@ -226,6 +226,12 @@ const std::string& IniFile::Text() const {
     return text_;
 }
 
+bool IniFile::UnchangedOnDisk(std::string* error) const {
+    std::string now;
+    if (!ReadWholeFile(path_, &now, error)) return false;
+    return textFromLayout_ ? LayoutGives(layout_, now) : now == text_;
+}
+
 bool IniFile::Parse(const std::string& text, const std::string& path, std::string* error) {
     return Adopt(std::string(text), path, error);
 }

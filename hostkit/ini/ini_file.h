@@ -87,6 +87,9 @@ public:
     // file read, so far as we know) does not hold them twice: they are put together again from
     // the layout on the first call, which only a save makes.
     const std::string& Text() const;
+    // Whether the file at Path() holds the bytes it was read with, read again now; false, with
+    // the reason in /*out*/ *error when it cannot be read.
+    bool UnchangedOnDisk(std::string* error) const;
     const IniLayout& Layout() const { return layout_; }
 
     // The first value of the key in the section's first occurrence that holds it; false when

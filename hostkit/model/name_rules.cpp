@@ -80,6 +80,13 @@ bool ListsLayerName(const std::vector<std::string>& names, const std::string& na
     return false;
 }
 
+bool ListsLayerName(const NameList& names, const std::string& name) {
+    for (std::string_view listed : names) {
+        if (SameLayerName(std::string(listed), name)) return true;
+    }
+    return false;
+}
+
 int LayerNameClasses::Of(const char* text, size_t length) {
     const uint32_t hash = BytesHash(text, length);
     if (!byText_.empty()) {

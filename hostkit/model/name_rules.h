@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/model/name_list.h"
 #include "vorn/vocabulary.h"
 
 namespace hostkit::model {
@@ -23,6 +24,7 @@ bool SameLayerName(const std::string& first, const std::string& second);
 bool SameSceneName(const std::string& first, const std::string& second);
 // Whether `names` holds `name`, compared as SameLayerName compares.
 bool ListsLayerName(const std::vector<std::string>& names, const std::string& name);
+bool ListsLayerName(const NameList& names, const std::string& name);
 
 // Numbers layer names so that two names get the same number exactly when SameLayerName finds
 // them equal, each distinct text in constant time on average: by the locale's sort keys, which

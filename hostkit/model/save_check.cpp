@@ -97,7 +97,8 @@ std::string ScenesDifference(const std::vector<SceneEntry>& intended, const std:
         if (intended[i].name != read[i].name)
             return "scene " + std::to_string(i) + " reads " + Quoted(read[i].name) + " instead of " +
                    Quoted(intended[i].name);
-        const std::string difference = ListDifference("the name", intended[i].names, read[i].names);
+        if (intended[i].names == read[i].names) continue;
+        const std::string difference = ListDifference("the name", intended[i].names.Names(), read[i].names.Names());
         if (!difference.empty()) return "in scene " + Quoted(intended[i].name) + ", " + difference;
     }
     if (intended.size() == read.size()) return std::string();
@@ -197,15 +198,14 @@ std::string VerifySave(const ini::IniStore& store, const std::string& text, cons
                        std::vector<SceneEntry> intendedScenes, const FreshLoad& load) {
     const ini::IniFile& original = store.File(0);
     std::string why;
-    {
-        // Gone before the fresh monitor loads: a configuration's layout is its size again.
-        ini::IniFile after;
-        if (!after.Parse(text, original.Path(), &why)) return why;
-        why = ini::FirstUntouchedChange(original, after, IntendedChanges(before, beforeScenes, intended, intendedScenes));
-        if (!why.empty()) return why;
-    }
+    // The new text is read once: its lines are compared with the original's, and it is the
+    // first file of the store that the model and a fresh monitor read.
     ini::IniStore saved;
-    bool read = saved.AddText(text, original.Path(), &why);
+    if (!saved.AddText(text, original.Path(), &why)) return why;
+    why = ini::FirstUntouchedChange(original, saved.File(0),
+                                    IntendedChanges(before, beforeScenes, intended, intendedScenes));
+    if (!why.empty()) return why;
+    bool read = true;
     for (int i = 1; read && i < store.FileCount(); ++i)
         read = saved.AddText(store.File(i).Text(), store.File(i).Path(), &why);
     if (!read) return why;

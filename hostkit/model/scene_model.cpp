@@ -34,14 +34,14 @@ public:
         const char* text = list.data();
         // Reserved whole: grown by doubling, the lists of a large table would take twice their room.
         if (lists_ == NameLists::kKeep) {
-            scene.names.reserve(std::min(kMonitorMaxSceneNames, hostkit::ini::CountListItems(list)));
+            scene.names.reserve(std::min(kMonitorMaxSceneNames, hostkit::ini::CountListItems(list)), list.size());
         }
         hostkit::ini::ForEachListItem(list, [&](size_t start, size_t length) {
             if (count >= kMonitorMaxSceneNames) return;
             ++count;
             const int number = classes_.Of(text + start, length);
             if (!IsSet(isLayer_, number)) scene.unknownNames.emplace_back(text + start, length);
-            if (lists_ == NameLists::kKeep) scene.names.emplace_back(text + start, length);
+            if (lists_ == NameLists::kKeep) scene.names.push_back(std::string_view(text + start, length));
             List(number);
         });
         // Load gives a first scene "All" every layer, up to the names a scene holds; a configured

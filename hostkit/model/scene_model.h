@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hostkit/ini/ini_store.h"
+#include "hostkit/model/name_list.h"
 #include "vorn/monitor_object.h"
 
 namespace hostkit::model {
@@ -16,7 +17,7 @@ struct SceneEntry {
     std::string name;
     // The layer names the scene lists, in order, as the monitor holds them; empty when the
     // model was read without them (NameLists::kCheckOnly).
-    std::vector<std::string> names;
+    NameList names;
     // The configuration file the scene came from; kNoFile for the monitor's default scene.
     int file = 0;
     // The names the scene lists that no layer of the monitor has, in order, each as often as listed.

@@ -37,6 +37,10 @@ const std::string& IniWriter::OriginalText() const {
 }
 
 bool IniWriter::PendingText(std::string* text, std::string* error) const {
+    if (checked_) {
+        *text = checkedText_;
+        return true;
+    }
     if (store_.FileCount() == 0) {
         *error = "no configuration file to save";
         return false;
@@ -59,10 +63,19 @@ bool IniWriter::PendingText(std::string* text, std::string* error) const {
         if (!editor.SetAll(section.name, monitorSection ? monitor : section.values)) return false;
     }
     if (!editor.Text(text)) return false;
-    return check_ == nullptr || check_->Check(store_.File(0), *text, error);
+    if (check_ != nullptr && !check_->Check(store_.File(0), *text, error)) return false;
+    checkedText_ = *text;
+    checked_ = true;
+    return true;
+}
+
+void IniWriter::Changed() {
+    checked_ = false;
+    std::string().swap(checkedText_);
 }
 
 void IniWriter::Write(const std::string& section, const std::string& key, const std::string& value) {
+    Changed();
     SectionWrites* writes = nullptr;
     for (SectionWrites& held : writes_) {
         if (ini::IniName(held.name) == ini::IniName(section)) writes = &held;
@@ -104,6 +117,7 @@ VBOOL VORN_CALL IniWriter::WriteInt(const char* section, const char* key, int32_
 VBOOL VORN_CALL IniWriter::ClearSection(const char* section) {
     if (section == nullptr) return 0;
     try {
+        Changed();
         for (SectionWrites& held : writes_) {
             if (ini::IniName(held.name) != ini::IniName(section)) continue;
             held.cleared = true;
@@ -119,7 +133,13 @@ VBOOL VORN_CALL IniWriter::ClearSection(const char* section) {
 
 bool IniWriter::Save(std::string* error) {
     std::string text;
-    if (!PendingText(&text, error)) return false;
+    if (checked_) {
+        text.swap(checkedText_);
+        checked_ = false;
+    } else if (!PendingText(&text, error)) {
+        return false;
+    }
+    Changed();
     ini::IniFile& source = store_.File(0);
     const std::string target = ini::FileBehindLinks(destination_);
     // Only a regular file is replaced, and only one that has no other name: renaming a new file
@@ -151,9 +171,8 @@ bool IniWriter::Save(std::string* error) {
     if (!lock.Take(destination_, error)) return false;
     const bool intoSource = ini::IsSameFile(target, source.Path());
     if (intoSource) {
-        ini::IniFile current;
         std::string problem;
-        if (!current.Load(source.Path(), &problem) || current.Text() != source.Text()) {
+        if (!source.UnchangedOnDisk(&problem)) {
             *error = "cannot save '" + destination_ +
                      "': the file changed since it was read (another program or save wrote it); nothing was saved";
             return false;

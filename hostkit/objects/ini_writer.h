@@ -55,6 +55,7 @@ public:
     // The text a Flush would write now, without writing anything: the "after" of a diff. False,
     // with the reason in /*out*/ *error, when Flush would refuse the save for its contents (the
     // checks of the file on disk, such as the lock, are made by Flush only) or the check refuses it.
+    // A Flush with no write in between writes this text without composing and checking it again.
     bool PendingText(std::string* text, std::string* error) const;
 
     VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
@@ -73,6 +74,8 @@ public:
 
 private:
     void Write(const std::string& section, const std::string& key, const std::string& value);
+    // Forgets the checked text: a write makes another.
+    void Changed();
     bool Save(std::string* error);
 
     ini::IniStore& store_;
@@ -82,6 +85,10 @@ private:
     bool wrote_ = false;
     const SaveCheck* check_ = nullptr;
     std::vector<SectionWrites> writes_;
+    // The last text PendingText composed and the check passed, while no write has come since: a
+    // check loads a second monitor, which a large configuration makes the cost of the save.
+    mutable std::string checkedText_;
+    mutable bool checked_ = false;
 };
 
 }  // namespace hostkit::objects

@@ -96,8 +96,8 @@ bool Editor::CheckSceneName(const std::string& name) {
 
 void Editor::RewriteScene(int32_t scene) {
     monitor_.ClearSceneLayers(scene);
-    for (const std::string& name : scenes_[static_cast<size_t>(scene)].names) {
-        monitor_.AddSceneLayer(scene, name.c_str());
+    for (std::string_view name : scenes_[static_cast<size_t>(scene)].names) {
+        monitor_.AddSceneLayer(scene, std::string(name).c_str());
     }
 }
 
@@ -148,9 +148,11 @@ bool Editor::RenameLayer(const EditAction& action) {
     monitor_.SetLayerName(layer, to.c_str());
     for (size_t s = 0; s < scenes_.size(); ++s) {
         if (!hostkit::model::SceneLists(scenes_[s], old)) continue;
-        for (std::string& name : scenes_[s].names) {
-            if (hostkit::model::SameLayerName(name, old)) name = to;
+        hostkit::model::NameList renamed;
+        for (std::string_view name : scenes_[s].names) {
+            renamed.push_back(hostkit::model::SameLayerName(std::string(name), old) ? std::string_view(to) : name);
         }
+        scenes_[s].names = std::move(renamed);
         RewriteScene(static_cast<int32_t>(s));
     }
     return true;
@@ -175,11 +177,11 @@ bool Editor::RemoveLayer(const std::string& name) {
     if (nameStays) return true;
     for (size_t s = 0; s < scenes_.size(); ++s) {
         if (!hostkit::model::SceneLists(scenes_[s], old)) continue;
-        std::vector<std::string> kept;
-        for (const std::string& listed : scenes_[s].names) {
-            if (!hostkit::model::SameLayerName(listed, old)) kept.push_back(listed);
+        hostkit::model::NameList kept;
+        for (std::string_view listed : scenes_[s].names) {
+            if (!hostkit::model::SameLayerName(std::string(listed), old)) kept.push_back(listed);
         }
-        scenes_[s].names = kept;
+        scenes_[s].names = std::move(kept);
         RewriteScene(static_cast<int32_t>(s));
     }
     return true;
@@ -263,11 +265,11 @@ bool Editor::RemoveSceneLayer(const EditAction& action) {
     if (!hostkit::model::SceneLists(entry, name))
         return Fail("scene " + Quoted(entry.name) + " does not list " + Quoted(name));
     if (!CheckEditable(scene)) return false;
-    std::vector<std::string> kept;
-    for (const std::string& listed : entry.names) {
-        if (!hostkit::model::SameLayerName(listed, name)) kept.push_back(listed);
+    hostkit::model::NameList kept;
+    for (std::string_view listed : entry.names) {
+        if (!hostkit::model::SameLayerName(std::string(listed), name)) kept.push_back(listed);
     }
-    entry.names = kept;
+    entry.names = std::move(kept);
     RewriteScene(scene);
     return true;
 }
