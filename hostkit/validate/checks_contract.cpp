@@ -422,9 +422,13 @@ void CheckLoadCases(const CheckEnv& env) {
             if (key.empty()) continue;
             const bool firstAndAll = scenes.empty() && hostkit::model::IsAllScene(key);
             scenes.push_back(
-                {key, hostkit::model::NameList(hostkit::model::SceneNames(file.Get(S, key), firstAndAll, layers)), 0, {}});
+                {key,
+                 hostkit::model::NameList(hostkit::model::SceneNames(file.Get(S, key), firstAndAll, layers)),
+                 0,
+                 {}});
         }
-        if (scenes.empty()) scenes.push_back({VORN_SCENE_ALL, hostkit::model::NameList(layers), hostkit::model::kNoFile, {}});
+        if (scenes.empty())
+            scenes.push_back({VORN_SCENE_ALL, hostkit::model::NameList(layers), hostkit::model::kNoFile, {}});
         ExpectIntIs("GetSceneCount" + what, static_cast<int64_t>(scenes.size()), f.Int(kGetSceneCount));
         for (size_t s = 0; s < scenes.size(); ++s) {
             const int32_t index = static_cast<int32_t>(s);
