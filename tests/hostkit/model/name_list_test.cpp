@@ -1,12 +1,12 @@
 // A scene's names packed into one block must give back every name byte for byte, in order: a
 // length read wrong would merge names or split one, and the model would then disagree with the
 // monitor, or a save would write names the user never had.
+#include "hostkit/model/name_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "hostkit/model/name_list.h"
 
 namespace {
 
@@ -15,8 +15,14 @@ using hostkit::model::NameList;
 // Lengths on both sides of the one-byte length (254, 255, 256) and a name longer than a scene's
 // name block, the empty name, and bytes that look like lengths (0xFF, NUL-free high bytes).
 std::vector<std::string> Names() {
-    return {"", "Track", std::string(254, 'a'), std::string(255, 'b'), std::string(256, 'c'),
-            std::string(300, 'd'), "\xFF\xFE", "Platforms \"North\",South"};
+    return {"",
+            "Track",
+            std::string(254, 'a'),
+            std::string(255, 'b'),
+            std::string(256, 'c'),
+            std::string(300, 'd'),
+            "\xFF\xFE",
+            "Platforms \"North\",South"};
 }
 
 TEST(NameList, GivesBackEveryNameInOrder) {
