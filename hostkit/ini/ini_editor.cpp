@@ -153,16 +153,18 @@ bool IniEditor::Rewrite(const std::string& name, const Values& values) {
         }
         return true;
     }
-    std::vector<IniEntry> stored;
+    // The stored entries are looked at where they are, and copied only into the new section: a
+    // scene section holds most of a large configuration's bytes.
+    std::vector<const IniEntry*> stored;
     std::vector<size_t> home;
     for (size_t s : sections) {
         for (const IniEntry& entry : layout_.sections[s].entries) {
-            stored.push_back(entry);
+            stored.push_back(&entry);
             home.push_back(s);
         }
     }
     std::unordered_map<std::string, std::vector<size_t>> unused;
-    for (size_t i = stored.size(); i-- > 0;) unused[rules_.ReadKey(name, stored[i].key)].push_back(i);
+    for (size_t i = stored.size(); i-- > 0;) unused[rules_.ReadKey(name, stored[i]->key)].push_back(i);
     std::vector<bool> taken(stored.size(), false);
     // Each entry goes back into the occurrence of the section it came from; a new one
     // follows the entry before it.
@@ -179,7 +181,7 @@ bool IniEditor::Rewrite(const std::string& name, const Values& values) {
         const size_t index = candidates->second.back();
         candidates->second.pop_back();
         taken[index] = true;
-        IniEntry entry = stored[index];
+        IniEntry entry = *stored[index];
         if (!SameMeaning(name, entry, value.second, position == 0)) {
             if (!MayLose(name, entry, "changes") || !Writable(name, value)) return false;
             entry.SetLineEndingWith(IniLineWithValue(entry, value.second), value.second);
@@ -187,20 +189,26 @@ bool IniEditor::Rewrite(const std::string& name, const Values& values) {
         entries.emplace_back(home[index], entry);
     }
     for (size_t i = 0; i < stored.size(); ++i) {
-        if (!taken[i] && !MayLose(name, stored[i], "drops")) return false;
+        if (!taken[i] && !MayLose(name, *stored[i], "drops")) return false;
     }
-    return PlaceEntries(name, sections, entries);
+    return PlaceEntries(name, sections, std::move(entries));
 }
 
 bool IniEditor::PlaceEntries(const std::string& name, const std::vector<size_t>& sections,
-                             const std::vector<std::pair<size_t, IniEntry>>& entries) {
+                             std::vector<std::pair<size_t, IniEntry>> entries) {
+    // Only a repeated section is compared as text: there a change is refused.
+    const bool repeated = sections.size() > 1;
     std::string before;
-    for (size_t s : sections) before += SectionText(layout_.sections[s]);
+    if (repeated) {
+        for (size_t s : sections) before += SectionText(layout_.sections[s]);
+    }
     for (size_t s : sections) layout_.sections[s].entries.clear();
-    for (const auto& entry : entries) layout_.sections[entry.first].entries.push_back(entry.second);
+    for (auto& entry : entries) layout_.sections[entry.first].entries.push_back(std::move(entry.second));
     std::string after;
-    for (size_t s : sections) after += SectionText(layout_.sections[s]);
-    if (sections.size() > 1 && after != before) {
+    if (repeated) {
+        for (size_t s : sections) after += SectionText(layout_.sections[s]);
+    }
+    if (repeated && after != before) {
         return Fail("the section [" + name + "] occurs " + std::to_string(sections.size()) + " times (" +
                     LineName(layout_.sections[sections.front()].line) + " and " +
                     LineName(layout_.sections[sections[1]].line) +

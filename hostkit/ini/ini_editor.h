@@ -61,7 +61,7 @@ private:
     bool Writable(const std::string& section, const std::pair<std::string, std::string>& value);
     bool Set(const std::string& section, const std::string& key, const std::string& value);
     bool PlaceEntries(const std::string& name, const std::vector<size_t>& sections,
-                      const std::vector<std::pair<size_t, IniEntry>>& entries);
+                      std::vector<std::pair<size_t, IniEntry>> entries);
     bool MayLose(const std::string& section, const IniEntry& entry, const char* change);
     bool SameMeaning(const std::string& section, const IniEntry& entry, const std::string& value, bool first) const;
     void EndEveryLine();
