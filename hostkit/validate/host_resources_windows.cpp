@@ -27,12 +27,29 @@ LONG CALLBACK CollectDebugPrint(EXCEPTION_POINTERS* pointers) {
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
+// Wine's debugging heap (WINEDEBUG=warn+heap) holds each heap's last 1024 freed blocks back
+// from reuse, and they count as blocks in use; which blocks those are depends on where in its
+// cycle the program stands. Freeing more than that many blocks of one small size first fills
+// every heap's queue with blocks alike, so that a count reads the same whenever the program
+// holds the same blocks. Without such a queue the blocks come and go and change nothing.
+const int kHeldBackFrees = 1100;
+const SIZE_T kFillerBlockBytes = 8;
+
+void FillHeldBackQueue(HANDLE heap) {
+    for (int i = 0; i < kHeldBackFrees; ++i) {
+        void* block = HeapAlloc(heap, 0, kFillerBlockBytes);
+        if (block == nullptr) return;
+        HeapFree(heap, 0, block);
+    }
+}
+
 }  // namespace
 
 size_t HeapBytesInUse() {
     const DWORD count = GetProcessHeaps(0, nullptr);
     std::vector<HANDLE> heaps(count + 8);
     const DWORD listed = GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
+    for (DWORD i = 0; i < listed && i < heaps.size(); ++i) FillHeldBackQueue(heaps[i]);
     size_t bytes = 0;
     for (DWORD i = 0; i < listed && i < heaps.size(); ++i) {
         if (!HeapLock(heaps[i])) continue;
