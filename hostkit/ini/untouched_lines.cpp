@@ -92,15 +92,33 @@ private:
             if (i >= saved.size() || IniName(saved[i]->key) != IniName(old.key))
                 return LineName(old.line) + Quoted(old) + " of " + Where(before) + " would be dropped or moved";
             if (!SameEntry(old, *saved[i])) {
-                const bool comments = old.text == saved[i]->text;
-                return (comments ? "the lines above " : "") + LineName(old.line) + Quoted(old) + " of " +
-                       Where(before) + " would change";
+                const char* part = old.text != saved[i]->text         ? ""
+                                   : old.leading != saved[i]->leading ? "the lines above "
+                                                                      : "the line end of ";
+                return part + LineName(old.line) + Quoted(old) + " of " + Where(before) + " would change";
             }
         }
         if (saved.size() > kept.size()) return Added(after, *saved[kept.size()]);
-        if (!SameOrEnded(before.tail, after.tail))
-            return "the lines after the last key of " + Where(before) + " would change";
+        if (!SameOrEnded(before.tail, after.tail)) return TailChange(before, after.tail);
         return std::string();
+    }
+
+    // The first line of the old section's tail (its lines after the last key) that the new tail
+    // does not hold as it was, by its line number in the old text.
+    static std::string TailChange(const IniSection& before, const std::string& afterTail) {
+        size_t line = before.entries.empty() ? before.line + 1 : before.entries.back().line + 1;
+        size_t at = 0;
+        while (at < before.tail.size()) {
+            const size_t end = before.tail.find('\n', at);
+            const size_t next = end == std::string::npos ? before.tail.size() : end + 1;
+            if (afterTail.compare(at, next - at, before.tail, at, next - at) != 0) break;
+            at = next;
+            ++line;
+        }
+        std::string text = before.tail.substr(at, before.tail.find_first_of("\r\n", at) - at);
+        if (at == before.tail.size())
+            return "the lines after " + LineName(line - 1) + " of " + Where(before) + " would change";
+        return LineName(line) + " ('" + text + "') of " + Where(before) + " would change";
     }
 
     const ChangedKey& changed_;

@@ -211,14 +211,14 @@ std::string VerifySave(const ini::IniStore& store, const std::string& text, cons
     if (!read) return why;
     ExpectLoadFrom(saved, &intended, &intendedScenes);
     why = ReadingDifference(saved, intended);
-    if (!why.empty()) return "the host's model reads " + why;
+    if (!why.empty()) return "in the host's model, " + why;
     MonitorState fresh;
     std::vector<SceneEntry> scenes;
     if (!load(saved, &fresh, &scenes, &why)) return why;
     why = StateDifference(intended, fresh);
     if (!why.empty()) return "in a fresh monitor loaded from it, " + why;
     why = ScenesDifference(intendedScenes, scenes);
-    if (!why.empty()) return "the host's model reads " + why;
+    if (!why.empty()) return "in the host's model, " + why;
     return std::string();
 }
 

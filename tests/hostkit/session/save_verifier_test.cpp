@@ -1,0 +1,155 @@
+// The check every save makes before it writes: a new text is accepted only when it keeps every
+// line the edit did not mean to change and reads back, through the host's model and through a
+// fresh monitor of the plug-in, as the state the edit left. Each case below is a text that a
+// faulty writer (or a plug-in whose Save writes something else) could produce after one edit of
+// the example, the title set to "Yard"; the check must refuse each, naming what differs.
+#include "hostkit/session/save_verifier.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "hostkit/model/save_check.h"
+#include "hostkit/model/scene_model.h"
+#include "hostkit/objects/module_paths.h"
+#include "hostkit/session/monitor_session.h"
+#include "tests/support/hostkit/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using hostkit::model::MonitorState;
+using hostkit::model::SceneEntry;
+
+const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini", "table.png"};
+const char kStoredTitle[] = "title = %casname% Control Room";
+
+// The text with its one occurrence of `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The line of `text` (counted from 1) on which `part` starts.
+int LineOf(const std::string& text, const std::string& part) {
+    const size_t at = text.find(part);
+    int line = 1;
+    for (size_t i = 0; i < at && i < text.size(); ++i) line += text[i] == '\n';
+    return line;
+}
+
+class SaveVerifierTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file : kExampleFiles)
+            CopyFileTo((fs::path(hostkit::objects::ExampleFolder()) / file).string(),
+                       (fs::path(folder.Path()) / file).string());
+        hostkit::session::SessionOptions options;
+        options.configs = {(fs::path(folder.Path()) / "monitor.ini").string(),
+                           (fs::path(folder.Path()) / "more_scenes.ini").string()};
+        std::string error;
+        ASSERT_TRUE(session.Open(options, &error)) << error;
+        ASSERT_TRUE(hostkit::model::ReadSceneModel(session.Store(), session.Monitor(), hostkit::model::NameLists::kKeep,
+                                                   &scenes, &error))
+            << error;
+        before = hostkit::model::ReadMonitorState(session.Monitor());
+        original = session.Store().File(0).Text();
+    }
+
+    // Whether the verifier of an edit that set the title to "Yard" accepts `text`, with its reason.
+    bool Check(const std::string& text, std::string* why) {
+        hostkit::session::SaveVerifier verifier(session, scenes);
+        session.Monitor().SetTitle("Yard");
+        return verifier.Check(session.Store().File(0), text, why);
+    }
+
+    TempFolder folder;
+    hostkit::session::MonitorSession session;
+    std::vector<SceneEntry> scenes;
+    MonitorState before;
+    std::string original;
+};
+
+TEST_F(SaveVerifierTest, TheTextOfTheEditIsAccepted) {
+    std::string why;
+    EXPECT_TRUE(Check(Replaced(original, kStoredTitle, "title = Yard"), &why)) << why;
+}
+
+struct FaultyText {
+    const char* name;
+    // Replaces the title's line as the edit means, then `from` by `to`.
+    const char* from;
+    const char* to;
+    // What the refusal must name besides "nothing was saved"; "@" stands for the line of `from`.
+    const char* names;
+};
+
+class SaveVerifierRefuses : public SaveVerifierTest, public ::testing::WithParamInterface<FaultyText> {};
+
+TEST_P(SaveVerifierRefuses, AFaultyTextNamingWhatDiffers) {
+    const FaultyText& fault = GetParam();
+    const std::string edited = Replaced(original, kStoredTitle, "title = Yard");
+    const std::string text = Replaced(edited, fault.from, fault.to);
+    std::string names = fault.names;
+    const size_t at = names.find('@');
+    if (at != std::string::npos) names.replace(at, 1, std::to_string(LineOf(edited, fault.from)));
+    std::string why;
+    EXPECT_FALSE(Check(text, &why));
+    EXPECT_NE(why.find(names), std::string::npos) << why;
+    EXPECT_NE(why.find("nothing was saved"), std::string::npos) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveVerifierRefuses,
+    ::testing::Values(FaultyText{"AComment", "; Constants:", "; constants:", "line @ ('; Constants:"},
+                      FaultyText{"AnUntouchedKey", "bounds = 40,30,280,210", "bounds = 0,0,1,1",
+                                 "line @ ('bounds = 40,30,280,210') of [monitor] would change"},
+                      FaultyText{"ALineEnd", "layer3 = Labels\n", "layer3 = Labels\r\n",
+                                 "the line end of line @ ('layer3 = Labels')"},
+                      FaultyText{"AnotherSection", "x = 280", "x = 28",
+                                 "line @ ('x = 280') of [point:Corner] would change"},
+                      FaultyText{"ADroppedLine", "Night = Track,Signals\n", "",
+                                 "line @ ('Night = Track,Signals') of [scenes] would be dropped"},
+                      FaultyText{"AnAddedLine", "[point:Corner]\n", "[point:Corner]\nz = 1\n",
+                                 "of [point:Corner] would be dropped or moved"},
+                      // The edit's own key, written so that a load reads another title.
+                      FaultyText{"ATitleThatReadsOtherwise", "title = Yard", "title = %casname% Yard",
+                                 "in the host's model, the title reads 'Acme Rail Yard' instead of 'Yard'"},
+                      FaultyText{"TheTitleNotWritten", "title = Yard", kStoredTitle,
+                                 "in the host's model, the title reads 'Acme Rail Control Room' instead of 'Yard'"}),
+    [](const ::testing::TestParamInfo<FaultyText>& info) { return std::string(info.param.name); });
+
+// The model's part and the fresh monitor's part are both needed: a plug-in whose fresh monitor
+// reads another state than the host's model of the same text is refused too.
+TEST_F(SaveVerifierTest, AFreshMonitorThatReadsAnotherStateIsRefused) {
+    session.Monitor().SetTitle("Yard");
+    const MonitorState intended = hostkit::model::ReadMonitorState(session.Monitor());
+    const std::string text = Replaced(original, kStoredTitle, "title = Yard");
+    const auto load = [this](hostkit::ini::IniStore& store, MonitorState* state, std::vector<SceneEntry>* read,
+                             std::string* why) {
+        if (!session.LoadFresh(store, state, read, why)) return false;
+        state->layers.back() += " (as this plug-in reads it)";
+        return true;
+    };
+    const std::string why = hostkit::model::VerifySave(session.Store(), text, before, scenes, intended, scenes, load);
+    EXPECT_NE(why.find("in a fresh monitor loaded from it"), std::string::npos) << why;
+    EXPECT_NE(why.find("(as this plug-in reads it)"), std::string::npos) << why;
+
+    const auto noMonitor = [](hostkit::ini::IniStore&, MonitorState*, std::vector<SceneEntry>*, std::string* why) {
+        *why = "the plug-in made no monitor";
+        return false;
+    };
+    EXPECT_EQ(hostkit::model::VerifySave(session.Store(), text, before, scenes, intended, scenes, noMonitor),
+              "the plug-in made no monitor");
+    // The same text with the plug-in's own reading passes.
+    const auto fresh = [this](hostkit::ini::IniStore& store, MonitorState* state, std::vector<SceneEntry>* read,
+                              std::string* why) { return session.LoadFresh(store, state, read, why); };
+    EXPECT_EQ(hostkit::model::VerifySave(session.Store(), text, before, scenes, intended, scenes, fresh), "");
+}
+
+}  // namespace
