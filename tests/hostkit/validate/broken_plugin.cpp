@@ -17,6 +17,8 @@
 //                                object of its own, made and destroyed each time
 //   VORN_BROKEN_KEEPS_CONTROLLER the first QueryVornInterface takes a reference on the controller
 //                                library that is never released
+//   VORN_BROKEN_LEAK_PER_RENAME  SetLayerName (80) keeps 24 bytes of the process heap that
+//                                nothing frees
 // Without a definition it breaks nothing: the plug-in of the other calling convention is that
 // wrapper with a version resource that records the other convention.
 #include <stdint.h>
@@ -140,6 +142,22 @@ VBOOL VORN_CALL ReloadWithSecondImage(void* self) {
 }
 #endif
 
+#if defined(VORN_BROKEN_LEAK_PER_RENAME)
+// The kept blocks stay reachable, chained from here, so that a leak checker at exit sees none:
+// only a count of the heap's bytes can tell.
+void* gKeptBlocks = nullptr;
+
+void VORN_CALL LeakingSetLayerName(void* self, int32_t layer, const char* name) {
+    typedef void(VORN_CALL * SetLayerName)(void*, int32_t, const char*);
+    void** kept = static_cast<void**>(HeapAlloc(GetProcessHeap(), 0, 24));
+    if (kept != nullptr) {
+        *kept = gKeptBlocks;
+        gKeptBlocks = kept;
+    }
+    reinterpret_cast<SetLayerName>(gRealTable[80])(self, layer, name);
+}
+#endif
+
 void BuildBrokenTable(void** real) {
     gRealTable = real;
     for (int i = -kTableHeader; i < kSlots; ++i) gBrokenTable[i] = real[i];
@@ -158,6 +176,8 @@ void BuildBrokenTable(void** real) {
     gBrokenTable[6] = reinterpret_cast<void*>(&LoadThroughNullImage);
 #elif defined(VORN_BROKEN_SECOND_IMAGE)
     gBrokenTable[15] = reinterpret_cast<void*>(&ReloadWithSecondImage);
+#elif defined(VORN_BROKEN_LEAK_PER_RENAME)
+    gBrokenTable[80] = reinterpret_cast<void*>(&LeakingSetLayerName);
 #endif
 }
 

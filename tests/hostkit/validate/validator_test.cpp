@@ -180,6 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"swapped_slots", "2", "geometry", "GetWidth after SetSize(30, 40) expected 30, got 40"},
         BrokenCase{"leaked_objects", "4", "memory-flat", "expected memory flat"},
+        // 24 bytes a rename: within the memory check's allowance, never within an exact count,
+        // natively and under Wine with or without its debugging heap.
+        BrokenCase{"leak_per_rename", "4", "heap-exact", "heap bytes in use over 50 cycles expected"},
         BrokenCase{"crash_in_save", "2", "save-calls", "crashed with exit code"},
         BrokenCase{"wrong_count", "1", "enumerate-count", "expected the count 1, got 2"},
         BrokenCase{"report_new", "2", "change-report", "HeapValidate refused it"},
