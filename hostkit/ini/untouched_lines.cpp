@@ -115,9 +115,9 @@ private:
             at = next;
             ++line;
         }
-        std::string text = before.tail.substr(at, before.tail.find_first_of("\r\n", at) - at);
         if (at == before.tail.size())
             return "the lines after " + LineName(line - 1) + " of " + Where(before) + " would change";
+        const std::string text = before.tail.substr(at, before.tail.find_first_of("\r\n", at) - at);
         return LineName(line) + " ('" + text + "') of " + Where(before) + " would change";
     }
 
