@@ -54,11 +54,13 @@ foreach(entry ${entries})
     endif()
 endforeach()
 
-# The native platform layer and the thread-runtime fix include only themselves; the controller
-# sees the public headers and itself.
+# The native platform layer and the thread-runtime fix include only themselves; the image-file
+# library that the controller and hostkit share sees only itself; the controller sees the public
+# headers, that library and itself.
 check_folder(platform "platform")
 check_folder(runtime "runtime")
-check_folder(controller "vorn;controller")
+check_folder(imaging "imaging")
+check_folder(controller "vorn;imaging;controller")
 
 # hostkit's rules, in a file of their own: its libraries and programs in layers, reaching the
 # plug-in only through the public headers.
