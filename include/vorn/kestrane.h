@@ -12,3 +12,13 @@ VORN_EXPORT void KestraneSetImageFolder(const char* /*in*/ folder);
 
 /// KestraneSetImageFolder, as GetProcAddress finds it.
 typedef void (*KestraneSetImageFolderFn)(const char*);
+
+/// Confines table images to the folder given with KestraneSetImageFolder (nonzero), or lets
+/// absolute local names and names that leave the folder load as well (zero, the default). A
+/// confined controller refuses absolute names and names with a ".." component before any file
+/// call, as it refuses network, device and stream names in either mode.
+/// @param[in] confine nonzero to confine, zero to allow names outside the folder
+VORN_EXPORT void KestraneConfineImages(int /*in*/ confine);
+
+/// KestraneConfineImages, as GetProcAddress finds it.
+typedef void (*KestraneConfineImagesFn)(int);
