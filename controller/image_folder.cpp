@@ -26,7 +26,14 @@ std::string WithSlashes(std::string path) {
     return path;
 }
 
+bool& Confined() {
+    static bool confined = false;
+    return confined;
+}
+
 }  // namespace
+
+bool ImagesConfined() { return Confined(); }
 
 void SetImageFolder(const char* folder) { ImageFolder() = folder != nullptr ? folder : ""; }
 
@@ -45,3 +52,5 @@ VORN_EXPORT void KestraneSetImageFolder(const char* folder) {
         // Out of memory: the folder stays as it was.
     }
 }
+
+VORN_EXPORT void KestraneConfineImages(int confine) { Confined() = confine != 0; }

@@ -7,6 +7,9 @@
 
 void SetImageFolder(const char* folder);
 
+// Whether table images are confined to the image folder (KestraneConfineImages); off by default.
+bool ImagesConfined();
+
 // The file to open for the image `name`: an absolute name as it is, a relative one inside the
 // image folder. Backslashes become slashes, which every platform's file functions accept.
 std::string ResolveImagePath(const char* name);

@@ -69,7 +69,7 @@ std::string LiveOnce() {
 TEST(JournalControllerTest, ItExportsWhatTheShippedControllerExports) {
     HMODULE library = LoadLibraryA(LibraryPath().c_str());
     ASSERT_NE(library, nullptr) << LibraryPath();
-    for (const char* name : {"GetObjectController", "KestraneSetImageFolder"}) {
+    for (const char* name : {"GetObjectController", "KestraneSetImageFolder", "KestraneConfineImages"}) {
         EXPECT_NE(GetProcAddress(library, name), nullptr) << name;
     }
     EXPECT_EQ(GetProcAddress(library, "KestraneLiveImageCount"), nullptr) << "a test hook is exported";

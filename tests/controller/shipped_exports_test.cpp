@@ -1,5 +1,5 @@
 // The shipped controller (bin/shipped/control/) offers a host GetObjectController and
-// KestraneSetImageFolder and none of the test build's hooks; the test build has them all.
+// KestraneSetImageFolder and KestraneConfineImages, and none of the test build's hooks; the test build has them all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kHostExports[] = {"GetObjectController", "KestraneSetImageFolder"};
+const char* const kHostExports[] = {"GetObjectController", "KestraneSetImageFolder", "KestraneConfineImages"};
 const char* const kTestHooks[] = {"KestraneLiveImageCount", "KestraneLastDestroyed", "KestraneDefineImage",
                                   "KestraneClearImages"};
 
