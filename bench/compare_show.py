@@ -7,6 +7,8 @@ time and peak memory of whole processes, natively and under Wine, with each figu
     RUNS     paired runs in turn of every contender (default 9); each figure is their median
     SCENES   scenes of the main comparison (default 1600, 256 layers each)
     GROWTH   scene counts of the growth fit of show (default "100 200 400 800 1600 3200")
+    LIMIT    scenes of the show at the store's limit of keys in a section (default 4096, the
+             limit: hostkit/ini/ini_file.h kMaxSectionKeys), natively and under Wine
     PEER     the Python that runs the script (default /usr/bin/python3, Debian's own: a version
              manager's shim in front of python3 adds its own start-up to every run)
 
@@ -151,6 +153,22 @@ def main(argv):
                 w, wv, n, nv = (got[k][0] for k in ("wine", "wine_version", "native", "native_version"))
                 print(f"{task:<13} {w:>8.3f} {wv:>10.3f} {n:>9.3f} {nv:>12.4f} {(w - wv) / (n - nv):>22.2f}",
                       flush=True)
+
+        limit = int(os.environ.get("LIMIT", "4096"))
+        at_limit = generate(limit)
+        limit_floor = model_floor(at_limit) + at_limit.stat().st_size
+        print(f"\nshow at the limit of keys in a section: {limit} scenes x 256 layers, "
+              f"{at_limit.stat().st_size / MIB:.2f} MiB file; floor {limit_floor / MIB:.1f} MiB natively")
+        contenders = {"native": ([native, "--config", at_limit, "show"], None)}
+        if wine:
+            contenders["wine"] = ([wine, windows / "bin" / "vornhost.exe", "--config", windows_path(at_limit), "show"],
+                                  None)
+        got = paired(max(3, runs // 3), contenders)
+        print(f"{'build':<8} {'seconds':>8} {'peak_MiB':>9} {'peak/floor':>10}")
+        for name, (seconds, kib) in got.items():
+            # Under Wine the peak is the whole process's (wine's loader and libraries included),
+            # measured against the same 64-bit floor: a 32-bit build's pointers are half as large.
+            print(f"{name:<8} {seconds:>8.3f} {kib / 1024:>9.1f} {kib * 1024 / limit_floor:>10.3f}", flush=True)
 
         print("\nGrowth of show (seconds less --version; exponent of the least-squares fit, 1 is linear):")
         print(f"{'scenes':>8} {'native_s':>9}" + (f" {'wine_s':>9}" if wine else ""))

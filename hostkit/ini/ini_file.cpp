@@ -12,8 +12,6 @@ namespace {
 
 const char kUtf8Signature[] = "\xEF\xBB\xBF";
 const size_t kSignatureLength = sizeof kUtf8Signature - 1;
-// A configuration file larger than this is refused rather than read into memory.
-const size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -35,18 +33,23 @@ std::string Located(const std::string& path, size_t line) { return "'" + path + 
 bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
     bool tooLarge = false;
     std::string reason;
-    if (ReadFileBytes(path, kMaxFileBytes, text, &tooLarge, &reason)) return true;
-    *error = tooLarge ? "'" + path + "' is too large for a configuration file"
+    if (ReadFileBytes(path, kMaxConfigFileBytes, text, &tooLarge, &reason)) return true;
+    *error = tooLarge ? "'" + path + "' is larger than " + std::to_string(kMaxConfigFileBytes) +
+                            " bytes, the limit of a configuration file"
                       : "cannot read configuration file '" + path + "': " + reason;
     return false;
 }
 
-// Splits the text into sections and entries, or says which line is not INI.
+// Splits the text into sections and entries, or says which line is not INI or holds the first
+// key of a section past kMaxSectionKeys (with /*out*/ *pastLimit set), counted from `before`:
+// the file is refused there, before the rest of it takes any memory.
 class LayoutParser {
 public:
-    explicit LayoutParser(IniLayout* layout) : layout_(*layout) {}
+    LayoutParser(IniLayout* layout, const SectionKeyCounts* before) : layout_(*layout), before_(before) {}
 
-    bool Parse(const std::string& text, size_t* badLine, const char** problem) {
+    bool Parse(const std::string& text, size_t* badLine, const char** problem, bool* pastLimit) {
+        pastLimit_ = pastLimit;
+        *pastLimit = false;
         layout_ = IniLayout();
         layout_.sections.emplace_back();
         size_t start = 0;
@@ -104,6 +107,10 @@ private:
             *problem = "key = value before the first [section]";
             return false;
         }
+        if (++*sectionKeys_ > kMaxSectionKeys) {
+            *pastLimit_ = true;
+            return false;
+        }
         IniEntry entry;
         entry.key = Trimmed(content, 0, equals);
         size_t valueStart = equals + 1;
@@ -130,10 +137,25 @@ private:
         section.header = header;
         section.line = number;
         layout_.sections.push_back(std::move(section));
+        sectionKeys_ = &KeysOf(IniName(name));
         return true;
     }
 
+    // The count of the section's keys so far, starting from what `before` counts.
+    size_t& KeysOf(const std::string& section) {
+        auto inserted = keys_.emplace(section, 0);
+        if (inserted.second && before_ != nullptr) {
+            auto found = before_->find(section);
+            if (found != before_->end()) inserted.first->second = found->second;
+        }
+        return inserted.first->second;
+    }
+
     IniLayout& layout_;
+    const SectionKeyCounts* before_;
+    SectionKeyCounts keys_;
+    size_t* sectionKeys_ = nullptr;
+    bool* pastLimit_ = nullptr;
 };
 
 }  // namespace
@@ -188,10 +210,10 @@ struct IniFile::Index {
 IniFile::IniFile() : index_(new Index()) {}
 IniFile::~IniFile() = default;
 
-bool IniFile::Load(const std::string& path, std::string* error) {
+bool IniFile::Load(const std::string& path, std::string* error, const SectionKeyCounts* before) {
     std::string text;
     if (!ReadWholeFile(path, &text, error)) return false;
-    return Adopt(std::move(text), path, error);
+    return Adopt(std::move(text), path, error, before);
 }
 
 namespace {
@@ -232,11 +254,16 @@ bool IniFile::UnchangedOnDisk(std::string* error) const {
     return textFromLayout_ ? LayoutGives(layout_, now) : now == text_;
 }
 
-bool IniFile::Parse(const std::string& text, const std::string& path, std::string* error) {
-    return Adopt(std::string(text), path, error);
+bool IniFile::Parse(const std::string& text, const std::string& path, std::string* error,
+                    const SectionKeyCounts* before) {
+    return Adopt(std::string(text), path, error, before);
 }
 
-bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* error) {
+void IniFile::CountKeys(SectionKeyCounts* counts) const {
+    for (const auto& section : index_->sections) (*counts)[section.first] += section.second.order.size();
+}
+
+bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* error, const SectionKeyCounts* before) {
     if (text.find('\0') != std::string::npos) {
         *error = "'" + path + "' is not an INI file: it holds binary data";
         return false;
@@ -253,8 +280,12 @@ bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* er
     IniLayout layout;
     size_t badLine = 0;
     const char* problem = nullptr;
-    if (!LayoutParser(&layout).Parse(text, &badLine, &problem)) {
-        *error = "'" + path + "' is not an INI file: line " + std::to_string(badLine) + ": " + problem;
+    bool pastLimit = false;
+    if (!LayoutParser(&layout, before).Parse(text, &badLine, &problem, &pastLimit)) {
+        *error = pastLimit ? Located(path, badLine) + ": section [" + layout.sections.back().name +
+                                 "] holds more than " + std::to_string(kMaxSectionKeys) +
+                                 " keys, the limit of keys in a section (all configuration files together)"
+                           : "'" + path + "' is not an INI file: line " + std::to_string(badLine) + ": " + problem;
         return false;
     }
     std::unique_ptr<Index> index(new Index());

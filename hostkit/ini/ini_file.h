@@ -8,7 +8,10 @@
 // warning (Warnings). Text is 8-bit, stored as it is; keys and values are trimmed of blanks and
 // keep their double quotes. Lines starting with ";" or "#" are comments.
 //
-// Reading is linear in the file's size: sections and keys are found through hash indexes.
+// Reading is linear in the file's size: sections and keys are found through hash indexes. What a
+// read holds is bounded: a file larger than kMaxConfigFileBytes is refused before it is read, and
+// a section with more than kMaxSectionKeys keys (all files of a store together) is refused at the
+// line of the first key past the limit.
 #pragma once
 
 #include <stddef.h>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,17 @@
 #include "vorn/host_interfaces.h"
 
 namespace hostkit::ini {
+
+// The largest configuration file read, in bytes. It bounds what one file costs however its lines
+// are shaped; a scene table of 4096 scenes of 256 layers (about 10 MB) fits.
+const size_t kMaxConfigFileBytes = 16 * 1024 * 1024;
+// The most keys a section may hold, its repeats and all files of a store counted together. A
+// host's objects grow with the keys of their sections (the monitor keeps 256 name pointers and
+// 256 blocks of 64 bytes for each scene key: at most 68 MiB for 4096 scenes on 32-bit Windows).
+const size_t kMaxSectionKeys = 4096;
+
+// How many keys each section holds, by IniName: what a store's files hold before the next one.
+using SectionKeyCounts = std::unordered_map<std::string, size_t>;
 
 // One "key = value" line and the comment and blank lines right above it, which belong to it:
 // they stay while the key is kept and go with it.
@@ -76,12 +91,18 @@ public:
     IniFile& operator=(const IniFile&) = delete;
 
     // Reads and parses the file at `path`. False, with a message naming the file (and the line,
-    // where there is one), when it cannot be read or is not INI text: every line must be blank, a
-    // comment, a [section] header or a key = value entry inside a section; no NUL bytes.
-    bool Load(const std::string& path, std::string* error);
-    // Parses `text` as the contents of a file at `path` (which is not read). On failure the file
-    // is unchanged.
-    bool Parse(const std::string& text, const std::string& path, std::string* error);
+    // where there is one), when it cannot be read, is larger than kMaxConfigFileBytes (known
+    // before it is read), is not INI text (every line must be blank, a comment, a [section]
+    // header or a key = value entry inside a section; no NUL bytes), or gives a section more
+    // than kMaxSectionKeys keys together with the keys that `before` counts (the files read
+    // before it).
+    bool Load(const std::string& path, std::string* error, const SectionKeyCounts* before = nullptr);
+    // Parses `text` as the contents of a file at `path` (which is not read), under the same
+    // rules. On failure the file is unchanged.
+    bool Parse(const std::string& text, const std::string& path, std::string* error,
+               const SectionKeyCounts* before = nullptr);
+    // Adds the keys of each of the file's sections to /*in,out*/ *counts.
+    void CountKeys(SectionKeyCounts* counts) const;
     const std::string& Path() const { return path_; }
     // The bytes the file held when it was read. A file whose layout gives back its bytes (every
     // file read, so far as we know) does not hold them twice: they are put together again from
@@ -124,7 +145,7 @@ private:
     struct Index;
 
     // Parse, taking the text as the file's own.
-    bool Adopt(std::string&& text, const std::string& path, std::string* error);
+    bool Adopt(std::string&& text, const std::string& path, std::string* error, const SectionKeyCounts* before);
     // The entry that Find reads, or null.
     const IniEntry* FindEntry(const std::string& section, const std::string& key) const;
 

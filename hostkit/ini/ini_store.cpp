@@ -28,16 +28,24 @@ bool IniStore::AddFile(const std::string& path, std::string* error) {
         }
     }
     std::unique_ptr<IniFile> file(new IniFile());
-    if (!file->Load(path, error)) return false;
+    const SectionKeyCounts held = HeldKeys();
+    if (!file->Load(path, error, &held)) return false;
     files_.push_back(std::move(file));
     return true;
 }
 
 bool IniStore::AddText(const std::string& text, const std::string& path, std::string* error) {
     std::unique_ptr<IniFile> file(new IniFile());
-    if (!file->Parse(text, path, error)) return false;
+    const SectionKeyCounts held = HeldKeys();
+    if (!file->Parse(text, path, error, &held)) return false;
     files_.push_back(std::move(file));
     return true;
+}
+
+SectionKeyCounts IniStore::HeldKeys() const {
+    SectionKeyCounts counts;
+    for (const auto& file : files_) file->CountKeys(&counts);
+    return counts;
 }
 
 std::vector<std::string> IniStore::Warnings() const {

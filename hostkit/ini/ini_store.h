@@ -31,11 +31,13 @@ public:
     IniStore& operator=(const IniStore&) = delete;
 
     // Reads the file and appends it after the files already held. False, with a message, when the
-    // file cannot be read, is not INI, or is a file the store holds already (the same file, not
-    // just the same name); the store is unchanged then.
+    // file cannot be read, is not INI, is a file the store holds already (the same file, not
+    // just the same name), or is past a limit of ini_file.h (its size, or the keys of a section
+    // with those of the files held); the store is unchanged then.
     bool AddFile(const std::string& path, std::string* error);
     // Appends `text` as the contents of a file at `path`, which is not read (nor checked against
-    // the files held). False, with a message, when it is not INI.
+    // the files held). False, with a message, when it is not INI or gives a section more keys
+    // than kMaxSectionKeys with those of the files held.
     bool AddText(const std::string& text, const std::string& path, std::string* error);
     int FileCount() const { return static_cast<int>(files_.size()); }
     // File `index`, 0 to FileCount() - 1.
@@ -60,6 +62,8 @@ public:
     VBOOL VORN_CALL GetRect(const char* section, const char* key, RECT* rect) override;
 
 private:
+    // The keys of each section over the files held.
+    SectionKeyCounts HeldKeys() const;
     bool FindInFirst(const char* section, const char* key, std::string* value) const;
     bool FindInAny(const char* section, const char* key, std::string* value) const;
 

@@ -10,9 +10,9 @@
 namespace hostkit::ini {
 
 // Reads the whole file into /*out*/ *text. Fails with /*out*/ *tooLarge set when it holds more
-// than `limit` bytes. On Windows the file is opened sharing everything, so that reading never
-// keeps a save from replacing it, and an open that a save's replace makes fail for a moment is
-// tried again.
+// than `limit` bytes: a file whose size says so before any of it is read, and one that grows past
+// the limit while it is read as soon as it does. On Windows the file is opened sharing everything, so that reading
+// never keeps a save from replacing it, and an open that a save's replace makes fail for a moment is tried again.
 bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, bool* tooLarge, std::string* error);
 
 // The file that a write to `path` changes: symbolic links followed (natively; Windows paths are

@@ -1,6 +1,7 @@
 // The file operations of platform_files.h through POSIX calls.
 #include <errno.h>
 #include <fcntl.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -45,14 +46,20 @@ bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, boo
         *error = strerror(errno);
         return false;
     }
-    std::string chunk(kFileReadChunk, '\0');
     text->clear();
-    // Room for the whole file at once, as on Windows.
+    // A file known to be too large is refused before any of it is read; otherwise room for the
+    // whole file at once, as on Windows.
     struct stat status;
     if (fstat(fileno(file), &status) == 0 && status.st_size >= 0) {
-        const size_t size = static_cast<size_t>(status.st_size);
-        text->reserve(size > limit ? limit + 1 : size);
+        const uint64_t size = static_cast<uint64_t>(status.st_size);
+        if (size > limit) {
+            fclose(file);
+            *tooLarge = true;
+            return false;
+        }
+        text->reserve(static_cast<size_t>(size));
     }
+    std::string chunk(kFileReadChunk, '\0');
     size_t got = 0;
     while (text->size() <= limit && (got = fread(&chunk[0], 1, chunk.size(), file)) > 0)
         text->append(chunk.data(), got);

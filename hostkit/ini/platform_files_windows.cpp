@@ -1,4 +1,5 @@
 // The file operations of platform_files.h through the Windows API.
+#include <stdint.h>
 #include <windows.h>
 
 #include <filesystem>
@@ -57,14 +58,20 @@ bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, boo
         *error = LastErrorText();
         return false;
     }
-    std::string chunk(kFileReadChunk, '\0');
     text->clear();
-    // Room for the whole file at once, so that a large one is not copied as the text grows; the
-    // loop below still reads to its end, whatever its size has become.
+    // A file known to be too large is refused before any of it is read; otherwise room for the
+    // whole file at once, so that a large one is not copied as the text grows. The loop below
+    // still reads to its end, whatever its size has become, and stops past the limit.
     LARGE_INTEGER size;
     if (GetFileSizeEx(file, &size) != 0 && size.QuadPart >= 0) {
-        text->reserve(static_cast<size_t>(size.QuadPart) > limit ? limit + 1 : static_cast<size_t>(size.QuadPart));
+        if (static_cast<uint64_t>(size.QuadPart) > limit) {
+            CloseHandle(file);
+            *tooLarge = true;
+            return false;
+        }
+        text->reserve(static_cast<size_t>(size.QuadPart));
     }
+    std::string chunk(kFileReadChunk, '\0');
     DWORD got = 0;
     bool read = true;
     while ((read = ReadFile(file, &chunk[0], static_cast<DWORD>(chunk.size()), &got, nullptr) != 0) && got > 0) {

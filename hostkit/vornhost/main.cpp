@@ -2,10 +2,12 @@
 // exports, as any host does, runs one monitor on INI configuration files and a table image, and
 // shows, edits, reports or renders what it loaded.
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -294,11 +296,37 @@ int Run(int argc, char** argv) {
     return RunCommands(session, line, app);
 }
 
+// The last resort when an exception finds no handler (std::terminate: one thrown from a
+// destructor or through code that cannot pass it on): one error line and status 1 instead of
+// abort's 3. It allocates nothing, as memory may be what ran out.
+[[noreturn]] void TerminateWithError() {
+    const char* what = "unexpected failure";
+    if (std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+            what = "out of memory";
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+    }
+    fflush(stdout);
+    fprintf(stderr, "vornhost: error: %s\n", what);
+    fflush(stderr);
+    _Exit(kExitFailure);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::set_terminate(TerminateWithError);
     try {
         return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Without memory for a message of its own.
+        fflush(stdout);
+        fputs("vornhost: error: out of memory\n", stderr);
     } catch (const std::exception& e) {
         ReportError(e.what());
     } catch (...) {

@@ -119,13 +119,16 @@ VBOOL VORN_CALL CMonitorObject::SceneHasLayer(int32_t scene, int32_t layer) {
     return SceneListsName(*found, GetLayerName(layer), LayerKey(layer)) ? 1 : 0;
 }
 
-void VORN_CALL CMonitorObject::SetLayerName(int32_t layer, const char* name) {
-    if (layer < 0 || layer >= kMaxLayers) return;
+void VORN_CALL CMonitorObject::SetLayerName(int32_t layer, const char* name) { StoreLayerName(layer, name); }
+
+bool CMonitorObject::StoreLayerName(int32_t layer, const char* name) {
+    if (layer < 0 || layer >= kMaxLayers) return true;
     char* copy = NewText(name);
-    if (copy == nullptr) return;
+    if (copy == nullptr) return false;
     delete[] layerNames_[layer];
     layerNames_[layer] = copy;
     CopyNameKey(keyCache_.KeyOf(copy), &layerKeys_[layer]);
+    return true;
 }
 
 void VORN_CALL CMonitorObject::RemoveLastLayer() {

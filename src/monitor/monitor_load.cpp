@@ -13,6 +13,8 @@ const int32_t kDefaultWidth = 800;
 const int32_t kDefaultHeight = 600;
 // Traced when Load stops an exception that carries no message of its own.
 const char kLoadStopped[] = "CMonitorObject::Load - exception stopped at the interface\n";
+// Traced when memory runs out while Load reads: it stops there, and what it read stays.
+const char kOutOfMemory[] = "CMonitorObject::Load - out of memory: the load stopped, what it read stays\n";
 // Size passed with every text buffer read from the configuration.
 const int32_t kTextSize = static_cast<int32_t>(kTextCapacity);
 // Every scene item buffer holds at least its terminating NUL, whatever item size the file reports.
@@ -23,6 +25,17 @@ const bool kKeepQuotedSeparators = true;
 // Ends a buffer that the host filled at its last byte, whatever the host wrote.
 void Terminate(char* buffer) { buffer[kTextCapacity - 1] = '\0'; }
 
+// Stops the load when an allocation it needs has failed.
+void Require(bool allocated) {
+    if (!allocated) throw kOutOfMemory;
+}
+
+// Appends a loaded name to the scene; a full scene takes no more names.
+void AppendLoadedName(IndexedScene& scene, const char* name, NameKeyCache& keys) {
+    if (scene.record->layerCount >= kMaxSceneLayers) return;
+    Require(AppendSceneLayer(scene, name, keys));
+}
+
 }  // namespace
 
 const char* VORN_CALL CMonitorObject::GetTitle() { return title_; }
@@ -32,8 +45,10 @@ void VORN_CALL CMonitorObject::SetTable(const char* table) { CopyText(table_, si
 
 // Reads title, table name, scenes and layers, sets the default size and reloads the table
 // image. A second Load rebuilds the scene list instead of adding to it. The store is asked for
-// before each read. The tokeniser throws only for a layer section longer than its window,
-// which no 255-character value holds; the guard still keeps any exception from the host.
+// before each read. An allocation that fails stops the load where it is: the scenes and layers
+// read so far stay, whole, and the failure is traced. The tokeniser throws only for a layer
+// section longer than its window, which no 255-character value holds; the guard still keeps
+// any exception from the host.
 VBOOL VORN_CALL CMonitorObject::Load(int32_t unused) {
     (void)unused;
     try {
@@ -63,7 +78,7 @@ void CMonitorObject::LoadTexts() {
     char company[kTextCapacity] = {};
     ConfigStore()->LookupString(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, company, kTextSize);
     Terminate(company);
-    ReplaceAll(title_, sizeof title_, VORN_COMPANY_PLACEHOLDER, company);
+    Require(ReplaceAll(title_, sizeof title_, VORN_COMPANY_PLACEHOLDER, company));
 }
 
 // Replaces the scene list by one scene per non-empty "scenes" key of every file, in file and
@@ -79,11 +94,12 @@ bool CMonitorObject::LoadScenes() {
             Terminate(key);
             if (key[0] == '\0') continue;
             IndexedScene* scene = AppendNewScene(key);
-            if (scene != nullptr) LoadSceneList(file, key, *scene);
+            Require(scene != nullptr);
+            LoadSceneList(file, key, *scene);
         }
     }
     if (scenes_ != nullptr) return SceneIsAll(scenes_);
-    AppendNewScene(VORN_SCENE_ALL);
+    Require(AppendNewScene(VORN_SCENE_ALL) != nullptr);
     return false;
 }
 
@@ -94,11 +110,12 @@ void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& 
     ConfigStore()->GetFile(file)->ReadList(nullptr, VORN_SECTION_SCENES, key, &count, &itemSize);
     // The names are copied into the scene's own blocks, so their buffers may share one block.
     ItemBuffers buffers(count, itemSize, kMinSceneItemSize, ItemBuffers::Layout::kOneBlock);
-    if (buffers.Items() == nullptr) return;
+    // No buffers: memory ran out, or the host's count and size ask for more than exists.
+    Require(buffers.Items() != nullptr);
     ConfigStore()->GetFile(file)->ReadList(buffers.Items(), VORN_SECTION_SCENES, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();
     ReserveSceneLayers(scene, filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
-    for (int32_t i = 0; i < filled; ++i) AppendSceneLayer(scene, buffers.Item(i), keyCache_);
+    for (int32_t i = 0; i < filled; ++i) AppendLoadedName(scene, buffers.Item(i), keyCache_);
 }
 
 // The layers from index 0: each numbered key's value split at its separators, one layer per
@@ -123,11 +140,11 @@ void CMonitorObject::LoadLayers(bool allSceneConfigured) {
 // Stores the next layer and lists it in a first scene "All"; a configured "All" takes only the
 // names it does not list yet, so that loading what Save wrote leaves it as it was.
 void CMonitorObject::AddLoadedLayer(const char* name, bool allSceneConfigured) {
-    SetLayerName(layerCount_, name);
+    Require(StoreLayerName(layerCount_, name));
     if (SceneIsAll(scenes_)) {
         IndexedScene& all = sceneIndex_.front();
         const bool listed = allSceneConfigured && SceneListsName(all, name, keyCache_.KeyOf(name));
-        if (!listed) AppendSceneLayer(all, name, keyCache_);
+        if (!listed) AppendLoadedName(all, name, keyCache_);
     }
     ++layerCount_;
 }

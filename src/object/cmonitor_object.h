@@ -138,6 +138,8 @@ private:
     const NameKey& LayerKey(int32_t layer) const;
     void FreeScenes();
     void FreeLayerNames();
+    // SetLayerName's work: false, the layer left as it was, when memory runs out.
+    bool StoreLayerName(int32_t layer, const char* name);
     void AddLayerToFirstAllScene(const char* name);
     // The owner's configuration store, asked for anew on every call.
     IConfigStore* ConfigStore() const;

@@ -53,19 +53,20 @@ void CopyText(char* destination, size_t capacity, const char* source) {
     destination[length] = '\0';
 }
 
-void ReplaceAll(char* text, size_t capacity, const char* pattern, const char* replacement) {
-    if (text == nullptr || capacity == 0) return;
+bool ReplaceAll(char* text, size_t capacity, const char* pattern, const char* replacement) {
+    if (text == nullptr || capacity == 0) return true;
     const size_t limit = capacity - 1;  // characters the buffer holds besides the NUL
     // A text that fills its whole capacity without a NUL is cut to the limit, whatever follows.
     if (BoundedLength(text, capacity) == capacity) text[limit] = '\0';
-    if (text[0] == '\0' || pattern == nullptr || pattern[0] == '\0' || replacement == nullptr) return;
+    if (text[0] == '\0' || pattern == nullptr || pattern[0] == '\0' || replacement == nullptr) return true;
     // The result is built apart and copied back: built in place, a longer replacement would
     // push the end of the text past the capacity before its occurrences were found.
     const size_t resultLength = BuildReplaced(text, pattern, replacement, nullptr, limit);
     std::unique_ptr<char[]> result(new (std::nothrow) char[resultLength + 1]);
-    if (!result) return;
+    if (!result) return false;
     BuildReplaced(text, pattern, replacement, result.get(), limit);
     memcpy(text, result.get(), resultLength + 1);
+    return true;
 }
 
 void GetModuleDirectory(HMODULE module, char* buffer, DWORD size) {

@@ -16,8 +16,8 @@ void CopyText(char* destination, size_t capacity, const char* source);
 // inserted by a replacement is not searched again. A result longer than capacity - 1
 // characters is cut there. A text with no NUL inside the capacity is first cut to capacity - 1
 // characters; beyond that, a null or empty text or pattern, a null replacement, or a failed
-// allocation of the work copy changes nothing.
-void ReplaceAll(char* text, size_t capacity, const char* pattern, const char* replacement);
+// allocation of the work copy changes nothing. False only when that allocation failed.
+bool ReplaceAll(char* text, size_t capacity, const char* pattern, const char* replacement);
 
 // Writes the directory of `module` (null: the executable), with its trailing backslash, into
 // `buffer`. A failed lookup, a file name cut by the buffer, or a name without any backslash

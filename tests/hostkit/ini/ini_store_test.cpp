@@ -235,6 +235,94 @@ TEST(IniStoreWarnings, TellOfRepeatsAndOfWhatTheMonitorCannotHold) {
                                "that would drop the others is refused");
 }
 
+// `count` keys "k<first>" on, one per line, for a section body.
+std::string KeyLines(size_t first, size_t count) {
+    std::string lines;
+    for (size_t i = first; i < first + count; ++i) lines += "k" + std::to_string(i) + " = x\n";
+    return lines;
+}
+
+// `count` lines of one key.
+std::string SameKeyLines(size_t count) {
+    std::string lines;
+    for (size_t i = 0; i < count; ++i) lines += "same = x\n";
+    return lines;
+}
+
+const size_t kLimit = hostkit::ini::kMaxSectionKeys;
+
+// The files of one case, read in order; the last is refused when `refusedLine` is not 0, at that
+// line, and the store keeps the files before it.
+struct SectionLimitCase {
+    const char* name;
+    std::vector<std::string> files;
+    size_t refusedLine;
+};
+
+class IniStoreSectionLimit : public ::testing::TestWithParam<SectionLimitCase> {};
+
+TEST_P(IniStoreSectionLimit, CountsTheKeysOfASectionOverEveryFile) {
+    const SectionLimitCase& c = GetParam();
+    TempFolder folder;
+    IniStore store;
+    std::string error;
+    for (size_t i = 0; i + 1 < c.files.size(); ++i) {
+        const std::string path = folder.File("f" + std::to_string(i) + ".ini");
+        WriteTextFile(path, c.files[i]);
+        ASSERT_TRUE(store.AddFile(path, &error)) << error;
+    }
+    const std::string last = folder.File("last.ini");
+    WriteTextFile(last, c.files.back());
+    const bool added = store.AddFile(last, &error);
+    if (c.refusedLine == 0) {
+        EXPECT_TRUE(added) << error;
+        EXPECT_EQ(store.FileCount(), static_cast<int>(c.files.size()));
+        return;
+    }
+    EXPECT_FALSE(added);
+    EXPECT_EQ(error, "'" + last + "' line " + std::to_string(c.refusedLine) + ": section [Scenes] holds more than " +
+                         std::to_string(kLimit) +
+                         " keys, the limit of keys in a section (all configuration files together)");
+    EXPECT_EQ(store.FileCount(), static_cast<int>(c.files.size()) - 1);
+    // AddText, as a save's read-back adds a new text, counts the same way.
+    EXPECT_FALSE(store.AddText(c.files.back(), last, &error));
+    EXPECT_EQ(store.FileCount(), static_cast<int>(c.files.size()) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniStoreSectionLimit,
+    ::testing::Values(
+        SectionLimitCase{"AtTheLimit", {"[Scenes]\n" + KeyLines(0, kLimit)}, 0},
+        SectionLimitCase{"OnePast", {"[Scenes]\n" + KeyLines(0, kLimit + 1)}, kLimit + 2},
+        SectionLimitCase{"RepeatsCount", {"[Scenes]\n" + SameKeyLines(kLimit + 1)}, kLimit + 2},
+        SectionLimitCase{"RepeatedHeadersCountTogether",
+                         {"[scenes]\n" + KeyLines(0, kLimit / 2) + "[other]\na = 1\n[Scenes]\n" +
+                          KeyLines(kLimit / 2, kLimit / 2 + 1)},
+                         kLimit + 5},
+        SectionLimitCase{
+            "EachSectionHasItsOwnCount", {"[Scenes]\n" + KeyLines(0, kLimit) + "[monitor]\n" + KeyLines(0, kLimit)}, 0},
+        SectionLimitCase{"TheFilesBeforeCount",
+                         {"[scenes]\n" + KeyLines(0, kLimit - 1), "[monitor]\na = 1\n[Scenes]\n" + KeyLines(kLimit, 2)},
+                         5}),
+    [](const ::testing::TestParamInfo<SectionLimitCase>& info) { return std::string(info.param.name); });
+
+TEST(IniStoreFileLimit, RefusesAFileLargerThanTheLimitBeforeReadingIt) {
+    TempFolder folder;
+    // Comment lines: a file at the limit is read as a configuration of no keys.
+    std::string text(hostkit::ini::kMaxConfigFileBytes, ';');
+    for (size_t at = 1023; at < text.size(); at += 1024) text[at] = '\n';
+    WriteTextFile(folder.File("at.ini"), text);
+    WriteTextFile(folder.File("past.ini"), text + "\n");
+    IniStore store;
+    std::string error;
+    EXPECT_TRUE(store.AddFile(folder.File("at.ini"), &error)) << error;
+    EXPECT_FALSE(store.AddFile(folder.File("past.ini"), &error));
+    EXPECT_EQ(error, "'" + folder.File("past.ini") + "' is larger than " +
+                         std::to_string(hostkit::ini::kMaxConfigFileBytes) +
+                         " bytes, the limit of a configuration file");
+    EXPECT_EQ(store.FileCount(), 1);
+}
+
 TEST(IniStoreEmpty, AnswersEveryReadWithItsDefault) {
     hostkit::ini::IniStore store;
     IConfigStore& s = store;
