@@ -5,6 +5,7 @@
 
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/raster_image.h"
+#include "vorn/vocabulary.h"
 
 namespace hostkit::session {
 
@@ -32,6 +33,8 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
     }
     imageFolder_ = hostkit::objects::FolderOf(store_.File(0).Path());
     if (!controller_.SetImageFolder(hostkit::objects::ControllerPath(), imageFolder_, error)) return false;
+    if (options.confineImages && !controller_.ConfineImages(error)) return false;
+    imageScope_ = options.confineImages ? imaging::ImageScope::kConfined : imaging::ImageScope::kAnywhere;
     const std::string plugin = options.plugin.empty() ? hostkit::objects::DefaultPluginPath() : options.plugin;
     if (!plugin_.Load(plugin, error)) return false;
     pluginPath_ = plugin;
@@ -44,14 +47,30 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
     monitor_->SetCanvas(&canvas_);
     monitor_->SetHandler(&handler_);
     monitor_->Load(0);
+    loadedTable_ = monitor_->GetTable();
+    if (!store_.Lookup(VORN_SECTION_MONITOR, VORN_KEY_TABLE, &configuredTable_)) configuredTable_ = loadedTable_;
     return true;
 }
 
+std::string MonitorSession::TableRefusal() {
+    const std::string held = monitor_->GetTable();
+    const std::string name = held == loadedTable_ ? configuredTable_ : held;
+    if (name.empty()) return "";
+    std::string refusal = imaging::ImageNameRefusal(name.c_str(), imageScope_);
+    // The name the monitor holds is judged too: it is the one a file call would use.
+    if (refusal.empty() && held != name) refusal = imaging::ImageNameRefusal(held.c_str(), imageScope_);
+    return refusal.empty() ? "" : "the table image name '" + name + "' " + refusal;
+}
+
 std::string MonitorSession::TableImagePath() {
-    return hostkit::objects::ResolveAgainst(imageFolder_, monitor_->GetTable());
+    const std::string table = monitor_->GetTable();
+    if (table.empty() || !TableRefusal().empty()) return "";
+    return hostkit::objects::ResolveAgainst(imageFolder_, table);
 }
 
 bool MonitorSession::CheckTableImage(std::string* error) {
+    *error = TableRefusal();
+    if (!error->empty()) return false;
     IImageObject* image = monitor_->GetImageObject();
     if (image == nullptr) {
         *error = "the controller library made no image object for the table image";
@@ -82,7 +101,8 @@ std::vector<std::string> MonitorSession::ConfigPaths() {
 
 std::vector<std::string> MonitorSession::InputPaths() {
     std::vector<std::string> paths = ConfigPaths();
-    paths.push_back(TableImagePath());
+    const std::string image = TableImagePath();
+    if (!image.empty()) paths.push_back(image);
     return paths;
 }
 

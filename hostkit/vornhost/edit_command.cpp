@@ -11,6 +11,7 @@
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/editor.h"
+#include "hostkit/vornhost/messages.h"
 #include "hostkit/vornhost/terminal_text.h"
 #include "hostkit/vornhost/unified_diff.h"
 
@@ -43,8 +44,7 @@ bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& s
         return false;
     }
     session.Monitor().SetTable(rebased.c_str());
-    fprintf(stderr, "vornhost: warning: the table image '%s' is saved as '%s', where '%s' finds it\n", table.c_str(),
-            rebased.c_str(), saveAs.c_str());
+    PrintWarning("the table image '" + table + "' is saved as '" + rebased + "', where '" + saveAs + "' finds it");
     return true;
 }
 
@@ -74,7 +74,7 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::obje
     hostkit::ini::IniFile saved;
     if (saved.Parse(after, writer.Destination(), error)) {
         for (const std::string& change : hostkit::model::ForcedChanges(session.Store(), saved, scenes))
-            fprintf(stderr, "vornhost: warning: %s\n", change.c_str());
+            PrintWarning(change);
     }
     if (options.diff)
         result->diff = UnifiedDiff(session.Store().File(0).Path(), writer.Destination(), writer.OriginalText(), after);
@@ -91,10 +91,12 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::obje
 void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines, const SaveResult& result, bool json) {
     if (!json) {
         PrintChangeLines(lines);
-        fputs(result.diff.c_str(), stdout);
+        // A diff that goes to a file or a pipe keeps its bytes, so that patch applies it; at a
+        // terminal its lines are escaped as all configuration text printed there.
+        fputs((StdoutIsTerminal() ? LinesForTerminal(result.diff) : result.diff).c_str(), stdout);
         if (!result.savedTo.empty()) {
             printf(result.written ? "Saved %s\n" : "Unchanged %s: it holds what the save would write\n",
-                   result.savedTo.c_str());
+                   ForTerminal(result.savedTo).c_str());
         }
         return;
     }
