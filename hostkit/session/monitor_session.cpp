@@ -31,10 +31,15 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
         *error = "no configuration file given";
         return false;
     }
+    imageScope_ = options.confineImages ? imaging::ImageScope::kConfined : imaging::ImageScope::kAnywhere;
+    // The monitor's Load has the controller open the table image: a refused name must not reach
+    // a plug-in or controller that would open it.
+    store_.Lookup(VORN_SECTION_MONITOR, VORN_KEY_TABLE, &configuredTable_);
+    *error = NameRefusal(configuredTable_);
+    if (!error->empty()) return false;
     imageFolder_ = hostkit::objects::FolderOf(store_.File(0).Path());
     if (!controller_.SetImageFolder(hostkit::objects::ControllerPath(), imageFolder_, error)) return false;
     if (options.confineImages && !controller_.ConfineImages(error)) return false;
-    imageScope_ = options.confineImages ? imaging::ImageScope::kConfined : imaging::ImageScope::kAnywhere;
     const std::string plugin = options.plugin.empty() ? hostkit::objects::DefaultPluginPath() : options.plugin;
     if (!plugin_.Load(plugin, error)) return false;
     pluginPath_ = plugin;
@@ -48,18 +53,28 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
     monitor_->SetHandler(&handler_);
     monitor_->Load(0);
     loadedTable_ = monitor_->GetTable();
-    if (!store_.Lookup(VORN_SECTION_MONITOR, VORN_KEY_TABLE, &configuredTable_)) configuredTable_ = loadedTable_;
     return true;
+}
+
+std::string MonitorSession::NameRefusal(const std::string& name) const {
+    if (name.empty()) return "";
+    const std::string refusal = imaging::ImageNameRefusal(name.c_str(), imageScope_);
+    return refusal.empty() ? "" : "the table image name '" + name + "' " + refusal;
 }
 
 std::string MonitorSession::TableRefusal() {
     const std::string held = monitor_->GetTable();
     const std::string name = held == loadedTable_ ? configuredTable_ : held;
-    if (name.empty()) return "";
-    std::string refusal = imaging::ImageNameRefusal(name.c_str(), imageScope_);
+    const std::string refusal = NameRefusal(name);
     // The name the monitor holds is judged too: it is the one a file call would use.
-    if (refusal.empty() && held != name) refusal = imaging::ImageNameRefusal(held.c_str(), imageScope_);
-    return refusal.empty() ? "" : "the table image name '" + name + "' " + refusal;
+    return refusal.empty() && held != name ? NameRefusal(held) : refusal;
+}
+
+bool MonitorSession::ReloadTable(std::string* error) {
+    *error = TableRefusal();
+    if (!error->empty()) return false;
+    monitor_->ReloadGraphics();
+    return true;
 }
 
 std::string MonitorSession::TableImagePath() {

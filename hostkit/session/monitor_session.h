@@ -42,9 +42,10 @@ public:
     MonitorSession(const MonitorSession&) = delete;
     MonitorSession& operator=(const MonitorSession&) = delete;
 
-    // Reads every configuration file, tells the controller where images are, loads the plug-in,
-    // makes a monitor, attaches it and calls its Load. False, with a message, on the first
-    // failure.
+    // Reads every configuration file, judges the configured table name, tells the controller
+    // where images are, loads the plug-in, makes a monitor, attaches it and calls its Load.
+    // False, with a message, on the first failure; a table name that the image name rule
+    // refuses is one, found before any library is loaded, since the monitor's Load would open it.
     bool Open(const SessionOptions& options, std::string* error);
     // True when the monitor's table image loaded; otherwise false and a message that says why
     // (no table named, a name the image name rule refuses, file missing, not an image,
@@ -55,6 +56,12 @@ public:
     // judged is the one configured, as the store holds it, so that a name the monitor cut is
     // refused, never cut; once the host sets another name, that name. An empty name is no refusal.
     std::string TableRefusal();
+    // Empty when the rule, in this session's scope, lets `name` reach a file call; otherwise the
+    // message that names the rule.
+    std::string NameRefusal(const std::string& name) const;
+    // Lets the monitor load the table image again after the host set its name; false, with the
+    // refusal and without reloading, when the rule refuses the name.
+    bool ReloadTable(std::string* error);
 
     IMonitorObject& Monitor() { return *monitor_; }
     hostkit::ini::IniStore& Store() { return store_; }

@@ -43,6 +43,11 @@ bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& s
         *error = "cannot save '" + saveAs + "': its table image would be named '" + rebased + "': " + problem;
         return false;
     }
+    const std::string refusal = session.NameRefusal(rebased);
+    if (!refusal.empty()) {
+        *error = "cannot save '" + saveAs + "': " + refusal;
+        return false;
+    }
     session.Monitor().SetTable(rebased.c_str());
     PrintWarning("the table image '" + table + "' is saved as '" + rebased + "', where '" + saveAs + "' finds it");
     return true;
@@ -122,7 +127,7 @@ bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit:
         }
         if (!editor.Apply(action, error)) return false;
     }
-    if (editor.TableChanged()) session.Monitor().ReloadGraphics();
+    if (editor.TableChanged() && !session.ReloadTable(error)) return false;
     if (!session.CheckTableImage(error)) return false;
     const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
     verifier.SetIntendedScenes(&editor.Scenes());
