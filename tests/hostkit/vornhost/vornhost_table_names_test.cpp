@@ -232,6 +232,26 @@ TEST_F(VornhostTerminalTextTest, TheTableNameIsEscapedInShow) {
 #endif
 }
 
+// At a UTF-8 terminal the C1 controls the conversion would print are escaped too: the code
+// points U+0080 to U+009F of a UTF-8 line, the bytes Windows-1252 leaves undefined of another.
+TEST_F(VornhostTerminalTextTest, AtAUtf8TerminalC1ControlsAreEscaped) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows console takes the configurations' bytes as they are, where 0x80 to 0x9F are "
+                    "Windows-1252 characters";
+#else
+    WriteTextFile(Config("c1.ini"),
+                  "[monitor]\ntitle = a\xC2\x9B"
+                  "2Jb\ntable = table.png\nlayers = 1\nlayer1 = \xC9t\xE9\x9D\n"
+                  "[scenes]\nDay = \xC9t\xE9\x9D\n");
+    ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+    ProgramResult shown = Run({"--config", Config("c1.ini"), "show"});
+    unsetenv("LC_ALL");
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_TRUE(HasLine(shown.out, "Title:     a\\x9b2Jb")) << shown.out;
+    EXPECT_TRUE(HasLine(shown.out, "  0  \xC3\x89t\xC3\xA9\\x9d")) << shown.out;
+#endif
+}
+
 // A diff that goes to a file or a pipe keeps the bytes of the lines it quotes, so that patch
 // applies it; the change report before it is escaped.
 TEST_F(VornhostTerminalTextTest, ARedirectedDiffKeepsItsBytes) {
