@@ -23,6 +23,19 @@ bool ControllerLink::SetImageFolder(const std::string& path, const std::string& 
         return false;
     }
     setFolder(folder.c_str());
+    path_ = path;
+    return true;
+}
+
+bool ControllerLink::ConfineImages(std::string* error) {
+    auto confine = ResolveSymbol<KestraneConfineImagesFn>(module_, "KestraneConfineImages");
+    if (confine == nullptr) {
+        *error = "the controller library '" + path_ +
+                 "' cannot be told to confine table images (it lacks KestraneConfineImages), so "
+                 "--confine-images cannot hold";
+        return false;
+    }
+    confine(1);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/raster_image.h"
+#include "vorn/vocabulary.h"
 
 namespace hostkit::session {
 
@@ -30,8 +31,15 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
         *error = "no configuration file given";
         return false;
     }
+    imageScope_ = options.confineImages ? imaging::ImageScope::kConfined : imaging::ImageScope::kAnywhere;
+    // The monitor's Load has the controller open the table image: a refused name must not reach
+    // a plug-in or controller that would open it.
+    store_.Lookup(VORN_SECTION_MONITOR, VORN_KEY_TABLE, &configuredTable_);
+    *error = NameRefusal(configuredTable_);
+    if (!error->empty()) return false;
     imageFolder_ = hostkit::objects::FolderOf(store_.File(0).Path());
     if (!controller_.SetImageFolder(hostkit::objects::ControllerPath(), imageFolder_, error)) return false;
+    if (options.confineImages && !controller_.ConfineImages(error)) return false;
     const std::string plugin = options.plugin.empty() ? hostkit::objects::DefaultPluginPath() : options.plugin;
     if (!plugin_.Load(plugin, error)) return false;
     pluginPath_ = plugin;
@@ -44,14 +52,40 @@ bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
     monitor_->SetCanvas(&canvas_);
     monitor_->SetHandler(&handler_);
     monitor_->Load(0);
+    loadedTable_ = monitor_->GetTable();
+    return true;
+}
+
+std::string MonitorSession::NameRefusal(const std::string& name) const {
+    if (name.empty()) return "";
+    const std::string refusal = imaging::ImageNameRefusal(name.c_str(), imageScope_);
+    return refusal.empty() ? "" : "the table image name '" + name + "' " + refusal;
+}
+
+std::string MonitorSession::TableRefusal() {
+    const std::string held = monitor_->GetTable();
+    const std::string name = held == loadedTable_ ? configuredTable_ : held;
+    const std::string refusal = NameRefusal(name);
+    // The name the monitor holds is judged too: it is the one a file call would use.
+    return refusal.empty() && held != name ? NameRefusal(held) : refusal;
+}
+
+bool MonitorSession::ReloadTable(std::string* error) {
+    *error = TableRefusal();
+    if (!error->empty()) return false;
+    monitor_->ReloadGraphics();
     return true;
 }
 
 std::string MonitorSession::TableImagePath() {
-    return hostkit::objects::ResolveAgainst(imageFolder_, monitor_->GetTable());
+    const std::string table = monitor_->GetTable();
+    if (table.empty() || !TableRefusal().empty()) return "";
+    return hostkit::objects::ResolveAgainst(imageFolder_, table);
 }
 
 bool MonitorSession::CheckTableImage(std::string* error) {
+    *error = TableRefusal();
+    if (!error->empty()) return false;
     IImageObject* image = monitor_->GetImageObject();
     if (image == nullptr) {
         *error = "the controller library made no image object for the table image";
@@ -82,7 +116,8 @@ std::vector<std::string> MonitorSession::ConfigPaths() {
 
 std::vector<std::string> MonitorSession::InputPaths() {
     std::vector<std::string> paths = ConfigPaths();
-    paths.push_back(TableImagePath());
+    const std::string image = TableImagePath();
+    if (!image.empty()) paths.push_back(image);
     return paths;
 }
 

@@ -11,6 +11,7 @@
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/editor.h"
+#include "hostkit/vornhost/messages.h"
 #include "hostkit/vornhost/terminal_text.h"
 #include "hostkit/vornhost/unified_diff.h"
 
@@ -42,9 +43,13 @@ bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& s
         *error = "cannot save '" + saveAs + "': its table image would be named '" + rebased + "': " + problem;
         return false;
     }
+    const std::string refusal = session.NameRefusal(rebased);
+    if (!refusal.empty()) {
+        *error = "cannot save '" + saveAs + "': " + refusal;
+        return false;
+    }
     session.Monitor().SetTable(rebased.c_str());
-    fprintf(stderr, "vornhost: warning: the table image '%s' is saved as '%s', where '%s' finds it\n", table.c_str(),
-            rebased.c_str(), saveAs.c_str());
+    PrintWarning("the table image '" + table + "' is saved as '" + rebased + "', where '" + saveAs + "' finds it");
     return true;
 }
 
@@ -74,7 +79,7 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::obje
     hostkit::ini::IniFile saved;
     if (saved.Parse(after, writer.Destination(), error)) {
         for (const std::string& change : hostkit::model::ForcedChanges(session.Store(), saved, scenes))
-            fprintf(stderr, "vornhost: warning: %s\n", change.c_str());
+            PrintWarning(change);
     }
     if (options.diff)
         result->diff = UnifiedDiff(session.Store().File(0).Path(), writer.Destination(), writer.OriginalText(), after);
@@ -91,10 +96,12 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::obje
 void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines, const SaveResult& result, bool json) {
     if (!json) {
         PrintChangeLines(lines);
-        fputs(result.diff.c_str(), stdout);
+        // A diff that goes to a file or a pipe keeps its bytes, so that patch applies it; at a
+        // terminal its lines are escaped as all configuration text printed there.
+        fputs((StdoutIsTerminal() ? LinesForTerminal(result.diff) : result.diff).c_str(), stdout);
         if (!result.savedTo.empty()) {
             printf(result.written ? "Saved %s\n" : "Unchanged %s: it holds what the save would write\n",
-                   result.savedTo.c_str());
+                   ForTerminal(result.savedTo).c_str());
         }
         return;
     }
@@ -120,7 +127,7 @@ bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit:
         }
         if (!editor.Apply(action, error)) return false;
     }
-    if (editor.TableChanged()) session.Monitor().ReloadGraphics();
+    if (editor.TableChanged() && !session.ReloadTable(error)) return false;
     if (!session.CheckTableImage(error)) return false;
     const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
     verifier.SetIntendedScenes(&editor.Scenes());

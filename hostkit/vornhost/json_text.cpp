@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-#include "hostkit/vornhost/code_page.h"
+#include "hostkit/cli/code_page.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ Json ReportLine(const std::string& line, const std::vector<std::string>& current
 
 }  // namespace
 
-Json JsonText(const std::string& text) { return Utf8FromConfigText(text); }
+Json JsonText(const std::string& text) { return hostkit::cli::Utf8FromConfigText(text); }
 
 Json JsonTexts(const std::vector<std::string>& texts) {
     Json array = Json::array();

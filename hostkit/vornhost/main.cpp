@@ -18,6 +18,7 @@
 #include "hostkit/validate/validate_command.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/load_warnings.h"
+#include "hostkit/vornhost/messages.h"
 #include "hostkit/vornhost/terminal_text.h"
 #include "vorn/config.h"
 
@@ -27,7 +28,6 @@ const int kExitFailure = 1;
 // Wrong command-line syntax: an unknown option or command, a missing or bad value.
 const int kExitUsage = 2;
 const int kMaxScale = 16;
-const char kWarningPrefix[] = "vornhost: warning: ";
 
 struct CommandLine {
     hostkit::session::SessionOptions session;
@@ -38,15 +38,9 @@ struct CommandLine {
     std::string helpTopic;
 };
 
-// Output printed so far comes before the error, also where both go to one console.
-void ReportError(const std::string& message) {
-    fflush(stdout);
-    fprintf(stderr, "vornhost: error: %s\n", message.c_str());
-}
-
 // Wrong syntax: one line, the error and where to look.
 int UsageError(const std::string& message) {
-    ReportError(message + " (see 'vornhost help')");
+    PrintError(message + " (see 'vornhost help')");
     return kExitUsage;
 }
 
@@ -158,7 +152,7 @@ int PrintHelp(CLI::App& app, const std::string& topic) {
             return 0;
         }
     }
-    ReportError("help: no command named '" + topic + "'");
+    PrintError("help: no command named '" + topic + "'");
     return kExitUsage;
 }
 
@@ -186,12 +180,16 @@ std::string MissingCommand(const CLI::App& app, int argc, char** argv) {
 }
 
 // validate with the options given before it: --plugin names the plug-in to check, as it names
-// the plug-in of every other command; --config has nothing to give, as validate brings its own
-// configurations.
+// the plug-in of every other command; --config and --confine-images have nothing to give, as
+// validate brings its own configurations and table images.
 int RunValidate(const CommandLine& line) {
     if (!line.session.configs.empty()) {
         return UsageError(
             "--config does not apply to validate, which checks the plug-in with configurations of its own");
+    }
+    if (line.session.confineImages) {
+        return UsageError(
+            "--confine-images does not apply to validate, which checks the plug-in with table images of its own");
     }
     ValidateOptions options = line.validate;
     if (!line.session.plugin.empty() && !options.plugin.empty()) {
@@ -213,7 +211,7 @@ int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& li
                 hostkit::model::ReadSceneModel(session.Store(), session.Monitor(), lists, &scenes, &error);
     if (done) {
         for (const std::string& warning : LoadWarnings(session, scenes)) {
-            fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
+            PrintWarning(warning);
         }
     }
     if (done && app.got_subcommand("show")) done = ShowCommand(session, line.json, &error);
@@ -221,7 +219,7 @@ int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& li
     if (done && app.got_subcommand("edit")) done = EditCommand(session, std::move(scenes), line.edit, &error);
     if (done && app.got_subcommand("render")) done = RenderCommand(session, line.render, &error);
     if (done) return 0;
-    ReportError(error);
+    PrintError(error);
     return kExitFailure;
 }
 
@@ -240,6 +238,8 @@ int Run(int argc, char** argv) {
         ->take_all();
     app.add_option("--plugin", line.session.plugin, "The plug-in library (default: the one beside vornhost)")
         ->type_name("PATH");
+    app.add_flag("--confine-images", line.session.confineImages,
+                 "Load table images only from inside the first configuration file's folder");
     app.require_subcommand(1);
     app.fallthrough();
 
@@ -279,7 +279,7 @@ int Run(int argc, char** argv) {
     const bool usingExample = line.session.configs.empty();
     if (usingExample) line.session.configs = hostkit::objects::ExampleConfigs();
     if (usingExample && (line.edit.save || !line.edit.saveAs.empty())) {
-        ReportError("saving needs the configuration given with --config; the shipped example is never changed");
+        PrintError("saving needs the configuration given with --config; the shipped example is never changed");
         return kExitFailure;
     }
 
@@ -288,9 +288,9 @@ int Run(int argc, char** argv) {
     const bool opened = session.Open(line.session, &error);
     std::vector<std::string> warnings = session.Store().Warnings();
     for (const std::string& warning : hostkit::model::MonitorWarnings(session.Store())) warnings.push_back(warning);
-    for (const std::string& warning : warnings) fprintf(stderr, "%s%s\n", kWarningPrefix, warning.c_str());
+    for (const std::string& warning : warnings) PrintWarning(warning);
     if (!opened) {
-        ReportError(error);
+        PrintError(error);
         return kExitFailure;
     }
     return RunCommands(session, line, app);
@@ -328,9 +328,9 @@ int main(int argc, char** argv) {
         fflush(stdout);
         fputs("vornhost: error: out of memory\n", stderr);
     } catch (const std::exception& e) {
-        ReportError(e.what());
+        PrintError(e.what());
     } catch (...) {
-        ReportError("unexpected failure");
+        PrintError("unexpected failure");
     }
     return kExitFailure;
 }

@@ -3,6 +3,7 @@
 #include "hostkit/ini/output_file.h"
 #include "hostkit/session/raster_image.h"
 #include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/terminal_text.h"
 #include "vorn/vocabulary.h"
 
 namespace {
@@ -71,6 +72,6 @@ bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOption
     }
     if (!hostkit::ini::WriteOutputFile(options.output, png, session.InputPaths(), options.force, error)) return false;
     printf("Wrote %s (%d x %d): region outline red, region box blue, bounds green, legend below\n",
-           options.output.c_str(), static_cast<int>(picture.Width()), static_cast<int>(picture.Height()));
+           ForTerminal(options.output).c_str(), static_cast<int>(picture.Width()), static_cast<int>(picture.Height()));
     return true;
 }

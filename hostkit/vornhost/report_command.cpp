@@ -2,6 +2,7 @@
 
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
+#include "hostkit/vornhost/terminal_text.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::vector<std::string> ChangeReportLines(IMonitorObject& monitor) {
 
 void PrintChangeLines(const std::vector<std::string>& lines) {
     if (lines.empty()) puts("No changes.");
-    for (const std::string& line : lines) puts(line.c_str());
+    for (const std::string& line : lines) puts(ForTerminal(line).c_str());
 }
 
 void AddChangeLinesJson(IMonitorObject& monitor, const std::vector<std::string>& lines, Json* object) {

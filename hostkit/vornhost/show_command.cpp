@@ -6,6 +6,7 @@
 
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/json_text.h"
+#include "hostkit/vornhost/terminal_text.h"
 #include "vorn/vocabulary.h"
 
 namespace {
@@ -143,6 +144,15 @@ void WriteText(const Snapshot& s, FILE* out) {
     WriteSceneTable(s, out);
 }
 
+// The snapshot's configuration text as the text output prints it (terminal_text.h); the scene
+// table's columns follow the escaped names.
+void EscapeForTerminal(Snapshot* s) {
+    s->title = ForTerminal(s->title);
+    s->table = ForTerminal(s->table);
+    for (std::string& layer : s->layers) layer = ForTerminal(layer);
+    for (std::string& scene : s->scenes) scene = ForTerminal(scene);
+}
+
 Json RectJson(const RECT& r) { return Json::array({r.left, r.top, r.right, r.bottom}); }
 
 std::string AsJson(const Snapshot& s) {
@@ -175,10 +185,11 @@ const char kBoundsKey[] = "bounds";
 
 bool ShowCommand(hostkit::session::MonitorSession& session, bool json, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
-    const Snapshot snapshot = TakeSnapshot(session);
+    Snapshot snapshot = TakeSnapshot(session);
     if (json) {
         fputs(AsJson(snapshot).c_str(), stdout);
     } else {
+        EscapeForTerminal(&snapshot);
         WriteText(snapshot, stdout);
     }
     return true;

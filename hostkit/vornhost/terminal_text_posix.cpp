@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "hostkit/vornhost/code_page.h"
+#include "hostkit/cli/code_page.h"
 #include "hostkit/vornhost/terminal_text.h"
 
 namespace {
@@ -45,7 +45,7 @@ void Drain(LineConverter* converter, bool everything) {
     while (start < end) {
         size_t stop = converter->pending.find('\n', start);
         stop = stop == std::string::npos || stop >= end ? end : stop + 1;
-        converted += Utf8FromConfigText(converter->pending.substr(start, stop - start));
+        converted += hostkit::cli::Utf8FromConfigText(converter->pending.substr(start, stop - start));
         start = stop;
     }
     converter->pending.erase(0, end);
@@ -98,3 +98,5 @@ void PrintTextForTerminal() {
     stdout = out;
     stderr = err;
 }
+
+bool StdoutIsTerminal() { return isatty(STDOUT_FILENO) != 0; }

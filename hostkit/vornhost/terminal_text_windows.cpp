@@ -1,6 +1,14 @@
 // On Windows the console and the configurations share the bytes as they are.
+#include <windows.h>
+
 #include "hostkit/vornhost/terminal_text.h"
 
 bool TerminalIsUtf8() { return false; }
 
 void PrintTextForTerminal() {}
+
+// A console handle has a console mode; a file, a pipe or NUL has none.
+bool StdoutIsTerminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/cli/terminal_safe_text.h"
 #include "hostkit/cli/usage_errors.h"
 #include "hostkit/ini/output_file.h"
 #include "hostkit/objects/module_paths.h"
@@ -32,7 +33,12 @@ struct CommandLine {
     bool force = false;
 };
 
-void ReportError(const std::string& message) { fprintf(stderr, "vornview: error: %s\n", message.c_str()); }
+// The message may quote configuration text, which must not drive the terminal. vornview's
+// stderr carries its bytes as they are, as vornhost's does on Windows.
+void ReportError(const std::string& message) {
+    const std::string safe = hostkit::cli::TerminalSafeText(message, hostkit::cli::TerminalEncoding::kBytes);
+    fprintf(stderr, "vornview: error: %s\n", safe.c_str());
+}
 
 // The names of a comma-separated list, empty items dropped.
 std::vector<std::string> KeyNames(const std::string& keys) {
@@ -68,6 +74,8 @@ int Run(int argc, char** argv) {
         ->take_all();
     app.add_option("--plugin", line.session.plugin, "The plug-in library (default: the one beside vornview)")
         ->type_name("PATH");
+    app.add_flag("--confine-images", line.session.confineImages,
+                 "Load table images only from inside the first configuration file's folder");
     app.add_option("--snapshot", line.snapshot, "Write what the window shows as PNG, then exit")->type_name("FILE.png");
     app.add_option("--after-ms", line.afterMs, "With --snapshot: milliseconds of ticks first (simulated time)")
         ->type_name("N")

@@ -246,6 +246,36 @@ TEST_F(VornviewTest, AnOutputThatIsAnInputExistsOrIsNoRegularFileIsRefused) {
     }
 }
 
+// vornview judges the table name as vornhost does, before any window, with --confine-images
+// too, and its errors print the control characters of configuration text escaped.
+TEST_F(VornviewTest, RefusedTableNamesFailBeforeAnyWindowAndErrorsAreEscaped) {
+    struct Case {
+        std::string table;
+        bool confine;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"\\\\host\\share\\t.png", false, "the table image name '\\\\host\\share\\t.png' starts with two separators"},
+        {"AUX", false, "the table image name 'AUX' names the device AUX"},
+        {"../t.png", true, "the table image name '../t.png' climbs out with '..'"},
+        {"t\x1b[2J.png", false, "table image 't\\x1b[2J.png' not found"},
+    };
+    const std::string snapshot = folder.File("refused.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        WriteTextFile(Example("names.ini"), "[monitor]\ntable = " + c.table + "\nlayers = 0\n");
+        std::vector<std::string> arguments = {"--config", Example("names.ini"), "--snapshot", snapshot};
+        if (c.confine) arguments.insert(arguments.begin(), "--confine-images");
+        const ProgramResult run =
+            RunProgram(hostkit::objects::ExecutableFolder() + VORNVIEW_FILE_NAME, arguments, folder.Path());
+        EXPECT_EQ(run.exitCode, 1);
+        const std::vector<std::string> lines = TextLines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_EQ(lines[0].rfind("vornview: error: " + c.message, 0), 0u) << lines[0];
+        EXPECT_FALSE(fs::exists(snapshot));
+    }
+}
+
 // vornview's command line keeps vornhost's rules: a usage error is one line and exit 2, with
 // the near word meant; --version prints the project's version.
 TEST_F(VornviewTest, UsageErrorsAreOneLineAndVersionIsTheProjectsOwn) {

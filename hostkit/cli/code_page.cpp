@@ -1,7 +1,9 @@
-#include "hostkit/vornhost/code_page.h"
+#include "hostkit/cli/code_page.h"
 
 #include <stdint.h>
 #include <stdio.h>
+
+namespace hostkit::cli {
 
 namespace {
 
@@ -125,3 +127,5 @@ bool Cp1252FromUtf8(const std::string& text, std::string* converted, std::string
     *converted = out;
     return true;
 }
+
+}  // namespace hostkit::cli

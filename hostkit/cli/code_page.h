@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace hostkit::cli {
+
 // Whether the text is valid UTF-8 (ASCII is).
 bool IsUtf8(const std::string& text);
 
@@ -14,3 +16,5 @@ std::string Utf8FromConfigText(const std::string& text);
 // UTF-8 text as Windows-1252; false, with /*out*/ *why naming the first character that
 // Windows-1252 cannot hold (or the bytes that are not UTF-8), when it cannot be converted.
 bool Cp1252FromUtf8(const std::string& text, std::string* converted, std::string* why);
+
+}  // namespace hostkit::cli
