@@ -16,8 +16,8 @@ namespace imaging {
 // Room for what a BMP file holds besides its pixels: headers, bit masks, a palette, a colour profile.
 const uint64_t kImageFileHeaderRoom = 64 * 1024;
 // The largest image file read: a 32-bit BMP of the most pixels taken (4096 x 4096 x 4 bytes,
-// 64 MiB) and its headers; 67,174,400 bytes. A PNG of that many pixels is smaller unless it
-// holds 16-bit samples of noise.
+// 64 MiB) and its headers: 67,174,400 bytes. An 8-bit PNG of that many pixels fits too, even
+// one that does not compress; a 16-bit one fits only when it compresses.
 const uint64_t kMaxImageFileBytes = static_cast<uint64_t>(kMaxImagePixels) * kRgbaChannels + kImageFileHeaderRoom;
 
 enum class FileStatus { kRead, kMissing, kNotRegular, kTooLarge, kUnreadable };
@@ -33,8 +33,8 @@ struct ImageFile {
     uint64_t size = 0;
 };
 
-// Reads the file at `path` as the header says. A missing file, or a path through a missing
-// folder, is kMissing.
+// Reads the file at `path` as the opening comment says. A missing file, or a path through a
+// missing folder, is kMissing.
 ImageFile ReadImageFile(const std::string& path);
 
 }  // namespace imaging

@@ -92,11 +92,16 @@ std::string DecodeFailure(const std::string& path, const imaging::DecodeResult& 
 
 bool RasterImage::Read(const std::string& path, std::string* error) {
     const imaging::ImageFile file = imaging::ReadImageFile(path);
-    *error = FileFailure(path, file);
-    if (!error->empty()) return false;
-    const imaging::DecodeResult decoded = imaging::DecodeImage(file.bytes.data(), file.bytes.size());
-    *error = DecodeFailure(path, decoded);
-    if (!error->empty()) return false;
+    std::string failure = FileFailure(path, file);
+    imaging::DecodeResult decoded;
+    if (failure.empty()) {
+        decoded = imaging::DecodeImage(file.bytes.data(), file.bytes.size());
+        failure = DecodeFailure(path, decoded);
+    }
+    if (!failure.empty()) {
+        *error = failure;
+        return false;
+    }
     const imaging::RgbaImage& image = decoded.image;
     width_ = image.width;
     height_ = image.height;
