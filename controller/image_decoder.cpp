@@ -2,21 +2,17 @@
 
 #include <string.h>
 
-#include "controller/stb_image_setup.h"
+#include "imaging/image_decode.h"
+#include "imaging/image_file.h"
 
 namespace {
 
-using stb_setup::kRgbaChannels;
+using imaging::kRgbaChannels;
 
 struct Run {
     int32_t left;
     int32_t right;
 };
-
-bool WithinLimits(int width, int height) {
-    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
-    return static_cast<int64_t>(width) * height <= kMaxImagePixels;
-}
 
 // The runs of opaque pixels of one row, left to right.
 void FindRuns(const uint8_t* row, int32_t width, std::vector<Run>* runs) {
@@ -80,19 +76,23 @@ bool FindOpaqueRectangles(const uint8_t* rgba, int32_t width, int32_t height, bo
     return true;
 }
 
+bool DecodeImageBytes(const uint8_t* bytes, size_t size, DecodedImage* image) {
+    *image = DecodedImage();
+    imaging::DecodeResult decoded = imaging::DecodeImage(bytes, size);
+    if (decoded.status != imaging::DecodeStatus::kDecoded) return false;
+    const imaging::RgbaImage& picture = decoded.image;
+    image->width = picture.width;
+    image->height = picture.height;
+    image->regionTooComplex =
+        !FindOpaqueRectangles(picture.rgba.get(), picture.width, picture.height, picture.hasAlpha, &image->opaque);
+    return true;
+}
+
 bool DecodeImageFile(const std::string& path, DecodedImage* image) {
     *image = DecodedImage();
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (!stbi_info(path.c_str(), &width, &height, &channels) || !WithinLimits(width, height)) return false;
-    stb_setup::PixelBlock pixels(stb_setup::Load(path.c_str(), &width, &height, &channels));
-    if (!pixels || !WithinLimits(width, height)) return false;
-    const bool hasAlpha = stb_setup::HasAlpha(channels);
-    image->width = width;
-    image->height = height;
-    image->regionTooComplex = !FindOpaqueRectangles(pixels.get(), width, height, hasAlpha, &image->opaque);
-    return true;
+    const imaging::ImageFile file = imaging::ReadImageFile(path);
+    if (file.status != imaging::FileStatus::kRead) return false;
+    return DecodeImageBytes(file.bytes.data(), file.bytes.size(), image);
 }
 
 HRGN CreateRegionFromRectangles(const std::vector<RECT>& rectangles) {

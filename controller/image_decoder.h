@@ -1,7 +1,9 @@
-// Table images from files: PNG and BMP decoded with stb_image into their size and the
-// rectangles of their opaque pixels, and the one GDI region that those rectangles make.
+// Table images from files: read and decoded by the imaging library (PNG and BMP only, within its
+// limits) into their size and the rectangles of their opaque pixels, and the one GDI region that
+// those rectangles make.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 #include <windows.h>
 
@@ -10,9 +12,6 @@
 
 // A pixel whose alpha is at or above this is opaque; an image without alpha is wholly opaque.
 const int kOpaqueAlpha = 128;
-// Larger images are refused: width and height each, and the number of pixels.
-const int32_t kMaxImageSide = 8192;
-const int64_t kMaxImagePixels = 4096 * 4096;
 // More rectangles than this make no region (the image still loads with its size).
 const size_t kMaxRegionRectangles = 262144;
 
@@ -25,9 +24,14 @@ struct DecodedImage {
     bool regionTooComplex = false;
 };
 
-// Decodes the image file at `path` into /*out*/ image. False, with an empty image, when the file
-// cannot be opened, is not a PNG or BMP image, or exceeds the size limits.
+// Reads the image file at `path` once (imaging/image_file.h) and decodes it into /*out*/ image.
+// False, with an empty image, when the file cannot be read, is not a PNG or BMP image, or exceeds
+// the size limits.
 bool DecodeImageFile(const std::string& path, DecodedImage* image);
+
+// Decodes a whole image file's `size` bytes, already in memory, into /*out*/ image; false, with
+// an empty image, as DecodeImageFile.
+bool DecodeImageBytes(const uint8_t* bytes, size_t size, DecodedImage* image);
 
 // The opaque pixels of an image of 4-byte RGBA pixels, rows from the top, as rectangles built from
 // each row's runs; consecutive rows with the same runs share their rectangles. Without alpha the

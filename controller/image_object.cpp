@@ -3,8 +3,17 @@
 #include "controller/image_catalog.h"
 #include "controller/image_decoder.h"
 #include "controller/image_folder.h"
+#include "imaging/image_name_rule.h"
 
 namespace {
+
+// Whether the name may reach a file call (imaging/image_name_rule.h), in the scope the host set
+// with KestraneConfineImages.
+bool MayOpen(const char* name) {
+    const imaging::ImageScope scope =
+        ImagesConfined() ? imaging::ImageScope::kConfined : imaging::ImageScope::kAnywhere;
+    return imaging::ImageNameRefusal(name, scope).empty();
+}
 
 HRGN RegionOfDefinition(const ImageDefinition& image) {
     const RECT& r = image.region;
@@ -23,6 +32,7 @@ void CImageObject::Forget() {
 }
 
 bool CImageObject::LoadFile(const char* name) {
+    if (!MayOpen(name)) return false;
     const std::string path = ResolveImagePath(name);
     DecodedImage image;
     if (!DecodeImageFile(path, &image)) return false;
@@ -57,6 +67,7 @@ int32_t VORN_CALL CImageObject::GetWidth() { return width_; }
 int32_t VORN_CALL CImageObject::GetHeight() { return height_; }
 
 HRGN CImageObject::RegionOfFile(const char* name) {
+    if (!MayOpen(name)) return nullptr;
     const std::string path = ResolveImagePath(name);
     if (!loadedPath_.empty() && path == loadedPath_) {
         return regionTooComplex_ ? nullptr : CreateRegionFromRectangles(opaque_);

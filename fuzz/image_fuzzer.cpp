@@ -3,7 +3,8 @@
 // it accepts, its size is the image's and its region covers exactly the opaque pixels (alpha at
 // least half, or every pixel of an image without alpha), each once, inside the image.
 //
-// The pixels are decoded a second time here, straight from memory, to know which are opaque.
+// The pixels are decoded a second time here, from the same bytes in memory, to know which are
+// opaque.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -16,11 +17,11 @@
 
 #include "controller/image_decoder.h"
 #include "controller/image_object.h"
-#include "controller/stb_image_setup.h"
+#include "imaging/image_decode.h"
 
 namespace {
 
-using stb_setup::kRgbaChannels;
+using imaging::kRgbaChannels;
 
 void Fail(const char* what) {
     fprintf(stderr, "image_fuzzer: %s\n", what);
@@ -48,17 +49,18 @@ void WriteImageFile(const uint8_t* data, size_t size) {
     fclose(file);
 }
 
-// Which pixels of the image file are opaque, row by row from the top; empty when stb refuses it.
-// The file is read as the controller reads it: stb's file reader gives zeros past the end of a
-// short BMP where its memory reader refuses the image, so only the same reader is a fair judge.
-std::vector<uint8_t> OpaquePixels(const char* path, int* width, int* height) {
-    int channels = 0;
-    stb_setup::PixelBlock pixels(stb_setup::Load(path, width, height, &channels));
-    if (!pixels) return {};
-    const bool hasAlpha = stb_setup::HasAlpha(channels);
-    const size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
+// Which pixels of the image are opaque, row by row from the top; empty when it does not decode.
+std::vector<uint8_t> OpaquePixels(const uint8_t* data, size_t size, int* width, int* height) {
+    const imaging::DecodeResult decoded = imaging::DecodeImage(data, size);
+    if (decoded.status != imaging::DecodeStatus::kDecoded) return {};
+    const imaging::RgbaImage& image = decoded.image;
+    *width = image.width;
+    *height = image.height;
+    const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     std::vector<uint8_t> opaque(count);
-    for (size_t i = 0; i < count; ++i) opaque[i] = !hasAlpha || pixels.get()[i * kRgbaChannels + 3] >= kOpaqueAlpha;
+    for (size_t i = 0; i < count; ++i) {
+        opaque[i] = !image.hasAlpha || image.rgba.get()[i * kRgbaChannels + 3] >= kOpaqueAlpha;
+    }
     return opaque;
 }
 
@@ -116,15 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     int width = 0;
     int height = 0;
-    const std::vector<uint8_t> opaque = OpaquePixels(name, &width, &height);
+    const std::vector<uint8_t> opaque = OpaquePixels(data, size, &width, &height);
     Check(!opaque.empty(), "accepted an image that does not decode");
     Check(image.GetWidth() == width && image.GetHeight() == height, "the size is not the image's");
-    Check(width <= kMaxImageSide && height <= kMaxImageSide, "accepted an image beyond the size limits");
+    Check(imaging::WithinImageLimits(width, height), "accepted an image beyond the size limits");
 
     if (region == nullptr) {
         // No opaque pixel, or more rectangles than a region may have.
         DecodedImage decoded;
-        Check(DecodeImageFile(name, &decoded), "the file decodes once but not twice");
+        Check(DecodeImageBytes(data, size, &decoded), "the file decodes once but not twice");
         Check(!AnyOpaque(opaque) || decoded.regionTooComplex, "no region although pixels are opaque");
         return 0;
     }

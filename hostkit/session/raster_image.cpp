@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "hostkit/ini/platform_files.h"
+#include "imaging/image_decode.h"
+#include "imaging/image_file.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -17,9 +15,7 @@ namespace hostkit::session {
 
 namespace {
 
-const int kChannels = 4;
-// The largest image file read: far more than a PNG or BMP of the largest picture needs.
-const size_t kMaxImageFileBytes = size_t(1) << 30;
+const int kChannels = imaging::kRgbaChannels;
 const uint8_t kOpaque = 255;
 const int kAlphaChannel = 3;
 const int kFullAlpha = 255;
@@ -52,53 +48,64 @@ void AppendBytes(void* context, void* data, int size) {
 
 std::string SizeText(int64_t width, int64_t height) { return std::to_string(width) + " x " + std::to_string(height); }
 
-bool TooLarge(int64_t width, int64_t height) {
-    return width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels;
+std::string Limits() {
+    return "at most " + std::to_string(imaging::kMaxImageSide) + " pixels a side and " +
+           std::to_string(imaging::kMaxImagePixels) + " pixels in all";
 }
 
-std::string Limits() {
-    return "at most " + std::to_string(kMaxPictureSide) + " pixels a side and " + std::to_string(kMaxPicturePixels) +
-           " pixels in all";
+// Why the file cannot be read, or empty when it was.
+std::string FileFailure(const std::string& path, const imaging::ImageFile& file) {
+    switch (file.status) {
+        case imaging::FileStatus::kRead:
+            return "";
+        case imaging::FileStatus::kMissing:
+            return "cannot read the image '" + path + "': " + file.what;
+        case imaging::FileStatus::kNotRegular:
+            return "the image '" + path + "' is " + file.what + ", not a file";
+        case imaging::FileStatus::kTooLarge:
+            return "the image '" + path + "' has " + std::to_string(file.size) + " bytes, more than the " +
+                   std::to_string(imaging::kMaxImageFileBytes) + " an image file may have";
+        case imaging::FileStatus::kUnreadable:
+            break;
+    }
+    return "cannot read the image '" + path + "': " + file.what;
+}
+
+// Why the bytes are no picture, or empty when they decoded.
+std::string DecodeFailure(const std::string& path, const imaging::DecodeResult& result) {
+    switch (result.status) {
+        case imaging::DecodeStatus::kDecoded:
+            return "";
+        case imaging::DecodeStatus::kNotPngOrBmp:
+            if (result.format.empty()) return "'" + path + "' is not an image";
+            return "'" + path + "' is a " + result.format + " image, not a PNG or BMP image";
+        case imaging::DecodeStatus::kTooLarge:
+            return "the image '" + path + "' is " + SizeText(result.width, result.height) +
+                   " pixels, too large: " + Limits();
+        case imaging::DecodeStatus::kDamaged:
+            break;
+    }
+    return "the image '" + path + "' is truncated or damaged" + (result.why.empty() ? "" : " (" + result.why + ")");
 }
 
 }  // namespace
 
 bool RasterImage::Read(const std::string& path, std::string* error) {
-    std::string kind;
-    if (hostkit::ini::KindOfFile(path, &kind) == hostkit::ini::FileKind::kOther) {
-        *error = "the image '" + path + "' is " + kind + ", not a file";
+    const imaging::ImageFile file = imaging::ReadImageFile(path);
+    std::string failure = FileFailure(path, file);
+    imaging::DecodeResult decoded;
+    if (failure.empty()) {
+        decoded = imaging::DecodeImage(file.bytes.data(), file.bytes.size());
+        failure = DecodeFailure(path, decoded);
+    }
+    if (!failure.empty()) {
+        *error = failure;
         return false;
     }
-    std::string bytes;
-    bool tooLarge = false;
-    std::string why;
-    if (!hostkit::ini::ReadFileBytes(path, kMaxImageFileBytes, &bytes, &tooLarge, &why)) {
-        *error = tooLarge ? "the image '" + path + "' is larger than " + std::to_string(kMaxImageFileBytes) + " bytes"
-                          : "cannot read the image '" + path + "': " + why;
-        return false;
-    }
-    const stbi_uc* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (bytes.empty() || !stbi_info_from_memory(data, length, &width, &height, &channels)) {
-        *error = "'" + path + "' is not an image";
-        return false;
-    }
-    if (TooLarge(width, height)) {
-        *error = "the image '" + path + "' is " + SizeText(width, height) + " pixels, too large: " + Limits();
-        return false;
-    }
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, kChannels);
-    if (pixels == nullptr) {
-        *error = "the image '" + path + "' is truncated or damaged (" + stbi_failure_reason() + ")";
-        return false;
-    }
-    width_ = width;
-    height_ = height;
-    rgba_.assign(pixels, pixels + static_cast<size_t>(width) * height * kChannels);
-    stbi_image_free(pixels);
+    const imaging::RgbaImage& image = decoded.image;
+    width_ = image.width;
+    height_ = image.height;
+    rgba_.assign(image.rgba.get(), image.rgba.get() + static_cast<size_t>(image.width) * image.height * kChannels);
     return true;
 }
 
@@ -192,7 +199,7 @@ bool RasterImage::Enlarge(int32_t scale, std::string* error) {
     if (scale == 1) return true;
     const int64_t width = static_cast<int64_t>(width_) * scale;
     const int64_t height = static_cast<int64_t>(height_) * scale;
-    if (TooLarge(width, height)) {
+    if (!imaging::WithinImageLimits(width, height)) {
         *error = "the picture at scale " + std::to_string(scale) + " would be " + SizeText(width, height) +
                  " pixels, too large: " + Limits();
         return false;

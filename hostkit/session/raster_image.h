@@ -1,5 +1,6 @@
-// RGBA pictures for vornhost's render command: read with stb_image, drawn on, enlarged, given a
-// legend, and encoded as PNG with stb_image_write.
+// RGBA pictures for vornhost's render command and vornview: read and decoded as the reference
+// controller reads table images (imaging/), drawn on, enlarged, given a legend, and encoded as
+// PNG with stb_image_write.
 #pragma once
 
 #include <stdint.h>
@@ -16,19 +17,17 @@ struct Colour {
     uint8_t blue;
 };
 
-// The largest picture vornhost reads or writes: the reference controller's limits for table
-// images, which vornhost reaches only through the public headers, so they are restated here.
-const int64_t kMaxPicturePixels = 4096 * 4096;
-const int32_t kMaxPictureSide = 8192;
-
 class RasterImage {
 public:
-    // Reads any image that stb_image decodes; false, with a message that says what is wrong (not
-    // an image, truncated or damaged, too large), when it cannot.
+    // Reads a PNG or BMP file within the table image limits (imaging/image_decode.h); false, with
+    // a message that says what is wrong (not a file, too large a file, not an image, another
+    // format, truncated or damaged, too many pixels), when it cannot.
     bool Read(const std::string& path, std::string* error);
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     bool HasOpaquePixel(int alpha) const;
+    // Width x height pixels of red, green, blue and alpha, rows from the top.
+    const std::vector<uint8_t>& Rgba() const { return rgba_; }
 
     // Sets one pixel, wholly opaque; points outside the picture are ignored.
     void Plot(int32_t x, int32_t y, Colour colour);

@@ -1,37 +1,27 @@
 #include "hostkit/vornview/table_picture.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "hostkit/session/raster_image.h"
+#include "imaging/image_decode.h"
 
 namespace {
 
-const int kChannels = 4;
+const int kChannels = imaging::kRgbaChannels;
 
 }  // namespace
 
 bool TablePicture::Read(const std::string& path, std::string* error) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* rgba = stbi_load(path.c_str(), &width, &height, &channels, kChannels);
-    if (rgba == nullptr) {
-        *error = "cannot read the table image '" + path + "': " + stbi_failure_reason();
-        return false;
+    hostkit::session::RasterImage picture;
+    if (!picture.Read(path, error)) return false;
+    width_ = picture.Width();
+    height_ = picture.Height();
+    const std::vector<uint8_t>& rgba = picture.Rgba();
+    bgrx_.resize(rgba.size());
+    for (size_t i = 0; i < rgba.size(); i += kChannels) {
+        bgrx_[i] = rgba[i + 2];
+        bgrx_[i + 1] = rgba[i + 1];
+        bgrx_[i + 2] = rgba[i];
+        bgrx_[i + 3] = 0;
     }
-    width_ = width;
-    height_ = height;
-    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
-    bgrx_.resize(pixels * kChannels);
-    for (size_t i = 0; i < pixels; ++i) {
-        const stbi_uc* from = rgba + i * kChannels;
-        uint8_t* to = bgrx_.data() + i * kChannels;
-        to[0] = from[2];
-        to[1] = from[1];
-        to[2] = from[0];
-        to[3] = 0;
-    }
-    stbi_image_free(rgba);
     return true;
 }
 

@@ -9,7 +9,8 @@
 
 class TablePicture {
 public:
-    // Decodes the image file (PNG or BMP); false, with a message, when it cannot.
+    // Reads and decodes the image file as vornhost does (hostkit/session/raster_image.h: PNG or
+    // BMP, within the table image limits); false, with a message, when it cannot.
     bool Read(const std::string& path, std::string* error);
     bool Empty() const { return width_ == 0 || height_ == 0; }
     int32_t Width() const { return width_; }

@@ -1,6 +1,7 @@
 // The reference controller's image object on real files: sizes and regions of PNG and BMP
-// images with known opaque areas, reached through the controller library's export as the
-// plug-in reaches it.
+// images with known opaque areas, names that the name rule refuses before any file call, and
+// files that are no picture, reached through the controller library's export as the plug-in
+// reaches it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "controller/kestrane_testing.h"
 #include "hostkit/objects/module_paths.h"
 #include "tests/support/hostkit/image_fixtures.h"
+#include "tests/support/hostkit/special_files.h"
 #include "tests/support/hostkit/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -43,8 +45,11 @@ protected:
             reinterpret_cast<void*>(GetProcAddress(library, "KestraneDefineImage")));
         clearImages = reinterpret_cast<KestraneClearImagesFn>(
             reinterpret_cast<void*>(GetProcAddress(library, "KestraneClearImages")));
+        confineImages = reinterpret_cast<KestraneConfineImagesFn>(
+            reinterpret_cast<void*>(GetProcAddress(library, "KestraneConfineImages")));
         ASSERT_NE(getController, nullptr);
         ASSERT_NE(setFolder, nullptr);
+        ASSERT_NE(confineImages, nullptr);
         ASSERT_NE(defineImage, nullptr);
         ASSERT_NE(clearImages, nullptr);
         controller = getController();
@@ -56,6 +61,7 @@ protected:
     void TearDown() override {
         if (image != nullptr) controller->DestroyObject(image, VORN_TYPE_IMAGE);
         if (setFolder != nullptr) setFolder(nullptr);
+        if (confineImages != nullptr) confineImages(0);
         if (clearImages != nullptr) clearImages();
         if (library != nullptr) FreeLibrary(library);
     }
@@ -75,7 +81,18 @@ protected:
     KestraneSetImageFolderFn setFolder = nullptr;
     KestraneDefineImageFn defineImage = nullptr;
     KestraneClearImagesFn clearImages = nullptr;
+    KestraneConfineImagesFn confineImages = nullptr;
 };
+
+// Loads a good image, then `name`, which must give no size and no region: a failed load is seen
+// to reset the size.
+void ExpectNothingFor(IImageObject* image, const std::string& good, const std::string& name) {
+    ASSERT_TRUE(image->Load(nullptr, nullptr, good.c_str()));
+    EXPECT_FALSE(image->Load(nullptr, nullptr, name.c_str())) << name;
+    EXPECT_EQ(image->GetWidth(), 0) << name;
+    EXPECT_EQ(image->GetHeight(), 0) << name;
+    EXPECT_EQ(image->CreateRegion(nullptr, name.c_str()), nullptr) << name;
+}
 
 void ExpectRegionIsOpaquePixels(HRGN region, const Picture& picture, const std::string& what) {
     ASSERT_NE(region, nullptr) << what;
@@ -177,13 +194,87 @@ TEST_F(ImageObjectTest, ANameThatCannotBeDecodedGivesNoSizeAndNoRegion) {
     ASSERT_TRUE(WritePng(folder.File("good.png"), KnownPicture(), 4));
     for (const std::string& name :
          {folder.File("absent.png"), folder.File("text.png"), folder.File("cut.png"), folder.Path(), std::string()}) {
-        // A good image first, so that a failed load is seen to reset the size.
-        ASSERT_TRUE(image->Load(nullptr, nullptr, folder.File("good.png").c_str()));
-        EXPECT_FALSE(image->Load(nullptr, nullptr, name.c_str())) << name;
-        EXPECT_EQ(image->GetWidth(), 0) << name;
-        EXPECT_EQ(image->GetHeight(), 0) << name;
-        EXPECT_EQ(image->CreateRegion(nullptr, name.c_str()), nullptr) << name;
+        ExpectNothingFor(image, folder.File("good.png"), name);
     }
+}
+
+#ifdef _WIN32
+// Devices and streams on Windows: nothing is written under these names there.
+const bool kRefusedNamesArePlainFiles = false;
+#else
+const bool kRefusedNamesArePlainFiles = true;
+#endif
+
+// Names that could reach a network share, a device or a stream, or that the monitor may have
+// cut. Natively most are plain file names, and a good picture is written under each first, so
+// that only the rule stands between the name and a picture.
+TEST_F(ImageObjectTest, NamesTheRuleRefusesGiveNoSizeAndNoRegion) {
+    ASSERT_TRUE(WritePng(folder.File("good.png"), KnownPicture(), 4));
+    setFolder(folder.Path().c_str());
+    const std::string longest = std::string(251, 'a') + ".png";
+    ASSERT_EQ(longest.size(), 255u);
+    for (const std::string& name : {std::string("\\\\host\\share\\t.png"), std::string("//host/share/t.png"),
+                                    std::string("COM1"), std::string("con.png"), std::string("t.png:s"), longest}) {
+        if (kRefusedNamesArePlainFiles) WritePng(folder.File(name), KnownPicture(), 4);
+        ExpectNothingFor(image, folder.File("good.png"), name);
+    }
+}
+
+TEST_F(ImageObjectTest, ConfinedImagesStayInsideTheImageFolder) {
+    fs::create_directory(folder.File("images"));
+    const std::string inside = (fs::path(folder.File("images")) / "table.png").string();
+    ASSERT_TRUE(WritePng(inside, Picture(3, 4), 3));
+    ASSERT_TRUE(WritePng(folder.File("x.png"), Picture(5, 6), 3));
+    setFolder(folder.File("images").c_str());
+    // Before confinement, each name loads.
+    for (const std::string& name : {std::string("table.png"), inside, std::string("../x.png"), folder.File("x.png")}) {
+        EXPECT_TRUE(image->Load(nullptr, nullptr, name.c_str())) << name;
+    }
+    confineImages(1);
+    for (const std::string& name : {inside, std::string("../x.png"), folder.File("x.png")}) {
+        ExpectNothingFor(image, "table.png", name);
+    }
+    EXPECT_TRUE(image->Load(nullptr, nullptr, "table.png"));
+    EXPECT_EQ(image->GetWidth(), 3);
+    HRGN region = image->CreateRegion(nullptr, "table.png");
+    EXPECT_NE(region, nullptr);
+    if (region != nullptr) DeleteObject(region);
+}
+
+TEST_F(ImageObjectTest, AFifoAsTheTableImageGivesNoSizeWithoutWaitingForAWriter) {
+    ASSERT_TRUE(WritePng(folder.File("good.png"), KnownPicture(), 4));
+    std::string why;
+    if (!MakeFifo(folder.File("t.png"), &why)) GTEST_SKIP() << why;
+    ExpectNothingFor(image, folder.File("good.png"), folder.File("t.png"));
+}
+
+// The region is made from the image decoded by Load: the file is not opened again.
+TEST_F(ImageObjectTest, CreateRegionOfTheLoadedNameNeedsNoFile) {
+    const std::string path = folder.File("known.png");
+    ASSERT_TRUE(WritePng(path, KnownPicture(), 4));
+    ASSERT_TRUE(image->Load(nullptr, nullptr, path.c_str()));
+    ASSERT_TRUE(fs::remove(path));
+    HRGN region = image->CreateRegion(nullptr, path.c_str());
+    ExpectRegionIsOpaquePixels(region, KnownPicture(), "region after the file was removed");
+    if (region != nullptr) DeleteObject(region);
+}
+
+// A BMP whose rows run from the top (a negative height) loads at its size, its top row at the top.
+TEST_F(ImageObjectTest, ATopDownBmpLoadsTheRightWayUp) {
+    // 2 x 3 pixels of blue, green, red, alpha: the top row opaque, the others clear.
+    const std::string opaqueRow("\x10\x20\x30\xff\x10\x20\x30\xff", 8);
+    const std::string clearRow(8, '\0');
+    const std::string path = folder.File("top-down.bmp");
+    WriteTextFile(path, BmpFile(BmpFields{2, -3, 32, 0}, opaqueRow + clearRow + clearRow));
+    HRGN region = LoadAndRegion(path, 2, 3);
+    ASSERT_NE(region, nullptr);
+    RECT box;
+    EXPECT_EQ(GetRgnBox(region, &box), SIMPLEREGION);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.top, 0);
+    EXPECT_EQ(box.right, 2);
+    EXPECT_EQ(box.bottom, 1);
+    DeleteObject(region);
 }
 
 TEST_F(ImageObjectTest, RelativeNamesResolveAgainstTheFolderTheHostSets) {

@@ -312,6 +312,19 @@ TEST_F(VornhostCliTest, ImageErrorsSayWhatIsWrong) {
     WriteTextFile(Config("folder.ini"), "[monitor]\ntable = folder.png\nlayers = 0\n");
     ExpectFailure({"--config", Config("folder.ini"), "show"},
                   "the image '" + (fs::path(Config("")) / "folder.png").string() + "' is a folder, not a file");
+
+    WriteTextFile(Config("table.gif"), std::string("GIF89a\x01\0\x01\0\x80\0\0", 13));
+    WriteTextFile(Config("gif.ini"), "[monitor]\ntable = table.gif\nlayers = 0\n");
+    ExpectFailure({"--config", Config("gif.ini"), "show"}, "table.gif' is a GIF image, not a PNG or BMP image");
+}
+
+// A BMP stored from the top row down (negative height) is a table image like any other.
+TEST_F(VornhostCliTest, ATopDownBmpIsATableImage) {
+    const std::string opaqueRow("\x10\x20\x30\x10\x20\x30\0\0", 8);
+    WriteTextFile(Config("top-down.bmp"), BmpFile(BmpFields{2, -3, 24, 0}, opaqueRow + opaqueRow + opaqueRow));
+    WriteTextFile(Config("top-down.ini"), "[monitor]\ntable = top-down.bmp\nlayers = 0\n");
+    ProgramResult shown = Run({"--config", Config("top-down.ini"), "show"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
 }
 
 }  // namespace

@@ -8,6 +8,11 @@ namespace {
 
 const int kRgba = 4;
 const uint8_t kGrey = 90;
+const uint32_t kBmpHeadersBytes = 14 + 40;
+
+void PutLittleEndian(std::string* bytes, size_t at, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) (*bytes)[at + i] = static_cast<char>(value >> (8 * i));
+}
 
 std::vector<uint8_t> Converted(const Picture& picture, int channels) {
     std::vector<uint8_t> pixels;
@@ -51,4 +56,19 @@ bool WritePng(const std::string& path, const Picture& picture, int channels) {
 bool WriteBmp(const std::string& path, const Picture& picture, int channels) {
     std::vector<uint8_t> pixels = Converted(picture, channels);
     return stbi_write_bmp(path.c_str(), picture.width, picture.height, channels, pixels.data()) != 0;
+}
+
+std::string BmpFile(const BmpFields& fields, const std::string& pixels) {
+    std::string bytes(kBmpHeadersBytes, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    PutLittleEndian(&bytes, 2, static_cast<uint32_t>(kBmpHeadersBytes + pixels.size()), 4);
+    PutLittleEndian(&bytes, 10, kBmpHeadersBytes, 4);
+    PutLittleEndian(&bytes, 14, 40, 4);
+    PutLittleEndian(&bytes, 18, static_cast<uint32_t>(fields.width), 4);
+    PutLittleEndian(&bytes, 22, static_cast<uint32_t>(fields.height), 4);
+    PutLittleEndian(&bytes, 26, 1, 2);
+    PutLittleEndian(&bytes, 28, fields.bitsPerPixel, 2);
+    PutLittleEndian(&bytes, 30, fields.compression, 4);
+    return bytes + pixels;
 }
