@@ -160,7 +160,9 @@ typedef struct _PROCESS_INFORMATION {
 #define STILL_ACTIVE 259u
 
 // Starts `applicationName` (or, when null, the first word of the command line) with the words of
-// `commandLine`, split as Windows programs split theirs (double quotes group, \" is a quote).
+// `commandLine`, split as CommandLineToArgvW splits it (double quotes group; backslashes are
+// literal except before a double quote, where 2n give n and a quote that groups, 2n + 1 give n
+// and a literal quote).
 // The child gets no thread handle (hThread is null); the process handle is closed with CloseHandle.
 VORN_PLATFORM_API BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine,
                                       LPSECURITY_ATTRIBUTES processAttributes, LPSECURITY_ATTRIBUTES threadAttributes,
