@@ -11,6 +11,7 @@
 
 #include "hostkit/cli/usage_errors.h"
 #include "hostkit/model/monitor_reading.h"
+#include "hostkit/objects/library_search.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
 #include "hostkit/validate/validate_command.h"
@@ -297,6 +298,11 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any library loads: a library named without a path never comes from the current folder.
+    if (!hostkit::objects::RestrictLibrarySearch()) {
+        ReportError("the system refused to restrict where libraries are searched");
+        return kExitFailure;
+    }
     try {
         return Run(argc, argv);
     } catch (const std::exception& e) {
