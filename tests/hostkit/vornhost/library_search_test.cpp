@@ -57,7 +57,8 @@ private:
 };
 
 #ifdef _WIN32
-// A copy of vornhost under a name of its own, so that the override below concerns no other program.
+// A copy of vornhost under a name of its own, so that the override below concerns no other
+// program, the other tests here (which run at the same time) among them.
 const char kPlantedHostName[] = "vornhost_beside_version_dll.exe";
 
 // Wine takes a DLL that it provides itself (version.dll among them) from its own copy wherever
@@ -152,11 +153,14 @@ TEST_F(LibrarySearchTest, LibrariesInTheCurrentAndTheConfigurationsFolderAreNotL
     EXPECT_EQ(ReadTextFile(Journal()), kMissing) << "a planted library was loaded";
 }
 
+// With Wine's own search, which takes its own version.dll for the DLLs that import it, this shows
+// that vornhost loads none from beside itself by a path of its own making; the next test searches
+// as Windows does.
 TEST_F(LibrarySearchTest, AVersionDllBesideTheProgramIsNotLoaded) {
 #ifndef _WIN32
     GTEST_SKIP() << "natively no program of ours loads version.dll";
 #else
-    const std::string host = CopyHost(Root() / "host", kPlantedHostName);
+    const std::string host = CopyHost(Root() / "host");
     Plant(Root() / "host", "version.dll");
     const ProgramResult shown = Run(host, {"--config", ConfigFile(), "show"});
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
