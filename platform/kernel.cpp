@@ -13,7 +13,9 @@
 
 namespace {
 
-// Windows paths use backslashes; the native file system wants slashes.
+// Windows paths use backslashes; the native file system wants slashes. Every path that the
+// stand-ins hand out holds no backslash of its own (see GetModuleFileNameA), so this turns back
+// only the separators that they or their callers wrote.
 std::string NativePath(LPCSTR path) {
     std::string native(path);
     for (char& c : native) {
@@ -28,15 +30,28 @@ std::string& DebugOutput() {
 }
 
 // Copies a file name into the caller's buffer as GetModuleFileNameA does: with backslashes, cut
-// to size - 1 characters when it does not fit, in which case `size` is returned.
+// to size - 1 characters when it does not fit, in which case `size` is returned. A name that holds
+// a backslash fails (0, an empty text): in Windows form its backslash would read as a separator,
+// and the path that the caller builds from it would name another folder.
 DWORD CopyModuleName(const std::string& name, LPSTR buffer, DWORD size) {
     if (size == 0) return 0;
+    if (name.find('\\') != std::string::npos) {
+        buffer[0] = '\0';
+        return 0;
+    }
     DWORD length = static_cast<DWORD>(name.size());
     DWORD copied = length < size ? length : size - 1;
     for (DWORD i = 0; i < copied; ++i) buffer[i] = name[i] == '/' ? '\\' : name[i];
     buffer[copied] = '\0';
     return length < size ? length : size;
 }
+
+// The flags of LoadLibraryExA and SetDefaultDllDirectories that the stand-ins take.
+const DWORD kSupportedLoadFlags = LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
+const DWORD kSupportedSearchFlags = LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
+
+// "/x" or, in Windows form, "\\x"; natively a drive letter means nothing.
+bool IsAbsolutePath(LPCSTR path) { return path[0] == '/' || path[0] == '\\'; }
 
 // A failed dlopen or dlsym leaves its message in a block of the thread's, which glibc frees
 // only when dlerror is called again after the message was read; Windows keeps no such text.
@@ -52,6 +67,18 @@ VORN_PLATFORM_API HMODULE LoadLibraryA(LPCSTR fileName) {
     void* module = dlopen(NativePath(fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) ForgetLoaderError();
     return static_cast<HMODULE>(module);
+}
+
+VORN_PLATFORM_API HMODULE LoadLibraryExA(LPCSTR fileName, HANDLE file, DWORD flags) {
+    if (fileName == nullptr || file != nullptr || (flags & ~kSupportedLoadFlags) != 0) return nullptr;
+    // Only the folders of the flags are searched, and natively there is no system folder: a
+    // library is found by its absolute path alone.
+    if (!IsAbsolutePath(fileName)) return nullptr;
+    return LoadLibraryA(fileName);
+}
+
+VORN_PLATFORM_API BOOL SetDefaultDllDirectories(DWORD flags) {
+    return flags != 0 && (flags & ~kSupportedSearchFlags) == 0 ? TRUE : FALSE;
 }
 
 VORN_PLATFORM_API FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {

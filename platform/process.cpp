@@ -26,18 +26,27 @@ struct ChildProcess {
 HANDLE const kCurrentProcess = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1));
 const long kPollNanoseconds = 1000000;  // 1 ms between looks at a running child
 
-// The words of a Windows command line: white space separates them outside double quotes, a
-// double quote starts or ends a quoted run, and \" is a literal double quote.
+// The words of a Windows command line, split by CommandLineToArgvW's rules: white space
+// separates them outside double quotes; 2n backslashes and a double quote give n backslashes and
+// start or end a quoted run, 2n + 1 backslashes and a double quote give n backslashes and a
+// literal double quote; backslashes before anything else are literal.
 std::vector<std::string> SplitCommandLine(const char* line) {
     std::vector<std::string> words;
     std::string word;
     bool inWord = false;
     bool quoted = false;
     for (const char* c = line; *c != '\0'; ++c) {
-        if (*c == '\\' && c[1] == '"') {
-            word += '"';
-            ++c;
+        if (*c == '\\') {
+            size_t backslashes = 0;
+            while (c[backslashes] == '\\') ++backslashes;
+            const bool beforeQuote = c[backslashes] == '"';
+            word.append(beforeQuote ? backslashes / 2 : backslashes, '\\');
+            c += backslashes - 1;
             inWord = true;
+            if (beforeQuote && backslashes % 2 == 1) {
+                word += '"';
+                ++c;
+            }
         } else if (*c == '"') {
             quoted = !quoted;
             inWord = true;

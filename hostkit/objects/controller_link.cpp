@@ -1,6 +1,8 @@
 #include "hostkit/objects/controller_link.h"
 
 #include "hostkit/objects/calling_convention.h"
+#include "hostkit/objects/library_search.h"
+#include "hostkit/objects/module_paths.h"
 #include "hostkit/objects/symbol.h"
 #include "vorn/kestrane.h"
 
@@ -11,8 +13,12 @@ ControllerLink::~ControllerLink() {
 }
 
 bool ControllerLink::SetImageFolder(const std::string& path, const std::string& folder, std::string* error) {
+    if (path.empty()) {
+        *error = std::string("cannot find the controller library: ") + kUnknownExecutableFolder;
+        return false;
+    }
     if (module_ == nullptr && !MatchesHostConvention(path, "controller library", error)) return false;
-    if (module_ == nullptr) module_ = LoadLibraryA(path.c_str());
+    if (module_ == nullptr) module_ = LoadLibraryByPath(path);
     if (module_ == nullptr) {
         *error = "cannot load the controller library '" + path + "'";
         return false;

@@ -21,7 +21,8 @@ public:
     ControllerLink& operator=(const ControllerLink&) = delete;
 
     // Loads the controller at `path` and sets its image folder. False, with a message, when the
-    // library records the other calling convention, does not load or lacks the export.
+    // library records the other calling convention, does not load or lacks the export, or when
+    // `path` is empty (ControllerPath() of a program whose own path is unknown).
     bool SetImageFolder(const std::string& path, const std::string& folder, std::string* error);
     // Confines the controller's table images to the image folder; after SetImageFolder. False,
     // with a message that names the library, when the library lacks the export.

@@ -19,16 +19,9 @@ const char kExampleRelativePath[] = "../share/vorn/examples";
 // The shipped example, in the order it is read.
 const char* const kExampleFiles[] = {"monitor.ini", "more_scenes.ini"};
 
-// GetModuleFileNameA answers with backslashes on every platform; use the platform's separator.
-std::string WithPreferredSeparators(std::string path) {
-    for (char& c : path) {
-        if (c == '\\' || c == '/') c = static_cast<char>(fs::path::preferred_separator);
-    }
-    return path;
-}
-
 std::string Joined(const std::string& folder, const std::string& relative) {
-    return WithPreferredSeparators((fs::path(folder) / fs::path(relative)).lexically_normal().string());
+    if (folder.empty()) return std::string();
+    return InPlatformForm((fs::path(folder) / fs::path(relative)).lexically_normal().string());
 }
 
 bool IsAbsoluteName(const std::string& name) {
@@ -38,17 +31,28 @@ bool IsAbsoluteName(const std::string& name) {
 
 }  // namespace
 
+std::string InPlatformForm(std::string path) {
+    for (char& c : path) {
+        if (c == '\\' || c == '/') c = static_cast<char>(fs::path::preferred_separator);
+    }
+    return path;
+}
+
+const char kUnknownExecutableFolder[] =
+    "the path of this program is unknown (on Linux a path that holds a backslash is refused, as the "
+    "plug-in reads a backslash as a separator, which would name another folder)";
+
 std::string ExecutableFolder() {
     std::string name(kModulePathCapacity, '\0');
     DWORD length = GetModuleFileNameA(nullptr, &name[0], kModulePathCapacity);
     if (length == 0 || length >= kModulePathCapacity) return std::string();
     name.resize(length);
-    name = WithPreferredSeparators(name);
+    name = InPlatformForm(name);
     size_t separator = name.find_last_of(static_cast<char>(fs::path::preferred_separator));
     return separator == std::string::npos ? std::string() : name.substr(0, separator + 1);
 }
 
-std::string DefaultPluginPath() { return ExecutableFolder() + VORN_PLUGIN_FILE_NAME; }
+std::string DefaultPluginPath() { return Joined(ExecutableFolder(), VORN_PLUGIN_FILE_NAME); }
 
 std::string ControllerPath() { return Joined(ExecutableFolder(), kControllerRelativePath); }
 
@@ -56,7 +60,9 @@ std::string ExampleFolder() { return Joined(ExecutableFolder(), kExampleRelative
 
 std::vector<std::string> ExampleConfigs() {
     std::vector<std::string> configs;
-    for (const char* file : kExampleFiles) configs.push_back(ExampleFolder() + "/" + file);
+    const std::string folder = ExampleFolder();
+    if (folder.empty()) return configs;
+    for (const char* file : kExampleFiles) configs.push_back(folder + "/" + file);
     return configs;
 }
 
@@ -68,8 +74,8 @@ std::string FolderOf(const std::string& file) {
 }
 
 std::string ResolveAgainst(const std::string& folder, const std::string& name) {
-    if (folder.empty() || IsAbsoluteName(name)) return WithPreferredSeparators(name);
-    return WithPreferredSeparators(folder + "/" + name);
+    if (folder.empty() || IsAbsoluteName(name)) return InPlatformForm(name);
+    return InPlatformForm(folder + "/" + name);
 }
 
 }  // namespace hostkit::objects

@@ -6,9 +6,18 @@
 
 namespace hostkit::objects {
 
-// The folder of the running executable, with a trailing separator, in the platform's own form.
+// `path` with either separator turned into the platform's own: GetModuleFileNameA answers with
+// backslashes on every platform (natively it refuses a name that holds a backslash of its own),
+// and the platform layer takes either.
+std::string InPlatformForm(std::string path);
+// Why ExecutableFolder() is empty, for a message that names what was not found.
+extern const char kUnknownExecutableFolder[];
+
+// The folder of the running executable, with a trailing separator, in the platform's own form;
+// empty when the system gives no usable name for the executable (see kUnknownExecutableFolder).
 std::string ExecutableFolder();
-// The plug-in beside the executable: monitor.dll on Windows, monitor.so elsewhere.
+// The plug-in beside the executable: monitor.dll on Windows, monitor.so elsewhere. This and the
+// two below are empty when ExecutableFolder() is, never a name relative to the current folder.
 std::string DefaultPluginPath();
 // The controller library that the plug-in loads: control/Kestrane.dll beside the executable.
 std::string ControllerPath();

@@ -1,6 +1,8 @@
 #include "hostkit/objects/plugin_loader.h"
 
 #include "hostkit/objects/calling_convention.h"
+#include "hostkit/objects/library_search.h"
+#include "hostkit/objects/module_paths.h"
 #include "hostkit/objects/symbol.h"
 
 namespace hostkit::objects {
@@ -18,8 +20,12 @@ PluginLoader::~PluginLoader() {
 }
 
 bool PluginLoader::Load(const std::string& path, std::string* error) {
+    if (path.empty()) {
+        *error = std::string("cannot find the plug-in: ") + kUnknownExecutableFolder;
+        return false;
+    }
     if (!MatchesHostConvention(path, "plug-in", error)) return false;
-    HMODULE module = LoadLibraryA(path.c_str());
+    HMODULE module = LoadLibraryByPath(path);
     if (module == nullptr) {
         *error = "cannot load the plug-in '" + path + "'";
         return false;

@@ -1,4 +1,4 @@
-// Loads the monitor plug-in as any host does: LoadLibraryA, then only its three exports
+// Loads the monitor plug-in as any host does: by its path (LoadLibraryByPath), then only its three exports
 // (GetSupportedObjects, QueryVornInterface, KillInterface) and the objects' interfaces.
 #pragma once
 
@@ -18,7 +18,8 @@ public:
 
     // Loads the library at `path` and checks that it makes monitors (type 5). False, with a
     // message, when it records the other calling convention (checked before it is loaded), does
-    // not load, lacks an export or offers no monitor.
+    // not load, lacks an export or offers no monitor, and for an empty path (DefaultPluginPath()
+    // of a program whose own path is unknown).
     bool Load(const std::string& path, std::string* error);
     // A new monitor (QueryVornInterface with type 5), or null.
     IMonitorObject* CreateMonitor();

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "hostkit/validate/command_line.h"
 #include "vorn/kestrane_journal.h"
 
 namespace validate {
@@ -31,8 +32,6 @@ std::string SelfPath() {
     DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     return std::string(path, length);
 }
-
-std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -158,10 +157,11 @@ void RunInFolder(const CheckInfo& check, const RunSettings& settings, const std:
             return;
         }
     }
-    std::string line = Quoted(self) + " validate --run-check " + check.name + " --plugin " + Quoted(settings.plugin) +
-                       " --seed " + std::to_string(settings.seed) + " --result " + Quoted(resultFile.string()) +
-                       " --scratch " + Quoted(scratch.string());
-    if (!settings.replay.empty()) line += " --replay " + Quoted(settings.replay);
+    std::vector<std::string> arguments = {self,       "validate",          "--run-check", check.name,
+                                          "--plugin", settings.plugin,     "--seed",      std::to_string(settings.seed),
+                                          "--result", resultFile.string(), "--scratch",   scratch.string()};
+    if (!settings.replay.empty()) arguments.insert(arguments.end(), {"--replay", settings.replay});
+    std::string line = CommandLine(arguments);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};

@@ -10,6 +10,7 @@
 
 #include "hostkit/ini/output_file.h"
 #include "hostkit/objects/calling_convention.h"
+#include "hostkit/objects/library_search.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/validate/check_runner.h"
 #include "hostkit/validate/checks.h"
@@ -52,7 +53,7 @@ void ReportError(const std::string& message) {
     fprintf(stderr, "vornhost: error: %s\n", message.c_str());
 }
 
-// Why LoadLibraryA gave no module for `path`.
+// Why LoadLibraryByPath gave no module for `path`.
 std::string WhyNotLoaded(const std::string& path) {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return "cannot load the plug-in '" + path + "': no such file";
@@ -66,14 +67,14 @@ int RunOneCheck(const ValidateOptions& options) {
     SetUnhandledExceptionFilter(EndOnCrash);
     const validate::CheckInfo* check = FindCheck(options.runCheck);
     validate::CheckEnv env;
-    // Given without its trailing separator: a backslash before the closing quote would escape it.
+    // The folder arrives without a trailing separator; the checks join names to it directly.
     env.scratchFolder = (std::filesystem::path(options.scratch) / "").string();
     env.seed = options.seed;
     env.resultFile = options.resultFile;
     env.replay = options.replay;
     try {
         validate::Expect(check != nullptr, "no check is named " + options.runCheck);
-        env.plugin.module = LoadLibraryA(options.plugin.c_str());
+        env.plugin.module = hostkit::objects::LoadLibraryByPath(options.plugin);
         if (env.plugin.module == nullptr) {
             validate::ReportUnusablePlugin(options.resultFile, WhyNotLoaded(options.plugin));
             return kExitFailed;
@@ -117,6 +118,11 @@ int RunChecks(ValidateOptions options) {
     if (!options.seedGiven) options.seed = FreshSeed();
     // The results files obey the rule of every output: checked before any check runs.
     const std::string controller = hostkit::objects::ControllerPath();
+    if (options.plugin.empty() || controller.empty()) {
+        ReportError(std::string("cannot find the plug-in and the controller library: ") +
+                    hostkit::objects::kUnknownExecutableFolder);
+        return kExitFailed;
+    }
     const std::vector<std::string> inputs = {options.plugin, controller};
     for (const std::string* output : {&options.json, &options.junit}) {
         std::string error;

@@ -13,6 +13,7 @@
 
 #include "hostkit/cli/usage_errors.h"
 #include "hostkit/model/monitor_reading.h"
+#include "hostkit/objects/library_search.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
 #include "hostkit/validate/validate_command.h"
@@ -321,6 +322,11 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::set_terminate(TerminateWithError);
+    // Before any library loads: a library named without a path never comes from the current folder.
+    if (!hostkit::objects::RestrictLibrarySearch()) {
+        PrintError("the system refused to restrict where libraries are searched");
+        return kExitFailure;
+    }
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -14,6 +14,7 @@
 #include "hostkit/cli/terminal_safe_text.h"
 #include "hostkit/cli/usage_errors.h"
 #include "hostkit/ini/output_file.h"
+#include "hostkit/objects/library_search.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
 #include "hostkit/vornview/viewer.h"
@@ -152,6 +153,11 @@ void AttachToTheParentsConsole() {
 
 int main(int argc, char** argv) {
     AttachToTheParentsConsole();
+    // Before any library loads: a library named without a path never comes from the current folder.
+    if (!hostkit::objects::RestrictLibrarySearch()) {
+        ReportError("the system refused to restrict where libraries are searched");
+        return kExitFailure;
+    }
     try {
         return Run(argc, argv);
     } catch (const std::exception& e) {

@@ -93,12 +93,24 @@ typedef struct _XFORM XFORM;
 
 // Libraries. A backslash in a path is a separator, as on Windows.
 VORN_PLATFORM_API HMODULE LoadLibraryA(LPCSTR fileName);
+// Search flags of LoadLibraryExA and SetDefaultDllDirectories.
+#define LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR 0x00000100
+#define LOAD_LIBRARY_SEARCH_APPLICATION_DIR 0x00000200
+#define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800
+// Only LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR and LOAD_LIBRARY_SEARCH_SYSTEM32, and a null `file`.
+// There is no system folder natively: an absolute path loads as with LoadLibraryA, any other
+// name gives null (with LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR a relative path is an error on Windows too).
+VORN_PLATFORM_API HMODULE LoadLibraryExA(LPCSTR fileName, HANDLE file, DWORD flags);
+// Only LOAD_LIBRARY_SEARCH_APPLICATION_DIR and LOAD_LIBRARY_SEARCH_SYSTEM32: true for a nonzero
+// mix of them, false for other flags. Natively nothing is searched by name, so nothing changes.
+VORN_PLATFORM_API BOOL SetDefaultDllDirectories(DWORD flags);
 VORN_PLATFORM_API FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 VORN_PLATFORM_API BOOL FreeLibrary(HMODULE module);
 // The module of a loaded library, without taking a reference; null when it is not loaded.
 VORN_PLATFORM_API HMODULE GetModuleHandleA(LPCSTR moduleName);
 // Null module: the executable. The path uses backslashes. Returns the characters written
-// without the NUL; when the buffer is too small the path is cut and `size` is returned.
+// without the NUL; when the buffer is too small the path is cut and `size` is returned. A native
+// name that holds a backslash fails (0, an empty text): in this form it would name another file.
 VORN_PLATFORM_API DWORD GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
 
 // Text.
@@ -160,7 +172,9 @@ typedef struct _PROCESS_INFORMATION {
 #define STILL_ACTIVE 259u
 
 // Starts `applicationName` (or, when null, the first word of the command line) with the words of
-// `commandLine`, split as Windows programs split theirs (double quotes group, \" is a quote).
+// `commandLine`, split as CommandLineToArgvW splits it (double quotes group; backslashes are
+// literal except before a double quote, where 2n give n and a quote that groups, 2n + 1 give n
+// and a literal quote).
 // The child gets no thread handle (hThread is null); the process handle is closed with CloseHandle.
 VORN_PLATFORM_API BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine,
                                       LPSECURITY_ATTRIBUTES processAttributes, LPSECURITY_ATTRIBUTES threadAttributes,

@@ -18,8 +18,10 @@ namespace {
 
 #ifdef _WIN32
 const char kProgramName[] = "kernel_test.exe";
+const char kPluginFileName[] = "monitor.dll";
 #else
 const char kProgramName[] = "kernel_test";
+const char kPluginFileName[] = "monitor.so";
 #endif
 
 const char kSentinel = '\x5A';
@@ -102,6 +104,57 @@ TEST(Modules, AMissingLibraryGivesNull) {
     std::string path = ProgramDirectory() + "control\\Missing.dll";
     EXPECT_EQ(LoadLibraryA(path.c_str()), nullptr);
     EXPECT_EQ(GetModuleHandleA(path.c_str()), nullptr);
+}
+
+// The flags with which the reference host loads a library by its path.
+const DWORD kLoadByPath = LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
+
+TEST(Modules, LoadLibraryExLoadsAnAbsolutePathAsLoadLibraryDoes) {
+    const std::string path = ControllerProbe::Path();
+    HMODULE module = LoadLibraryExA(path.c_str(), nullptr, kLoadByPath);
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(GetProcAddress(module, "GetObjectController"), nullptr);
+    HMODULE again = LoadLibraryA(path.c_str());
+    EXPECT_EQ(again, module);
+    EXPECT_TRUE(FreeLibrary(again));
+    EXPECT_TRUE(FreeLibrary(module));
+    EXPECT_EQ(GetModuleHandleA(path.c_str()), nullptr);
+}
+
+// Each name is one that LoadLibraryA finds relative to the current folder (bin/, where the tests
+// run) or, on Windows, beside the program; LoadLibraryExA with these flags finds none: it searches
+// neither folder and refuses a relative path.
+struct UnsearchedName {
+    const char* name;
+    DWORD flags;
+};
+
+TEST(Modules, LoadLibraryExSearchesNeitherTheCurrentFolderNorTheProgramsFolder) {
+    const std::string pluginHere = std::string(".\\") + kPluginFileName;
+    for (const std::string& found : {std::string("control\\Kestrane.dll"), pluginHere}) {
+        HMODULE module = LoadLibraryA(found.c_str());
+        ASSERT_NE(module, nullptr) << found << " is there for LoadLibraryA, which takes it relative to this folder";
+        FreeLibrary(module);
+    }
+    const UnsearchedName cases[] = {
+        {"control\\Kestrane.dll", kLoadByPath},          {"control\\Kestrane.dll", LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR},
+        {".\\control\\Kestrane.dll", kLoadByPath},       {pluginHere.c_str(), kLoadByPath},
+        {kPluginFileName, LOAD_LIBRARY_SEARCH_SYSTEM32}, {kPluginFileName, kLoadByPath},
+    };
+    for (const UnsearchedName& unsearched : cases) {
+        SCOPED_TRACE(unsearched.name);
+        EXPECT_EQ(LoadLibraryExA(unsearched.name, nullptr, unsearched.flags), nullptr);
+    }
+    EXPECT_EQ(GetModuleHandleA(ControllerProbe::Path().c_str()), nullptr);
+}
+
+TEST(Modules, SetDefaultDllDirectoriesTakesTheSystemAndTheProgramsFolder) {
+    EXPECT_FALSE(SetDefaultDllDirectories(0));
+    EXPECT_TRUE(SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32 | LOAD_LIBRARY_SEARCH_APPLICATION_DIR));
+    // Libraries still load by their absolute path afterwards.
+    HMODULE module = LoadLibraryA(ControllerProbe::Path().c_str());
+    EXPECT_NE(module, nullptr);
+    if (module != nullptr) FreeLibrary(module);
 }
 
 // ---- Heap ----

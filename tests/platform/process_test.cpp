@@ -70,6 +70,21 @@ TEST(Process, QuotedWordsAndQuotesArriveAsGiven) {
     std::filesystem::remove(list);
 }
 
+// Backslashes are literal except before a double quote: 2n of them and a quote give n and a
+// quote that groups, 2n + 1 give n and a literal quote (the words arrive by the same rules as
+// CommandLineToArgvW's).
+TEST(Process, BackslashesArriveByTheSplittingRules) {
+    const std::filesystem::path list = std::filesystem::temp_directory_path() / "vorn_process_backslashes.txt";
+    const std::vector<std::string> words = {R"(C:\dir\)", R"(\\server\share)", R"(a\"b)", R"(my dir\)", R"(x\\)"};
+    FILE* file = fopen(list.string().c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    for (const std::string& word : words) fprintf(file, "%s\n", word.c_str());
+    fclose(file);
+    EXPECT_EQ(RunToEnd("args \"" + list.string() + R"(" C:\dir\ \\server\share a\\\"b "my dir\\" "x\\\\")"),
+              words.size());
+    std::filesystem::remove(list);
+}
+
 TEST(Process, ACrashIsAnAccessViolation) { EXPECT_EQ(RunToEnd("crash"), kAccessViolation); }
 
 TEST(Process, AHangingChildTimesOutAndIsTerminated) {
