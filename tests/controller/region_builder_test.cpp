@@ -1,0 +1,167 @@
+// The controller's region making (region_builder.cpp): a region made in chunks covers exactly the
+// area of one ExtCreateRegion call of the same rectangles, for masks around the chunk size and at
+// the controller's limit, and leaves no region behind, even when a region cannot be made.
+#include "controller/region_builder.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "controller/image_decoder.h"
+#include "tests/support/rect_compare.h"
+#include "tests/support/region_rects.h"
+
+#ifndef _WIN32
+#include "platform/vorn_platform_test.h"
+#endif
+
+namespace {
+
+typedef std::vector<RECT> Rects;
+
+// Wine's ExtCreateRegion takes time that grows with the square of its count (one call of 262,144
+// rectangles takes minutes), so under Wine larger masks are compared with their own area only.
+const size_t kMostRectanglesInOneCallUnderWine = 16384;
+
+struct RegionDeleter {
+    void operator()(std::remove_pointer<HRGN>::type* region) const { DeleteObject(region); }
+};
+typedef std::unique_ptr<std::remove_pointer<HRGN>::type, RegionDeleter> OwnedRegion;
+
+// `count` one-pixel squares of a checkerboard, `perRow` to a row and each row shifted by one
+// from the one above, listed as the decoder lists a mask: row by row, left to right.
+Rects Checkerboard(size_t count, LONG perRow) {
+    Rects rects;
+    for (size_t i = 0; i < count; ++i) {
+        const LONG row = static_cast<LONG>(i / perRow);
+        const LONG left = 2 * static_cast<LONG>(i % perRow) + row % 2;
+        rects.push_back({left, row, left + 1, row + 1});
+    }
+    return rects;
+}
+
+// Bands from one to five rows tall, of 1 to 300 runs of 1 to 4 pixels at varying offsets, as an
+// image of irregular shapes gives them.
+Rects VaryingBands(LONG bandCount) {
+    Rects rects;
+    LONG top = 0;
+    for (LONG band = 0; band < bandCount; ++band) {
+        const LONG bottom = top + 1 + band % 5;
+        const LONG runs = 1 + (band * 37) % 300;
+        for (LONG run = 0; run < runs; ++run) {
+            const LONG left = 7 * run + band % 3;
+            rects.push_back({left, top, left + 1 + (run + band) % 4, bottom});
+        }
+        top = bottom;
+    }
+    return rects;
+}
+
+struct MaskCase {
+    const char* name;
+    Rects rects;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name << " (" << c.rects.size() << " rectangles)"; }
+
+std::vector<MaskCase> MaskCases() {
+    return {
+        {"Empty", {}},
+        {"OneRectangle", {{3, 4, 50, 60}}},
+        {"OneChunkLessOne", Checkerboard(kRegionChunkRectangles - 1, 100)},
+        {"OneChunk", Checkerboard(kRegionChunkRectangles, 100)},
+        {"OneChunkMoreOne", Checkerboard(kRegionChunkRectangles + 1, 100)},
+        {"BandsOfVaryingRuns", VaryingBands(60)},
+        {"CheckerboardAtTheLimit", Checkerboard(kMaxRegionRectangles, 512)},
+    };
+}
+
+class RegionBuilderTest : public testing::TestWithParam<MaskCase> {};
+
+std::string CaseName(const testing::TestParamInfo<MaskCase>& info) { return info.param.name; }
+
+TEST_P(RegionBuilderTest, ChunkedRegionCoversTheMask) {
+    const Rects& rects = GetParam().rects;
+    OwnedRegion region(CreateRegionInChunks(rects.data(), rects.size()));
+    if (rects.empty()) {
+        EXPECT_EQ(region, nullptr);
+        return;
+    }
+    ASSERT_NE(region, nullptr);
+    Rects expected = rects;
+    ASSERT_TRUE(NormaliseBands(&expected));
+    Rects actual = RegionRects(region.get());
+    ASSERT_TRUE(NormaliseBands(&actual));
+    EXPECT_EQ(actual, expected);
+}
+
+TEST_P(RegionBuilderTest, ChunkedRegionEqualsOneCall) {
+    const Rects& rects = GetParam().rects;
+#ifdef _WIN32
+    if (rects.size() > kMostRectanglesInOneCallUnderWine) {
+        GTEST_SKIP() << "one ExtCreateRegion call of " << rects.size() << " rectangles takes minutes under Wine";
+    }
+#endif
+    OwnedRegion chunked(CreateRegionInChunks(rects.data(), rects.size()));
+    OwnedRegion oneCall(CreateRegionInOneCall(rects.data(), rects.size()));
+    ASSERT_EQ(chunked == nullptr, rects.empty());
+    ASSERT_EQ(oneCall == nullptr, rects.empty());
+    if (rects.empty()) return;
+    Rects fromChunks = RegionRects(chunked.get());
+    Rects fromOneCall = RegionRects(oneCall.get());
+    ASSERT_TRUE(NormaliseBands(&fromChunks));
+    ASSERT_TRUE(NormaliseBands(&fromOneCall));
+    EXPECT_EQ(fromChunks, fromOneCall);
+    RECT chunkedBox;
+    RECT oneCallBox;
+    EXPECT_EQ(GetRgnBox(chunked.get(), &chunkedBox), GetRgnBox(oneCall.get(), &oneCallBox));
+    EXPECT_EQ(chunkedBox, oneCallBox);
+}
+
+TEST_P(RegionBuilderTest, LeavesOnlyTheResult) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the count of live regions is kept by the native layer only";
+#else
+    const Rects& rects = GetParam().rects;
+    const int before = VornLiveRegionCount();
+    HRGN region = CreateRegionInChunks(rects.data(), rects.size());
+    EXPECT_EQ(VornLiveRegionCount(), before + (rects.empty() ? 0 : 1));
+    if (region != nullptr) {
+        EXPECT_TRUE(DeleteObject(region));
+    }
+    EXPECT_EQ(VornLiveRegionCount(), before);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, RegionBuilderTest, testing::ValuesIn(MaskCases()), CaseName);
+
+// When the process can hold only two more regions, the third chunk cannot be made: the two made
+// before it are deleted, and no region is left.
+TEST(RegionBuilderFailure, ARegionThatCannotBeMadeLeavesNoRegion) {
+#ifdef _WIN32
+    GTEST_SKIP() << "only the native layer has a region table whose filling is quick and harmless";
+#else
+    const int before = VornLiveRegionCount();
+    std::vector<HRGN> filler;
+    for (HRGN region = CreateRectRgn(0, 0, 1, 1); region != nullptr; region = CreateRectRgn(0, 0, 1, 1)) {
+        filler.push_back(region);
+    }
+    ASSERT_GT(filler.size(), 2u);
+    DeleteObject(filler.back());
+    filler.pop_back();
+    DeleteObject(filler.back());
+    filler.pop_back();
+    const Rects rects = Checkerboard(3 * kRegionChunkRectangles, 100);
+    const int full = VornLiveRegionCount();
+    EXPECT_EQ(CreateRegionInChunks(rects.data(), rects.size()), nullptr);
+    EXPECT_EQ(VornLiveRegionCount(), full);
+    for (HRGN region : filler) DeleteObject(region);
+    EXPECT_EQ(VornLiveRegionCount(), before);
+#endif
+}
+
+}  // namespace
