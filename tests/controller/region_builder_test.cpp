@@ -32,18 +32,6 @@ struct RegionDeleter {
 };
 typedef std::unique_ptr<std::remove_pointer<HRGN>::type, RegionDeleter> OwnedRegion;
 
-// `count` one-pixel squares of a checkerboard, `perRow` to a row and each row shifted by one
-// from the one above, listed as the decoder lists a mask: row by row, left to right.
-Rects Checkerboard(size_t count, LONG perRow) {
-    Rects rects;
-    for (size_t i = 0; i < count; ++i) {
-        const LONG row = static_cast<LONG>(i / perRow);
-        const LONG left = 2 * static_cast<LONG>(i % perRow) + row % 2;
-        rects.push_back({left, row, left + 1, row + 1});
-    }
-    return rects;
-}
-
 // Bands from one to five rows tall, of 1 to 300 runs of 1 to 4 pixels at varying offsets, as an
 // image of irregular shapes gives them.
 Rects VaryingBands(LONG bandCount) {

@@ -64,3 +64,14 @@ bool NormaliseBands(std::vector<RECT>* rects) {
     rects->swap(out);
     return true;
 }
+
+std::vector<RECT> Checkerboard(size_t count, LONG perRow) {
+    std::vector<RECT> rects;
+    rects.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const LONG row = static_cast<LONG>(i / perRow);
+        const LONG left = 2 * static_cast<LONG>(i % perRow) + row % 2;
+        rects.push_back({left, row, left + 1, row + 1});
+    }
+    return rects;
+}
