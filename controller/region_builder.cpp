@@ -43,27 +43,27 @@ private:
     std::vector<RECT> block_;
 };
 
-// Deletes every region of the list (null entries are skipped) and gives null.
+// Deletes every region of the list and gives null.
 HRGN DeleteAll(const std::vector<HRGN>& regions) {
-    for (HRGN region : regions) {
-        if (region != nullptr) DeleteObject(region);
-    }
+    for (HRGN region : regions) DeleteObject(region);
     return nullptr;
 }
 
-// Merges each region of the list into the one before it, pairwise, halving the list; neighbours
-// cover neighbouring rows, so each merge costs about the size of its two inputs. False when a
-// merge fails, with every region not yet deleted still in the list.
-bool MergeNeighbours(std::vector<HRGN>* regions) {
-    std::vector<HRGN>& list = *regions;
-    for (size_t i = 0; i + 1 < list.size(); i += 2) {
-        if (CombineRgn(list[i], list[i], list[i + 1], RGN_OR) == ERROR) return false;
-        DeleteObject(list[i + 1]);
-        list[i + 1] = nullptr;
+// Merges the last region of the list into the one before it and deletes it; false when the merge
+// fails, with both still in the list.
+bool MergeLastTwo(std::vector<HRGN>* regions) {
+    HRGN last = regions->back();
+    if (CombineRgn((*regions)[regions->size() - 2], (*regions)[regions->size() - 2], last, RGN_OR) == ERROR) {
+        return false;
     }
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    DeleteObject(last);
+    regions->pop_back();
     return true;
 }
+
+// Enough room for the pending regions of any count: one for each bit of a chunk count, and the
+// chunk being added.
+const size_t kMostPendingRegions = 8 * sizeof(size_t) + 1;
 
 }  // namespace
 
@@ -78,20 +78,30 @@ HRGN CreateRegionInOneCall(const RECT* rects, size_t count) {
 
 HRGN CreateRegionInChunks(const RECT* rects, size_t count) {
     if (count == 0) return nullptr;
-    std::vector<HRGN> regions;
+    // The pending regions, oldest first, and how many chunks each holds: counts that halve from
+    // one to the next, as the bits of the number of chunks made so far.
+    std::vector<HRGN> pending;
+    std::vector<size_t> chunks;
     try {
-        regions.reserve((count + kRegionChunkRectangles - 1) / kRegionChunkRectangles);
+        pending.reserve(kMostPendingRegions);
+        chunks.reserve(kMostPendingRegions);
         RegionDataBlock block(std::min(count, kRegionChunkRectangles));
         for (size_t first = 0; first < count; first += kRegionChunkRectangles) {
             HRGN chunk = block.Create(rects + first, std::min(kRegionChunkRectangles, count - first));
-            if (chunk == nullptr) return DeleteAll(regions);
-            regions.push_back(chunk);
+            if (chunk == nullptr) return DeleteAll(pending);
+            pending.push_back(chunk);
+            chunks.push_back(1);
+            while (chunks.size() >= 2 && chunks[chunks.size() - 2] == chunks.back()) {
+                if (!MergeLastTwo(&pending)) return DeleteAll(pending);
+                chunks.pop_back();
+                chunks.back() *= 2;
+            }
         }
     } catch (const std::bad_alloc&) {
-        return DeleteAll(regions);
+        return DeleteAll(pending);
     }
-    while (regions.size() > 1) {
-        if (!MergeNeighbours(&regions)) return DeleteAll(regions);
+    while (pending.size() > 1) {
+        if (!MergeLastTwo(&pending)) return DeleteAll(pending);
     }
-    return regions.front();
+    return pending.front();
 }

@@ -125,30 +125,73 @@ TEST_P(RegionBuilderTest, LeavesOnlyTheResult) {
 #endif
 }
 
+// The comparisons above rest on the normalising helper: it joins what touches and refuses what
+// is not banded.
+TEST(NormaliseBands, JoinsTouchingIntervalsAndBandsAndRefusesOverlappingBands) {
+    Rects rects = {{0, 0, 2, 1}, {2, 0, 4, 1}, {6, 0, 7, 1}, {0, 1, 4, 2}, {6, 1, 7, 2}, {1, 2, 3, 3}};
+    ASSERT_TRUE(NormaliseBands(&rects));
+    EXPECT_EQ(rects, (Rects{{0, 0, 4, 2}, {6, 0, 7, 2}, {1, 2, 3, 3}}));
+    Rects overlapping = {{0, 0, 2, 2}, {0, 1, 2, 3}};
+    EXPECT_FALSE(NormaliseBands(&overlapping));
+    EXPECT_EQ(overlapping.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Masks, RegionBuilderTest, testing::ValuesIn(MaskCases()), CaseName);
 
-// When the process can hold only two more regions, the third chunk cannot be made: the two made
-// before it are deleted, and no region is left.
-TEST(RegionBuilderFailure, ARegionThatCannotBeMadeLeavesNoRegion) {
-#ifdef _WIN32
-    GTEST_SKIP() << "only the native layer has a region table whose filling is quick and harmless";
-#else
-    const int before = VornLiveRegionCount();
-    std::vector<HRGN> filler;
-    for (HRGN region = CreateRectRgn(0, 0, 1, 1); region != nullptr; region = CreateRectRgn(0, 0, 1, 1)) {
-        filler.push_back(region);
+#ifndef _WIN32
+// Fills the native layer's region table so that only `room` more regions can be made, and empties
+// it again at the end of the test.
+class FullRegionTableTest : public testing::Test {
+protected:
+    void LeaveRoomFor(size_t room) {
+        for (HRGN region = CreateRectRgn(0, 0, 1, 1); region != nullptr; region = CreateRectRgn(0, 0, 1, 1)) {
+            filler_.push_back(region);
+        }
+        ASSERT_GT(filler_.size(), room);
+        for (size_t i = 0; i < room; ++i) {
+            DeleteObject(filler_.back());
+            filler_.pop_back();
+        }
     }
-    ASSERT_GT(filler.size(), 2u);
-    DeleteObject(filler.back());
-    filler.pop_back();
-    DeleteObject(filler.back());
-    filler.pop_back();
+    void TearDown() override {
+        for (HRGN region : filler_) DeleteObject(region);
+    }
+
+private:
+    std::vector<HRGN> filler_;
+};
+#else
+class FullRegionTableTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GTEST_SKIP() << "only the native layer has a region table whose filling is quick and harmless";
+    }
+    void LeaveRoomFor(size_t) {}
+};
+#endif
+
+// The second chunk cannot be made: the first is deleted, and no region is left.
+TEST_F(FullRegionTableTest, ARegionThatCannotBeMadeLeavesNoRegion) {
+#ifndef _WIN32
+    LeaveRoomFor(1);
     const Rects rects = Checkerboard(3 * kRegionChunkRectangles, 100);
     const int full = VornLiveRegionCount();
     EXPECT_EQ(CreateRegionInChunks(rects.data(), rects.size()), nullptr);
     EXPECT_EQ(VornLiveRegionCount(), full);
-    for (HRGN region : filler) DeleteObject(region);
-    EXPECT_EQ(VornLiveRegionCount(), before);
+#endif
+}
+
+// Room for two regions more than the halvings of the chunk count is enough at the limit.
+TEST_F(FullRegionTableTest, FewRegionsExistAtOnce) {
+#ifndef _WIN32
+    const size_t chunks = kMaxRegionRectangles / kRegionChunkRectangles;
+    size_t room = 2;
+    for (size_t rest = chunks; rest > 1; rest /= 2) ++room;
+    LeaveRoomFor(room);
+    const Rects rects = Checkerboard(kMaxRegionRectangles, 512);
+    HRGN region = CreateRegionInChunks(rects.data(), rects.size());
+    EXPECT_NE(region, nullptr);
+    if (region != nullptr) DeleteObject(region);
 #endif
 }
 
