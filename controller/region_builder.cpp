@@ -78,8 +78,8 @@ HRGN CreateRegionInOneCall(const RECT* rects, size_t count) {
 
 HRGN CreateRegionInChunks(const RECT* rects, size_t count) {
     if (count == 0) return nullptr;
-    // The pending regions, oldest first, and how many chunks each holds: counts that halve from
-    // one to the next, as the bits of the number of chunks made so far.
+    // The pending regions, oldest first, and how many chunks each holds: falling powers of two,
+    // the bits of the number of chunks made so far.
     std::vector<HRGN> pending;
     std::vector<size_t> chunks;
     try {
