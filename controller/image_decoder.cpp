@@ -1,7 +1,7 @@
 #include "controller/image_decoder.h"
 
-#include <string.h>
 
+#include "controller/region_builder.h"
 #include "imaging/image_decode.h"
 #include "imaging/image_file.h"
 
@@ -33,17 +33,6 @@ bool SameRuns(const std::vector<Run>& first, const std::vector<Run>& second) {
         if (first[i].left != second[i].left || first[i].right != second[i].right) return false;
     }
     return true;
-}
-
-RECT BoundsOf(const std::vector<RECT>& rectangles) {
-    RECT bounds = rectangles.front();
-    for (const RECT& r : rectangles) {
-        if (r.left < bounds.left) bounds.left = r.left;
-        if (r.top < bounds.top) bounds.top = r.top;
-        if (r.right > bounds.right) bounds.right = r.right;
-        if (r.bottom > bounds.bottom) bounds.bottom = r.bottom;
-    }
-    return bounds;
 }
 
 }  // namespace
@@ -96,17 +85,5 @@ bool DecodeImageFile(const std::string& path, DecodedImage* image) {
 }
 
 HRGN CreateRegionFromRectangles(const std::vector<RECT>& rectangles) {
-    if (rectangles.empty()) return nullptr;
-    const size_t rectBytes = rectangles.size() * sizeof(RECT);
-    const size_t size = sizeof(RGNDATAHEADER) + rectBytes;
-    // RGNDATA wants DWORD alignment; a vector of RECTs provides it for the whole block.
-    std::vector<RECT> block((size + sizeof(RECT) - 1) / sizeof(RECT));
-    RGNDATA* data = reinterpret_cast<RGNDATA*>(block.data());
-    data->rdh.dwSize = sizeof(RGNDATAHEADER);
-    data->rdh.iType = RDH_RECTANGLES;
-    data->rdh.nCount = static_cast<DWORD>(rectangles.size());
-    data->rdh.nRgnSize = static_cast<DWORD>(rectBytes);
-    data->rdh.rcBound = BoundsOf(rectangles);
-    memcpy(reinterpret_cast<char*>(data) + sizeof(RGNDATAHEADER), rectangles.data(), rectBytes);
-    return ExtCreateRegion(nullptr, static_cast<DWORD>(size), data);
+    return CreateRegionInChunks(rectangles.data(), rectangles.size());
 }

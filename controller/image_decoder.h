@@ -39,5 +39,6 @@ bool DecodeImageBytes(const uint8_t* bytes, size_t size, DecodedImage* image);
 bool FindOpaqueRectangles(const uint8_t* rgba, int32_t width, int32_t height, bool hasAlpha,
                           std::vector<RECT>* rectangles);
 
-// A new region of the rectangles, made with one ExtCreateRegion call; null for none.
+// A new region of the rectangles, made in chunks (region_builder.h); null for none or when it
+// cannot be made.
 HRGN CreateRegionFromRectangles(const std::vector<RECT>& rectangles);

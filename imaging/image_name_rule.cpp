@@ -78,8 +78,10 @@ std::string RefusalAnywhere(const std::string& name) {
                "?\\)";
     const size_t colon = name.find(':', HasDriveLetter(name) ? 2 : 0);
     if (colon != std::string::npos) return "holds a ':' after the drive letter, which names a stream of a file";
+    // After a drive letter the name's first component starts: "C:con.png" opens CON as well.
+    const std::string path = HasDriveLetter(name) ? name.substr(2) : name;
     std::string device;
-    if (AnyComponent(name, [&](const std::string& component) {
+    if (AnyComponent(path, [&](const std::string& component) {
             const char* found = DeviceNamed(component);
             if (found != nullptr) device = found;
             return found != nullptr;

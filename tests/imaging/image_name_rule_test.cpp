@@ -51,6 +51,8 @@ const NameCase kNames[] = {
     {"nul.tar.png", "device NUL"},
     {"images/aux.png", "device AUX"},
     {"C:\\tables\\prn\\t.png", "device PRN"},
+    {"C:con.png", "device CON"},
+    {"c:Nul", "device NUL"},
     {"conout$", "device CONOUT$"},
     {"t.png:hidden", "stream"},
     {"t.png::$DATA", "stream"},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/rect_compare.h"
+#include "tests/support/region_rects.h"
 
 #ifndef _WIN32
 #include "platform/vorn_platform_test.h"
@@ -41,19 +42,6 @@ std::vector<char> RegionData(const Rects& rects) {
 HRGN MakeRegion(const Rects& rects) {
     std::vector<char> data = RegionData(rects);
     return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
-}
-
-// The region's rectangles as GetRegionData gives them, band by band.
-Rects RectsOf(HRGN region) {
-    DWORD size = GetRegionData(region, 0, nullptr);
-    if (size < sizeof(RGNDATAHEADER)) return Rects();
-    std::vector<char> bytes(size);
-    if (GetRegionData(region, size, reinterpret_cast<RGNDATA*>(bytes.data())) != size) return Rects();
-    RGNDATAHEADER header;
-    memcpy(&header, bytes.data(), sizeof header);
-    Rects rects(header.nCount);
-    if (!rects.empty()) memcpy(rects.data(), bytes.data() + sizeof header, rects.size() * sizeof(RECT));
-    return rects;
 }
 
 RECT BoxOf(HRGN region, int* kind) {
@@ -199,7 +187,7 @@ TEST_P(CombineCases, GivesTheBandedResultAndItsKind) {
                                                            : b;
 
         EXPECT_EQ(CombineRgn(target, a.get(), b, c.mode), KindFor(c.expected));
-        EXPECT_EQ(RectsOf(target), c.expected);
+        EXPECT_EQ(RegionRects(target), c.expected);
         int kind = ERROR;
         EXPECT_EQ(BoxOf(target, &kind), BoundsOf(c.expected));
         EXPECT_EQ(kind, KindFor(c.expected));
@@ -225,7 +213,7 @@ TEST(Regions, CombineRefusesBadHandlesAndModes) {
     EXPECT_EQ(CombineRgn(target.get(), a.get(), b.get(), RGN_COPY + 1), ERROR);
     // Copying needs no second source.
     EXPECT_EQ(CombineRgn(target.get(), b.get(), nullptr, RGN_COPY), SIMPLEREGION);
-    EXPECT_EQ(RectsOf(target.get()), (Rects{{5, 5, 15, 15}}));
+    EXPECT_EQ(RegionRects(target.get()), (Rects{{5, 5, 15, 15}}));
 }
 
 // ---- CreateRectRgn, GetRgnBox ----
@@ -262,7 +250,7 @@ TEST_P(CreateCases, OrdersTheCornersAndEmptiesArealess) {
     EXPECT_EQ(kind, c.kind);
     Rects expected;
     if (c.kind != NULLREGION) expected.push_back(c.box);
-    EXPECT_EQ(RectsOf(region.get()), expected);
+    EXPECT_EQ(RegionRects(region.get()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, CreateCases, testing::ValuesIn(kCreateCases), CaseName<CreateCase>);
@@ -370,7 +358,7 @@ const Rects kRowRunsBanded = {{2, 0, 5, 2}, {7, 0, 9, 2}, {0, 2, 10, 3}, {3, 3, 
 TEST(Regions, ExtCreateRegionJoinsRowsOfRunsIntoBands) {
     Region region(kRowRuns);
     ASSERT_NE(region.get(), nullptr);
-    EXPECT_EQ(RectsOf(region.get()), kRowRunsBanded);
+    EXPECT_EQ(RegionRects(region.get()), kRowRunsBanded);
     int kind = ERROR;
     EXPECT_EQ(BoxOf(region.get(), &kind), (RECT{0, 0, 10, 5}));
     EXPECT_EQ(kind, COMPLEXREGION);
@@ -381,12 +369,12 @@ TEST(Regions, ExtCreateRegionTakesRectanglesInAnyOrderAndOverlapping) {
     shuffled.push_back({2, 0, 4, 2});  // inside runs already there
     shuffled.push_back({0, 2, 5, 3});
     Region region(shuffled);
-    EXPECT_EQ(RectsOf(region.get()), kRowRunsBanded);
+    EXPECT_EQ(RegionRects(region.get()), kRowRunsBanded);
 }
 
 TEST(Regions, ExtCreateRegionSkipsRectanglesWithoutArea) {
     Region region(Rects{{0, 0, 10, 10}, {20, 0, 20, 10}, {20, 5, 30, 5}, {40, 10, 30, 0}});
-    EXPECT_EQ(RectsOf(region.get()), (Rects{{0, 0, 10, 10}}));
+    EXPECT_EQ(RegionRects(region.get()), (Rects{{0, 0, 10, 10}}));
 }
 
 TEST(Regions, ExtCreateRegionWithoutRectanglesIsEmpty) {
@@ -442,7 +430,7 @@ TEST(Regions, GetRegionDataRoundTripsThroughExtCreateRegion) {
 
     Region copy(ExtCreateRegion(nullptr, size, data));
     ASSERT_NE(copy.get(), nullptr);
-    EXPECT_EQ(RectsOf(copy.get()), RectsOf(region.get()));
+    EXPECT_EQ(RegionRects(copy.get()), RegionRects(region.get()));
     Region difference(CreateRectRgn(0, 0, 0, 0));
     EXPECT_EQ(CombineRgn(difference.get(), copy.get(), region.get(), RGN_XOR), NULLREGION);
 }
@@ -481,14 +469,14 @@ TEST(Regions, ALargeImageRegionKeepsItsBandsThroughCombining) {
     }
     Region region(runs);
     ASSERT_NE(region.get(), nullptr);
-    EXPECT_EQ(RectsOf(region.get()), expected);
+    EXPECT_EQ(RegionRects(region.get()), expected);
 
     Region left(CreateRectRgn(0, 0, 50, kRows));
     Region target(CreateRectRgn(0, 0, 0, 0));
     ASSERT_EQ(CombineRgn(target.get(), region.get(), left.get(), RGN_AND), COMPLEXREGION);
-    for (const RECT& r : RectsOf(target.get())) EXPECT_LT(r.right, 50);
+    for (const RECT& r : RegionRects(target.get())) EXPECT_LT(r.right, 50);
     ASSERT_EQ(CombineRgn(target.get(), target.get(), region.get(), RGN_XOR), COMPLEXREGION);
-    for (const RECT& r : RectsOf(target.get())) EXPECT_GE(r.left, 100);
+    for (const RECT& r : RegionRects(target.get())) EXPECT_GE(r.left, 100);
     EXPECT_EQ(CombineRgn(target.get(), region.get(), region.get(), RGN_DIFF), NULLREGION);
 }
 
@@ -519,7 +507,7 @@ TEST(Regions, AStaleHandleStaysDeadWhenItsSlotIsReused) {
     Region target(CreateRectRgn(0, 0, 0, 0));
     EXPECT_EQ(CombineRgn(target.get(), stale, next.get(), RGN_OR), ERROR);
     EXPECT_EQ(CombineRgn(stale, next.get(), next.get(), RGN_OR), ERROR);
-    EXPECT_EQ(RectsOf(next.get()), (Rects{{20, 20, 30, 30}}));
+    EXPECT_EQ(RegionRects(next.get()), (Rects{{20, 20, 30, 30}}));
 #endif
 }
 
