@@ -1,6 +1,5 @@
 #include "controller/image_decoder.h"
 
-
 #include "controller/region_builder.h"
 #include "imaging/image_decode.h"
 #include "imaging/image_file.h"
