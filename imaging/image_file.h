@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,15 @@ struct ImageFile {
 // Reads the file at `path` as the opening comment says. A missing file, or a path through a
 // missing folder, is kMissing.
 ImageFile ReadImageFile(const std::string& path);
+
+// For the POSIX and the Windows reader (image_file_posix.cpp, image_file_windows.cpp): a failed
+// read, a file past the cap, and the read itself. ReadToEnd reads into a buffer of the size the
+// open file gave and one byte more, grown only when the file has grown since, and refuses a file
+// that grows past the cap. `readSome` fills up to `room` bytes at `into` and answers how many
+// (0 at the end), or -1 with /*out*/ *why on failure.
+ImageFile FailedRead(FileStatus status, const std::string& what);
+ImageFile TooLargeFile(uint64_t size);
+using ReadSome = std::function<int64_t(uint8_t* into, size_t room, std::string* why)>;
+ImageFile ReadToEnd(uint64_t expected, const ReadSome& readSome);
 
 }  // namespace imaging

@@ -23,20 +23,6 @@ const char* KindOf(mode_t mode) {
     return "a special file";
 }
 
-ImageFile Failed(FileStatus status, const std::string& what) {
-    ImageFile file;
-    file.status = status;
-    file.what = what;
-    return file;
-}
-
-ImageFile TooLarge(uint64_t size) {
-    ImageFile file;
-    file.status = FileStatus::kTooLarge;
-    file.size = size;
-    return file;
-}
-
 // Closes the descriptor when the read is over, whichever way it ends.
 class Descriptor {
 public:
@@ -52,27 +38,16 @@ private:
     int fd_;
 };
 
-// Reads to the end of the file into a buffer of the size fstat gave and one byte more, grown only
-// when the file has grown since; a file that grows past the cap is refused.
-ImageFile ReadAll(int fd, uint64_t expected) {
-    ImageFile file;
-    file.bytes.resize(static_cast<size_t>(expected) + 1);
-    size_t have = 0;
+// The next piece of the file, as ReadToEnd wants it.
+int64_t ReadSomeOf(int fd, uint8_t* into, size_t room, std::string* why) {
+    const size_t ask = room < kReadChunk ? room : kReadChunk;
     for (;;) {
-        if (have == file.bytes.size()) {
-            if (have > kMaxImageFileBytes) return TooLarge(have);
-            const uint64_t grown = static_cast<uint64_t>(have) + kReadChunk;
-            file.bytes.resize(static_cast<size_t>(grown < kMaxImageFileBytes ? grown : kMaxImageFileBytes + 1));
-        }
-        const ssize_t got = read(fd, file.bytes.data() + have, file.bytes.size() - have);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return Failed(FileStatus::kUnreadable, strerror(errno));
-        if (got == 0) break;
-        have += static_cast<size_t>(got);
+        const ssize_t got = read(fd, into, ask);
+        if (got >= 0) return got;
+        if (errno == EINTR) continue;
+        *why = strerror(errno);
+        return -1;
     }
-    file.bytes.resize(have);
-    file.status = FileStatus::kRead;
-    return file;
 }
 
 }  // namespace
@@ -82,17 +57,18 @@ ImageFile ReadImageFile(const std::string& path) {
     Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return Failed(FileStatus::kMissing, strerror(error));
+        if (error == ENOENT || error == ENOTDIR) return FailedRead(FileStatus::kMissing, strerror(error));
         // A socket cannot be opened at all, nor a device file whose device is absent.
-        if (error == ENXIO) return Failed(FileStatus::kNotRegular, "a socket or an absent device");
-        return Failed(FileStatus::kUnreadable, strerror(error));
+        if (error == ENXIO) return FailedRead(FileStatus::kNotRegular, "a socket or an absent device");
+        return FailedRead(FileStatus::kUnreadable, strerror(error));
     }
     struct stat status;
-    if (fstat(fd.Get(), &status) != 0) return Failed(FileStatus::kUnreadable, strerror(errno));
-    if (!S_ISREG(status.st_mode)) return Failed(FileStatus::kNotRegular, KindOf(status.st_mode));
+    if (fstat(fd.Get(), &status) != 0) return FailedRead(FileStatus::kUnreadable, strerror(errno));
+    if (!S_ISREG(status.st_mode)) return FailedRead(FileStatus::kNotRegular, KindOf(status.st_mode));
     const uint64_t size = static_cast<uint64_t>(status.st_size);
-    if (size > kMaxImageFileBytes) return TooLarge(size);
-    return ReadAll(fd.Get(), size);
+    if (size > kMaxImageFileBytes) return TooLargeFile(size);
+    return ReadToEnd(
+        size, [&fd](uint8_t* into, size_t room, std::string* why) { return ReadSomeOf(fd.Get(), into, room, why); });
 }
 
 }  // namespace imaging

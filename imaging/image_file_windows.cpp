@@ -21,20 +21,6 @@ std::string SystemMessage(DWORD code) {
     return length > 0 ? std::string(text) : "error " + std::to_string(code);
 }
 
-ImageFile Failed(FileStatus status, const std::string& what) {
-    ImageFile file;
-    file.status = status;
-    file.what = what;
-    return file;
-}
-
-ImageFile TooLarge(uint64_t size) {
-    ImageFile file;
-    file.status = FileStatus::kTooLarge;
-    file.size = size;
-    return file;
-}
-
 // Closes the handle when the read is over, whichever way it ends.
 class Handle {
 public:
@@ -70,30 +56,14 @@ const char* KindOf(HANDLE handle) {
     return nullptr;
 }
 
-// Reads to the end of the file into a buffer of the size the handle gave and one byte more,
-// grown only when the file has grown since; a file that grows past the cap is refused.
-ImageFile ReadAll(HANDLE handle, uint64_t expected) {
-    ImageFile file;
-    file.bytes.resize(static_cast<size_t>(expected) + 1);
-    size_t have = 0;
-    for (;;) {
-        if (have == file.bytes.size()) {
-            if (have > kMaxImageFileBytes) return TooLarge(have);
-            const uint64_t grown = static_cast<uint64_t>(have) + kReadChunk;
-            file.bytes.resize(static_cast<size_t>(grown < kMaxImageFileBytes ? grown : kMaxImageFileBytes + 1));
-        }
-        const size_t room = file.bytes.size() - have;
-        DWORD got = 0;
-        if (!ReadFile(handle, file.bytes.data() + have, room < kReadChunk ? static_cast<DWORD>(room) : kReadChunk, &got,
-                      nullptr)) {
-            return Failed(FileStatus::kUnreadable, SystemMessage(GetLastError()));
-        }
-        if (got == 0) break;
-        have += got;
+// The next piece of the file, as ReadToEnd wants it.
+int64_t ReadSomeOf(HANDLE handle, uint8_t* into, size_t room, std::string* why) {
+    DWORD got = 0;
+    if (!ReadFile(handle, into, room < kReadChunk ? static_cast<DWORD>(room) : kReadChunk, &got, nullptr)) {
+        *why = SystemMessage(GetLastError());
+        return -1;
     }
-    file.bytes.resize(have);
-    file.status = FileStatus::kRead;
-    return file;
+    return got;
 }
 
 }  // namespace
@@ -106,14 +76,16 @@ ImageFile ReadImageFile(const std::string& path) {
     if (handle.Get() == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        return Failed(missing ? FileStatus::kMissing : FileStatus::kUnreadable, SystemMessage(error));
+        return FailedRead(missing ? FileStatus::kMissing : FileStatus::kUnreadable, SystemMessage(error));
     }
     const char* kind = KindOf(handle.Get());
-    if (kind != nullptr) return Failed(FileStatus::kNotRegular, kind);
+    if (kind != nullptr) return FailedRead(FileStatus::kNotRegular, kind);
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(handle.Get(), &size)) return Failed(FileStatus::kUnreadable, SystemMessage(GetLastError()));
-    if (static_cast<uint64_t>(size.QuadPart) > kMaxImageFileBytes) return TooLarge(size.QuadPart);
-    return ReadAll(handle.Get(), size.QuadPart);
+    if (!GetFileSizeEx(handle.Get(), &size)) return FailedRead(FileStatus::kUnreadable, SystemMessage(GetLastError()));
+    if (static_cast<uint64_t>(size.QuadPart) > kMaxImageFileBytes) return TooLargeFile(size.QuadPart);
+    return ReadToEnd(size.QuadPart, [&handle](uint8_t* into, size_t room, std::string* why) {
+        return ReadSomeOf(handle.Get(), into, room, why);
+    });
 }
 
 }  // namespace imaging
