@@ -3,7 +3,7 @@
 # source outside it that holds one of them as a whole string literal fails. Tests are not scanned,
 # since their fixtures write configurations as a user does. Comments are not code and are skipped.
 # Run with cmake -DSOURCE_DIR=<project> -P this file.
-set(FOLDERS src platform runtime controller hostkit fuzz bench)
+set(FOLDERS src platform runtime imaging controller hostkit fuzz bench)
 set(WORDS "monitor" "monitor\\.monitor" "scenes" "constants" "title" "table" "layers" "layer" "layer%d"
           "CompanyName" "%casname%" "All" "_linktopath" "_linktopoint")
 list(JOIN WORDS "|" alternatives)
