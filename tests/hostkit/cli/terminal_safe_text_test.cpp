@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -38,6 +39,9 @@ const SafeTextCase kSafeTextCases[] = {
     {"cp1252_controls_too", "\xe9\x1b[0m", TerminalEncoding::kUtf8, "\xe9\\x1b[0m"},
     {"plain_text", "Acme Rail Control Room", TerminalEncoding::kUtf8, "Acme Rail Control Room"},
 };
+
+// A case prints as its name: the bytes of the struct hold padding that no one wrote.
+void PrintTo(const SafeTextCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalSafeTextTest : public ::testing::TestWithParam<SafeTextCase> {};
 
