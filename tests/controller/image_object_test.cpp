@@ -10,8 +10,8 @@
 
 #include "controller/kestrane_testing.h"
 #include "hostkit/objects/module_paths.h"
+#include "tests/support/hostkit/hostile_files.h"
 #include "tests/support/hostkit/image_fixtures.h"
-#include "tests/support/hostkit/special_files.h"
 #include "tests/support/hostkit/temp_folder.h"
 
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/hostkit/hostile_files.h"
 #include "tests/support/hostkit/image_fixtures.h"
-#include "tests/support/hostkit/special_files.h"
 #include "tests/support/hostkit/temp_folder.h"
 
 namespace fs = std::filesystem;

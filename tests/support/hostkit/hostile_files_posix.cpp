@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/support/hostkit/special_files.h"
+#include "tests/support/hostkit/hostile_files.h"
 
 bool MakeFifo(const std::string& path, std::string* why) {
     if (mkfifo(path.c_str(), 0600) == 0) return true;

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "tests/support/hostkit/special_files.h"
+#include "tests/support/hostkit/hostile_files.h"
 
 bool MakeFifo(const std::string& path, std::string* why) {
     (void)path;
