@@ -105,7 +105,7 @@ bool ReadsBack(const SceneSnapshot& scene) {
 
 std::string Described(const SceneSnapshot& scene) { return scene.name + "=" + scene.layers + "/" + scene.shows; }
 
-// A fresh monitor's state and scene model, for the save's check.
+// A fresh monitor's state and scene model, for the save's proof.
 bool LoadFresh(TableImages& images, hostkit::ini::IniStore& store, hostkit::model::MonitorState* state,
                std::vector<hostkit::model::SceneEntry>* scenes, std::string* why) {
     StoreMonitor fresh(store, images);
