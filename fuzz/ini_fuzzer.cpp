@@ -3,8 +3,8 @@
 //   - the file's layout gives its bytes back;
 //   - a save of what the monitor loaded, with no change, writes exactly the first file's bytes;
 //   - after an edit (a new title, a new scene, and with flag bit 1 a new layer), what the writer
-//     would write (when it does not refuse) passes the check every save makes before it writes
-//     (model::VerifySave): the bytes the edit did not mean to change are the original's, and the
+//     would write (when it does not refuse) passes the proof every save makes before it writes
+//     (model::ProveSave): the bytes the edit did not mean to change are the original's, and the
 //     host's model and a fresh monitor read the intended state. It also loads into a monitor with
 //     the edited title and layers, as many scenes, and every scene whose list can be written as
 //     the edited one has it;
@@ -27,7 +27,7 @@
 #include "hostkit/ini/ini_file.h"
 #include "hostkit/ini/ini_store.h"
 #include "hostkit/model/monitor_reading.h"
-#include "hostkit/model/save_check.h"
+#include "hostkit/model/save_proof.h"
 #include "hostkit/model/scene_model.h"
 #include "hostkit/objects/ini_writer.h"
 #include "tests/support/fake_owner.h"
@@ -105,7 +105,7 @@ bool ReadsBack(const SceneSnapshot& scene) {
 
 std::string Described(const SceneSnapshot& scene) { return scene.name + "=" + scene.layers + "/" + scene.shows; }
 
-// A fresh monitor's state and scene model, for the save's check.
+// A fresh monitor's state and scene model, for the save's proof.
 bool LoadFresh(TableImages& images, hostkit::ini::IniStore& store, hostkit::model::MonitorState* state,
                std::vector<hostkit::model::SceneEntry>* scenes, std::string* why) {
     StoreMonitor fresh(store, images);
@@ -142,14 +142,14 @@ void CheckEditedSave(const std::vector<std::string>& texts, bool addLayer, Table
         Check(error.find("cannot save 'first.ini': ") == 0, "a refused save does not name the file");
         return;
     }
-    // What the writer would save passes the check every save makes: the untouched bytes are the
+    // What the writer would save passes the proof every save makes: the untouched bytes are the
     // original's, and the model and a fresh monitor read the intended state.
-    const std::string why = hostkit::model::VerifySave(
+    const std::string why = hostkit::model::ProveSave(
         store, saved, before, beforeScenes, hostkit::model::ReadMonitorState(*monitor), scenes,
         [&images](hostkit::ini::IniStore& from, hostkit::model::MonitorState* state,
                   std::vector<hostkit::model::SceneEntry>* read,
                   std::string* failure) { return LoadFresh(images, from, state, read, failure); });
-    // The one save that the check may refuse: a scene whose list the monitor writes so that it
+    // The one save that the proof may refuse: a scene whose list the monitor writes so that it
     // cannot read back (an empty name, a double quote), which no writer can keep.
     bool unwritable = false;
     for (const SceneSnapshot& scene : edited.scenes) unwritable = unwritable || !ReadsBack(scene);

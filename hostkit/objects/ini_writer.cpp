@@ -37,8 +37,8 @@ const std::string& IniWriter::OriginalText() const {
 }
 
 bool IniWriter::PendingText(std::string* text, std::string* error) const {
-    if (checked_) {
-        *text = checkedText_;
+    if (proven_) {
+        *text = provenText_;
         return true;
     }
     if (store_.FileCount() == 0) {
@@ -63,15 +63,15 @@ bool IniWriter::PendingText(std::string* text, std::string* error) const {
         if (!editor.SetAll(section.name, monitorSection ? monitor : section.values)) return false;
     }
     if (!editor.Text(text)) return false;
-    if (check_ != nullptr && !check_->Check(store_.File(0), *text, error)) return false;
-    checkedText_ = *text;
-    checked_ = true;
+    if (proof_ != nullptr && !proof_->Prove(store_.File(0), *text, error)) return false;
+    provenText_ = *text;
+    proven_ = true;
     return true;
 }
 
 void IniWriter::Changed() {
-    checked_ = false;
-    std::string().swap(checkedText_);
+    proven_ = false;
+    std::string().swap(provenText_);
 }
 
 void IniWriter::Write(const std::string& section, const std::string& key, const std::string& value) {
@@ -133,9 +133,9 @@ VBOOL VORN_CALL IniWriter::ClearSection(const char* section) {
 
 bool IniWriter::Save(std::string* error) {
     std::string text;
-    if (checked_) {
-        text.swap(checkedText_);
-        checked_ = false;
+    if (proven_) {
+        text.swap(provenText_);
+        proven_ = false;
     } else if (!PendingText(&text, error)) {
         return false;
     }

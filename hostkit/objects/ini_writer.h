@@ -13,7 +13,7 @@
 // layers or scene names past the monitor's limit of 256 that the file holds; change a scene that
 // a later file holds, or drop one; write a name or value that would not read back as written
 // (an empty key, a line break, blanks at either end, a layer that its key would split); cut a
-// value that the monitor could not read whole; or that the SaveCheck refuses. It also fails,
+// value that the monitor could not read whole; or that the SaveProof refuses. It also fails,
 // writing nothing, when the destination is not a regular file (a folder, FIFO, device), has more
 // than one hard link, is read-only, when "<destination>.lock" exists (another save is running),
 // when the first file changed on disk since it was read, when its owner and group cannot be kept,
@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "hostkit/ini/ini_store.h"
-#include "hostkit/objects/save_check.h"
+#include "hostkit/model/save_proof.h"
 
 namespace hostkit::objects {
 
@@ -46,16 +46,16 @@ public:
     // into the first file that would write the bytes it holds writes nothing.
     bool Flushed() const { return flushed_; }
     bool Wrote() const { return wrote_; }
-    // The check the composed text must pass before it counts as the text a save writes (none by
+    // The proof the composed text must pass before it counts as the text a save writes (none by
     // default); it must outlive the writer's use.
-    void SetCheck(const SaveCheck* check) { check_ = check; }
+    void SetProof(const model::SaveProof* proof) { proof_ = proof; }
 
     // The first file's text as it was read: the "before" of a diff.
     const std::string& OriginalText() const;
     // The text a Flush would write now, without writing anything: the "after" of a diff. False,
     // with the reason in /*out*/ *error, when Flush would refuse the save for its contents (the
-    // checks of the file on disk, such as the lock, are made by Flush only) or the check refuses it.
-    // A Flush with no write in between writes this text without composing and checking it again.
+    // checks of the file on disk, such as the lock, are made by Flush only) or the proof refuses it.
+    // A Flush with no write in between writes this text without composing and proving it again.
     bool PendingText(std::string* text, std::string* error) const;
 
     VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
@@ -74,7 +74,7 @@ public:
 
 private:
     void Write(const std::string& section, const std::string& key, const std::string& value);
-    // Forgets the checked text: a write makes another.
+    // Forgets the proven text: a write makes another.
     void Changed();
     bool Save(std::string* error);
 
@@ -83,12 +83,12 @@ private:
     std::string error_;
     bool flushed_ = false;
     bool wrote_ = false;
-    const SaveCheck* check_ = nullptr;
+    const model::SaveProof* proof_ = nullptr;
     std::vector<SectionWrites> writes_;
-    // The last text PendingText composed and the check passed, while no write has come since: a
-    // check loads a second monitor, which a large configuration makes the cost of the save.
-    mutable std::string checkedText_;
-    mutable bool checked_ = false;
+    // The last text PendingText composed and the proof passed, while no write has come since: a
+    // proof loads a second monitor, which a large configuration makes the cost of the save.
+    mutable std::string provenText_;
+    mutable bool proven_ = false;
 };
 
 }  // namespace hostkit::objects

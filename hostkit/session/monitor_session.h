@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hostkit/ini/ini_store.h"
-#include "hostkit/model/save_check.h"
+#include "hostkit/model/save_proof.h"
 #include "hostkit/model/scene_model.h"
 #include "hostkit/objects/controller_link.h"
 #include "hostkit/objects/host_handler.h"

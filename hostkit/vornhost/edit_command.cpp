@@ -7,7 +7,7 @@
 #include "hostkit/model/name_rules.h"
 #include "hostkit/objects/held_writer.h"
 #include "hostkit/objects/module_paths.h"
-#include "hostkit/session/save_verifier.h"
+#include "hostkit/session/monitor_save_proof.h"
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/editor.h"
@@ -53,10 +53,10 @@ bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& s
     return true;
 }
 
-// Lets the monitor write its section through a writer that holds the Flush and checks the text it
+// Lets the monitor write its section through a writer that holds the Flush and proves the text it
 // composes, says what the save changes that no edit asked for, makes the diff of the first file
 // as it was read and the text a save writes, and, when asked, saves.
-bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::objects::SaveCheck& check,
+bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::model::SaveProof& proof,
                   const std::vector<hostkit::model::SceneEntry>& scenes, const EditOptions& options, SaveResult* result,
                   std::string* error) {
     const bool saving = options.save || !options.saveAs.empty();
@@ -67,7 +67,7 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::obje
     }
     if (!options.saveAs.empty() && !RebaseTable(session, options.saveAs, error)) return false;
     hostkit::objects::IniWriter writer(session.Store(), options.saveAs);
-    writer.SetCheck(&check);
+    writer.SetProof(&proof);
     hostkit::objects::HeldWriter held(writer);
     session.Monitor().Save(&held);
     if (!held.FlushAsked()) {
@@ -118,7 +118,7 @@ void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines,
 bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit::model::SceneEntry> scenes,
                  const EditOptions& options, std::string* error) {
     Editor editor(session.Monitor(), scenes, session.ConfigPaths());
-    hostkit::session::SaveVerifier verifier(session, std::move(scenes));
+    hostkit::session::MonitorSaveProof proof(session, std::move(scenes));
     for (EditAction action : options.actions) {
         std::string why;
         if (!ConfigTextFromTerminal(action.argument, &action.argument, &why)) {
@@ -130,9 +130,9 @@ bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit:
     if (editor.TableChanged() && !session.ReloadTable(error)) return false;
     if (!session.CheckTableImage(error)) return false;
     const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
-    verifier.SetIntendedScenes(&editor.Scenes());
+    proof.SetIntendedScenes(&editor.Scenes());
     SaveResult result;
-    if (!WriteSection(session, verifier, editor.Scenes(), options, &result, error)) return false;
+    if (!WriteSection(session, proof, editor.Scenes(), options, &result, error)) return false;
     PrintResult(session.Monitor(), lines, result, options.json);
     return true;
 }

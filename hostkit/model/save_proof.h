@@ -1,19 +1,32 @@
-// What a save must prove before it replaces a file: the state the edit intended, the state a
-// fresh load of the saved text gives, and which keys of the file the edit meant to change. The
-// state is what a host sees of a monitor through its interface; the scenes' whole name lists,
-// which the interface does not show, come from the scene model.
+// The save's proof: what a save must prove of its new text before it replaces a file. SaveProof
+// is the proof that IniWriter asks of the text it composed; the functions give the state the edit
+// intended, the state a fresh load of the saved text gives, which keys of the file the edit meant
+// to change, and the whole proof (ProveSave). The state is what a host sees of a monitor through
+// its interface; the scenes' whole name lists, which the interface does not show, come from the
+// scene model.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "hostkit/ini/ini_file.h"
 #include "hostkit/ini/ini_store.h"
 #include "hostkit/ini/untouched_lines.h"
 #include "hostkit/model/scene_model.h"
 #include "vorn/monitor_object.h"
 
 namespace hostkit::model {
+
+// The proof that IniWriter asks of the text it composed, before it shows it as the text a save
+// writes and before it replaces any file: the text must read back as the edit intended.
+class SaveProof {
+public:
+    virtual ~SaveProof() = default;
+    // Whether `text`, the new contents of the first file `original`, may be saved; false, with the
+    // reason in /*out*/ *error, when not.
+    virtual bool Prove(const ini::IniFile& original, const std::string& text, std::string* error) const = 0;
+};
 
 struct SceneState {
     std::string name;
@@ -66,12 +79,12 @@ ini::ChangedKey IntendedChanges(const MonitorState& before, const std::vector<Sc
 using FreshLoad =
     std::function<bool(ini::IniStore& store, MonitorState* state, std::vector<SceneEntry>* scenes, std::string* why)>;
 
-// The whole check of a save's new text for the first file of `store`: it parses; it keeps every
+// The whole proof of a save's new text for the first file of `store`: it parses; it keeps every
 // line that the edit from `before` to `intended` did not mean to change (untouched_lines.h); and,
 // read with the store's later files, both the host's model and a fresh monitor (`load`) read the
 // state that a load must give of `intended` (ExpectLoadFrom). Empty when it passes, else why not.
-std::string VerifySave(const ini::IniStore& store, const std::string& text, const MonitorState& before,
-                       const std::vector<SceneEntry>& beforeScenes, MonitorState intended,
-                       std::vector<SceneEntry> intendedScenes, const FreshLoad& load);
+std::string ProveSave(const ini::IniStore& store, const std::string& text, const MonitorState& before,
+                      const std::vector<SceneEntry>& beforeScenes, MonitorState intended,
+                      std::vector<SceneEntry> intendedScenes, const FreshLoad& load);
 
 }  // namespace hostkit::model

@@ -1,9 +1,9 @@
-// The check every save makes before it writes: a new text is accepted only when it keeps every
+// The proof every save makes before it writes: a new text is accepted only when it keeps every
 // line the edit did not mean to change and reads back, through the host's model and through a
 // fresh monitor of the plug-in, as the state the edit left. Each case below is a text that a
 // faulty writer (or a plug-in whose Save writes something else) could produce after one edit of
-// the example, the title set to "Yard"; the check must refuse each, naming what differs.
-#include "hostkit/session/save_verifier.h"
+// the example, the title set to "Yard"; the proof must refuse each, naming what differs.
+#include "hostkit/session/monitor_save_proof.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/model/save_check.h"
+#include "hostkit/model/save_proof.h"
 #include "hostkit/model/scene_model.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
@@ -43,7 +43,7 @@ int LineOf(const std::string& text, const std::string& part) {
     return line;
 }
 
-class SaveVerifierTest : public ::testing::Test {
+class MonitorSaveProofTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* file : kExampleFiles)
@@ -61,11 +61,11 @@ protected:
         original = session.Store().File(0).Text();
     }
 
-    // Whether the verifier of an edit that set the title to "Yard" accepts `text`, with its reason.
-    bool Check(const std::string& text, std::string* why) {
-        hostkit::session::SaveVerifier verifier(session, scenes);
+    // Whether the proof of an edit that set the title to "Yard" accepts `text`, with its reason.
+    bool Prove(const std::string& text, std::string* why) {
+        hostkit::session::MonitorSaveProof proof(session, scenes);
         session.Monitor().SetTitle("Yard");
-        return verifier.Check(session.Store().File(0), text, why);
+        return proof.Prove(session.Store().File(0), text, why);
     }
 
     TempFolder folder;
@@ -75,9 +75,9 @@ protected:
     std::string original;
 };
 
-TEST_F(SaveVerifierTest, TheTextOfTheEditIsAccepted) {
+TEST_F(MonitorSaveProofTest, TheTextOfTheEditIsAccepted) {
     std::string why;
-    EXPECT_TRUE(Check(Replaced(original, kStoredTitle, "title = Yard"), &why)) << why;
+    EXPECT_TRUE(Prove(Replaced(original, kStoredTitle, "title = Yard"), &why)) << why;
 }
 
 struct FaultyText {
@@ -89,9 +89,9 @@ struct FaultyText {
     const char* names;
 };
 
-class SaveVerifierRefuses : public SaveVerifierTest, public ::testing::WithParamInterface<FaultyText> {};
+class MonitorSaveProofRefuses : public MonitorSaveProofTest, public ::testing::WithParamInterface<FaultyText> {};
 
-TEST_P(SaveVerifierRefuses, AFaultyTextNamingWhatDiffers) {
+TEST_P(MonitorSaveProofRefuses, AFaultyTextNamingWhatDiffers) {
     const FaultyText& fault = GetParam();
     const std::string edited = Replaced(original, kStoredTitle, "title = Yard");
     const std::string text = Replaced(edited, fault.from, fault.to);
@@ -99,13 +99,13 @@ TEST_P(SaveVerifierRefuses, AFaultyTextNamingWhatDiffers) {
     const size_t at = names.find('@');
     if (at != std::string::npos) names.replace(at, 1, std::to_string(LineOf(edited, fault.from)));
     std::string why;
-    EXPECT_FALSE(Check(text, &why));
+    EXPECT_FALSE(Prove(text, &why));
     EXPECT_NE(why.find(names), std::string::npos) << why;
     EXPECT_NE(why.find("nothing was saved"), std::string::npos) << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveVerifierRefuses,
+    Cases, MonitorSaveProofRefuses,
     ::testing::Values(FaultyText{"AComment", "; Constants:", "; constants:", "line @ ('; Constants:"},
                       FaultyText{"AnUntouchedKey", "bounds = 40,30,280,210", "bounds = 0,0,1,1",
                                  "line @ ('bounds = 40,30,280,210') of [monitor] would change"},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The model's part and the fresh monitor's part are both needed: a plug-in whose fresh monitor
 // reads another state than the host's model of the same text is refused too.
-TEST_F(SaveVerifierTest, AFreshMonitorThatReadsAnotherStateIsRefused) {
+TEST_F(MonitorSaveProofTest, AFreshMonitorThatReadsAnotherStateIsRefused) {
     session.Monitor().SetTitle("Yard");
     const MonitorState intended = hostkit::model::ReadMonitorState(session.Monitor());
     const std::string text = Replaced(original, kStoredTitle, "title = Yard");
@@ -136,7 +136,7 @@ TEST_F(SaveVerifierTest, AFreshMonitorThatReadsAnotherStateIsRefused) {
         state->layers.back() += " (as this plug-in reads it)";
         return true;
     };
-    const std::string why = hostkit::model::VerifySave(session.Store(), text, before, scenes, intended, scenes, load);
+    const std::string why = hostkit::model::ProveSave(session.Store(), text, before, scenes, intended, scenes, load);
     EXPECT_NE(why.find("in a fresh monitor loaded from it"), std::string::npos) << why;
     EXPECT_NE(why.find("(as this plug-in reads it)"), std::string::npos) << why;
 
@@ -144,12 +144,12 @@ TEST_F(SaveVerifierTest, AFreshMonitorThatReadsAnotherStateIsRefused) {
         *why = "the plug-in made no monitor";
         return false;
     };
-    EXPECT_EQ(hostkit::model::VerifySave(session.Store(), text, before, scenes, intended, scenes, noMonitor),
+    EXPECT_EQ(hostkit::model::ProveSave(session.Store(), text, before, scenes, intended, scenes, noMonitor),
               "the plug-in made no monitor");
     // The same text with the plug-in's own reading passes.
     const auto fresh = [this](hostkit::ini::IniStore& store, MonitorState* state, std::vector<SceneEntry>* read,
                               std::string* why) { return session.LoadFresh(store, state, read, why); };
-    EXPECT_EQ(hostkit::model::VerifySave(session.Store(), text, before, scenes, intended, scenes, fresh), "");
+    EXPECT_EQ(hostkit::model::ProveSave(session.Store(), text, before, scenes, intended, scenes, fresh), "");
 }
 
 }  // namespace

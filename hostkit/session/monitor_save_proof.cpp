@@ -1,17 +1,17 @@
-#include "hostkit/session/save_verifier.h"
+#include "hostkit/session/monitor_save_proof.h"
 
 #include <utility>
 
 namespace hostkit::session {
 
-SaveVerifier::SaveVerifier(MonitorSession& session, std::vector<model::SceneEntry> scenes)
+MonitorSaveProof::MonitorSaveProof(MonitorSession& session, std::vector<model::SceneEntry> scenes)
     : session_(session),
       before_(model::ReadMonitorState(session.Monitor())),
       beforeScenes_(std::move(scenes)),
       intendedScenes_(&beforeScenes_) {}
 
-bool SaveVerifier::Check(const ini::IniFile& original, const std::string& text, std::string* error) const {
-    const std::string why = model::VerifySave(
+bool MonitorSaveProof::Prove(const ini::IniFile& original, const std::string& text, std::string* error) const {
+    const std::string why = model::ProveSave(
         session_.Store(), text, before_, beforeScenes_, model::ReadMonitorState(session_.Monitor()), *intendedScenes_,
         [this](ini::IniStore& store, model::MonitorState* state, std::vector<model::SceneEntry>* scenes,
                std::string* failure) { return session_.LoadFresh(store, state, scenes, failure); });

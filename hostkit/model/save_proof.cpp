@@ -1,4 +1,4 @@
-#include "hostkit/model/save_check.h"
+#include "hostkit/model/save_proof.h"
 
 #include <map>
 #include <memory>
@@ -193,9 +193,9 @@ ini::ChangedKey IntendedChanges(const MonitorState& before, const std::vector<Sc
     };
 }
 
-std::string VerifySave(const ini::IniStore& store, const std::string& text, const MonitorState& before,
-                       const std::vector<SceneEntry>& beforeScenes, MonitorState intended,
-                       std::vector<SceneEntry> intendedScenes, const FreshLoad& load) {
+std::string ProveSave(const ini::IniStore& store, const std::string& text, const MonitorState& before,
+                      const std::vector<SceneEntry>& beforeScenes, MonitorState intended,
+                      std::vector<SceneEntry> intendedScenes, const FreshLoad& load) {
     const ini::IniFile& original = store.File(0);
     std::string why;
     // The new text is read once: its lines are compared with the original's, and it is the
