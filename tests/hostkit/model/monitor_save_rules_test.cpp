@@ -117,6 +117,7 @@ TEST_P(MonitorSaveRulesKeeps, WhatTheNextLoadReadsAsWritten) {
     EXPECT_EQ(text, GetParam().text);
 }
 
+const std::string kLongTitle = "[monitor]\ntitle = " + std::string(300, 'T') + "\n";
 const std::string kTwoLayers = "[monitor]\nlayers = 2\nlayer1 = A\nlayer2 = B\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
              MonitorWrites("Far", {"A", "B"}),
              {{"All", "A,B"}},
              "[monitor]\nlayers = 2\nlayer1 = A\nlayer2 = B\ntitle = Far\n"},
+        Kept{"ATitleTheMonitorCutKeepsItsWholeText",
+             {kLongTitle},
+             MonitorWrites(std::string(255, 'T'), {"0", "1", "2", "3", "4", "5", "6", "7"}),
+             {{"All", "0,1,2,3,4,5,6,7"}},
+             kLongTitle},
         // The layer keys.
         Kept{"RenamingTheFirstLayerGivesEveryLayerAKey",
              {kFile},
@@ -188,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
             MonitorWrites("Acme Control", {"Track", "Signals"}),
             {{"Day", "Track,Signals"}, {"Night", "Track"}},
             Replaced(Replaced(kFile, "layers = 2", "layers = 1"), "Day = Track,Signals,Labels", "Day = Track,Signals")},
+        // Without "layers" the monitor reads eight keys, a missing one as its index.
+        Kept{"WithoutACountTheEightDefaultKeysAreWritten",
+             {"[monitor]\nlayer1 = A\n"},
+             MonitorWrites("", {"B", "1", "2", "3", "4", "5", "6", "7"}),
+             {{"All", "B,1,2,3,4,5,6,7"}},
+             "[monitor]\nlayer1 = B\nlayer2 = 1\nlayer3 = 2\nlayer4 = 3\nlayer5 = 4\nlayer6 = 5\nlayer7 = "
+             "6\nlayer8 = 7\n"},
         Kept{"EmptyLayersShareTheKeyOfTheNextName",
              {kTwoLayers},
              MonitorWrites("", {"A", "", "C"}),
@@ -225,6 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
              {{"S", "\"A,B\""}},
              "[monitor]\nlayers = 1\nlayer1 = \"A,B\",C\n[scenes]\nS = \"A,B\"\n"},
         Kept{"TheDefaultSceneIsNotWritten", {kTwoLayers}, MonitorWrites("", {"A", "B"}), {{"All", "A,B"}}, kTwoLayers},
+        // The editor sets a new section apart from the one before it by a blank line.
+        Kept{"ScenesGoIntoANewSectionWhenTheFileHasNone",
+             {kTwoLayers},
+             MonitorWrites("", {"A", "B"}),
+             {{"S", "A"}},
+             kTwoLayers + "\n[scenes]\nS = A\n"},
+        Kept{"ALaterFilesAllSceneReadFirstIsLeftToIt",
+             {kTwoLayers, "[scenes]\nAll = A\nX = B\n"},
+             MonitorWrites("", {"A", "B"}),
+             {{"All", "A,B"}, {"X", "B"}},
+             kTwoLayers},
         Kept{"TheLaterFilesScenesAreLeftToThem",
              {kFile, kLater},
              MonitorWrites("Acme Control", kLayers),
@@ -281,6 +305,19 @@ INSTANTIATE_TEST_SUITE_P(
                 MonitorWrites("", ManyNames(257)),
                 {{"All", Joined(ManyNames(257))}},
                 "cannot save 'first.ini': the save would name 257 layers, more than the 256 the monitor holds"},
+        Refused{"ChangingATitlePastTheTextLimit",
+                {kLongTitle},
+                MonitorWrites("Yard", {"0", "1", "2", "3", "4", "5", "6", "7"}),
+                {{"All", "0,1,2,3,4,5,6,7"}},
+                "cannot save 'first.ini': 'title' (line 2) holds 300 characters, more than the 255 the monitor "
+                "reads; this save would cut it; change it in the file itself"},
+        Refused{"RenamingASceneWhoseNameIsPastTheTextLimit",
+                {"[scenes]\n" + std::string(300, 'S') + " = A\n"},
+                MonitorWrites("", {"0", "1", "2", "3", "4", "5", "6", "7"}),
+                {{"Short", "A"}},
+                "cannot save 'first.ini': scene '" + std::string(300, 'S') +
+                    "' (line 2) has a name of 300 characters, more than the 255 the monitor reads; this save "
+                    "would cut it; change it in the file itself"},
         Refused{"ALayerItsKeyWouldSplit",
                 {kFile},
                 MonitorWrites("Acme Control", {"Track", "Signals", "A,B"}),
