@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/vornhost/json_text.h"
+#include "hostkit/cli/json_text.h"
 #include "vorn/monitor_object.h"
 
 // Asks the monitor for its change report and releases the text; no line when nothing changed.
@@ -14,4 +14,4 @@ std::vector<std::string> ChangeReportLines(IMonitorObject& monitor);
 void PrintChangeLines(const std::vector<std::string>& lines);
 
 // Adds the lines to a JSON object as text and as objects (json_text.h).
-void AddChangeLinesJson(IMonitorObject& monitor, const std::vector<std::string>& lines, Json* object);
+void AddChangeLinesJson(IMonitorObject& monitor, const std::vector<std::string>& lines, hostkit::cli::Json* object);

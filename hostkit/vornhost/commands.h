@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/model/editor.h"
 #include "hostkit/model/scene_model.h"
 #include "hostkit/session/monitor_session.h"
 
@@ -26,27 +27,8 @@ struct RenderOptions {
 
 bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOptions& options, std::string* error);
 
-// One change of the edit command, in the order the command line gave them.
-enum class EditKind {
-    kTitle,
-    kTable,
-    kAddLayer,
-    kRenameLayer,
-    kRemoveLayer,
-    kAddScene,
-    kRenameScene,
-    kRemoveScene,
-    kClearScene,
-    kAddSceneLayer,
-    kRemoveSceneLayer,
-};
-
-struct EditAction {
-    EditKind kind;
-    std::string argument;
-    // The option as typed, for messages.
-    std::string option;
-};
+using hostkit::model::EditAction;
+using hostkit::model::EditKind;
 
 struct EditOptions {
     std::vector<EditAction> actions;

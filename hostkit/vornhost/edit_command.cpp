@@ -3,17 +3,23 @@
 #include <filesystem>
 #include <system_error>
 
+#include "hostkit/cli/unified_diff.h"
 #include "hostkit/ini/output_file.h"
+#include "hostkit/model/editor.h"
 #include "hostkit/model/name_rules.h"
 #include "hostkit/objects/held_writer.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_save_proof.h"
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/editor.h"
 #include "hostkit/vornhost/messages.h"
 #include "hostkit/vornhost/terminal_text.h"
-#include "hostkit/vornhost/unified_diff.h"
+
+using hostkit::cli::Json;
+using hostkit::cli::JsonDocument;
+using hostkit::cli::JsonText;
+using hostkit::cli::UnifiedDiff;
+using hostkit::model::Editor;
 
 namespace {
 

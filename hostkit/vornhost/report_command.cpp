@@ -4,6 +4,10 @@
 #include "hostkit/vornhost/commands.h"
 #include "hostkit/vornhost/terminal_text.h"
 
+using hostkit::cli::AddChangeReport;
+using hostkit::cli::Json;
+using hostkit::cli::JsonDocument;
+
 namespace {
 
 const char kLineEnd[] = "\r\n";

@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/cli/json_text.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/json_text.h"
 #include "hostkit/vornhost/terminal_text.h"
 #include "vorn/vocabulary.h"
+
+using hostkit::cli::Json;
+using hostkit::cli::JsonDocument;
+using hostkit::cli::JsonText;
+using hostkit::cli::JsonTexts;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hostkit/vornhost/unified_diff.h"
+#include "hostkit/cli/unified_diff.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -6,6 +6,8 @@
 #include <string>
 
 #include "tests/support/hostkit/temp_folder.h"
+
+using hostkit::cli::UnifiedDiff;
 
 namespace {
 

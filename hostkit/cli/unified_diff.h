@@ -3,8 +3,12 @@
 
 #include <string>
 
+namespace hostkit::cli {
+
 // Empty when the texts are equal. Each line is compared and printed with its own line end, a CR
 // of CRLF included, and a last line without one is followed by "\ No newline at end of file",
 // so that patch applied to the old text gives the new text byte for byte.
 std::string UnifiedDiff(const std::string& oldName, const std::string& newName, const std::string& oldText,
                         const std::string& newText);
+
+}  // namespace hostkit::cli

@@ -1,7 +1,9 @@
-#include "hostkit/vornhost/unified_diff.h"
+#include "hostkit/cli/unified_diff.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace hostkit::cli {
 
 namespace {
 
@@ -124,3 +126,5 @@ std::string UnifiedDiff(const std::string& oldName, const std::string& newName, 
     if (diff.empty()) return diff;
     return "--- " + oldName + "\n+++ " + newName + "\n" + diff;
 }
+
+}  // namespace hostkit::cli

@@ -1,8 +1,10 @@
-#include "hostkit/vornhost/json_text.h"
+#include "hostkit/cli/json_text.h"
 
 #include <stdint.h>
 
 #include "hostkit/cli/code_page.h"
+
+namespace hostkit::cli {
 
 namespace {
 
@@ -51,3 +53,5 @@ void AddChangeReport(Json* object, const std::vector<std::string>& lines,
 }
 
 std::string JsonDocument(const Json& value) { return value.dump(kIndent) + "\n"; }
+
+}  // namespace hostkit::cli

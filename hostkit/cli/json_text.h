@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace hostkit::cli {
+
 // Objects keep their members in the order they were added.
 using Json = nlohmann::ordered_json;
 
@@ -23,3 +25,5 @@ void AddChangeReport(Json* object, const std::vector<std::string>& lines,
 
 // The value indented by two, with a final line end.
 std::string JsonDocument(const Json& value);
+
+}  // namespace hostkit::cli

@@ -1,10 +1,12 @@
-#include "hostkit/vornhost/editor.h"
+#include "hostkit/model/editor.h"
 
 #include <utility>
 
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
+
+namespace hostkit::model {
 
 namespace {
 
@@ -14,7 +16,7 @@ std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 
 }  // namespace
 
-Editor::Editor(IMonitorObject& monitor, std::vector<hostkit::model::SceneEntry> scenes, std::vector<std::string> files)
+Editor::Editor(IMonitorObject& monitor, std::vector<SceneEntry> scenes, std::vector<std::string> files)
     : monitor_(monitor), scenes_(std::move(scenes)), files_(std::move(files)) {}
 
 bool Editor::Fail(const std::string& message) {
@@ -32,7 +34,7 @@ bool Editor::Pair(const EditAction& action, std::string* left, std::string* righ
 
 bool Editor::FindScene(const std::string& name, int32_t* scene) {
     for (size_t i = 0; i < scenes_.size(); ++i) {
-        if (hostkit::model::SameSceneName(scenes_[i].name, name)) {
+        if (SameSceneName(scenes_[i].name, name)) {
             *scene = static_cast<int32_t>(i);
             return true;
         }
@@ -42,7 +44,7 @@ bool Editor::FindScene(const std::string& name, int32_t* scene) {
 
 bool Editor::FindLayer(const std::string& name, int32_t* layer) {
     for (int32_t i = 0; i < monitor_.GetLayerCount(); ++i) {
-        if (hostkit::model::SameLayerName(monitor_.GetLayerName(i), name)) {
+        if (SameLayerName(monitor_.GetLayerName(i), name)) {
             *layer = i;
             return true;
         }
@@ -50,7 +52,7 @@ bool Editor::FindLayer(const std::string& name, int32_t* layer) {
     int32_t found = -1;
     int matches = 0;
     for (int32_t i = 0; i < monitor_.GetLayerCount(); ++i) {
-        if (hostkit::model::SameLayerName(hostkit::model::WithoutDoubleQuotes(monitor_.GetLayerName(i)), name)) {
+        if (SameLayerName(WithoutDoubleQuotes(monitor_.GetLayerName(i)), name)) {
             found = i;
             ++matches;
         }
@@ -65,32 +67,32 @@ bool Editor::FindLayer(const std::string& name, int32_t* layer) {
 
 bool Editor::HasLayerNamed(const std::string& name, int32_t except) {
     for (int32_t i = 0; i < monitor_.GetLayerCount(); ++i) {
-        if (i != except && hostkit::model::SameLayerName(monitor_.GetLayerName(i), name)) return true;
+        if (i != except && SameLayerName(monitor_.GetLayerName(i), name)) return true;
     }
     return false;
 }
 
 bool Editor::HasSceneNamed(const std::string& name, int32_t except) {
     for (size_t i = 0; i < scenes_.size(); ++i) {
-        if (static_cast<int32_t>(i) != except && hostkit::model::SameSceneName(scenes_[i].name, name)) return true;
+        if (static_cast<int32_t>(i) != except && SameSceneName(scenes_[i].name, name)) return true;
     }
     return false;
 }
 
 bool Editor::CheckEditable(int32_t scene) {
-    const hostkit::model::SceneEntry& entry = scenes_[static_cast<size_t>(scene)];
+    const SceneEntry& entry = scenes_[static_cast<size_t>(scene)];
     if (entry.file <= 0) return true;
     return Fail("scene " + Quoted(entry.name) + " comes from " + files_[static_cast<size_t>(entry.file)] +
                 ", which a save does not write; change it there");
 }
 
 bool Editor::CheckLayerName(const std::string& name) {
-    const std::string problem = hostkit::model::ProblemWithLayerName(name);
+    const std::string problem = ProblemWithLayerName(name);
     return problem.empty() || Fail(problem);
 }
 
 bool Editor::CheckSceneName(const std::string& name) {
-    const std::string problem = hostkit::model::ProblemWithSceneName(name);
+    const std::string problem = ProblemWithSceneName(name);
     return problem.empty() || Fail(problem);
 }
 
@@ -102,14 +104,14 @@ void Editor::RewriteScene(int32_t scene) {
 }
 
 bool Editor::SetTitle(const std::string& title) {
-    const std::string problem = hostkit::model::ProblemWithTitleOrTable(VORN_KEY_TITLE, title);
+    const std::string problem = ProblemWithTitleOrTable(VORN_KEY_TITLE, title);
     if (!problem.empty()) return Fail(problem);
     monitor_.SetTitle(title.c_str());
     return true;
 }
 
 bool Editor::SetTable(const std::string& table) {
-    const std::string problem = hostkit::model::ProblemWithTitleOrTable("table name", table);
+    const std::string problem = ProblemWithTitleOrTable("table name", table);
     if (!problem.empty()) return Fail(problem);
     monitor_.SetTable(table.c_str());
     tableChanged_ = true;
@@ -119,15 +121,15 @@ bool Editor::SetTable(const std::string& table) {
 bool Editor::AddLayer(const std::string& name) {
     if (!CheckLayerName(name)) return false;
     if (HasLayerNamed(name, -1)) return Fail("a layer named " + Quoted(name) + " exists");
-    if (static_cast<size_t>(monitor_.GetLayerCount()) >= hostkit::model::kMonitorMaxLayers) {
-        return Fail("the monitor holds at most " + std::to_string(hostkit::model::kMonitorMaxLayers) + " layers");
+    if (static_cast<size_t>(monitor_.GetLayerCount()) >= kMonitorMaxLayers) {
+        return Fail("the monitor holds at most " + std::to_string(kMonitorMaxLayers) + " layers");
     }
     // The plug-in also lists a new layer in a first scene named "All".
-    hostkit::model::SceneEntry& first = scenes_.front();
-    const bool intoFirst = hostkit::model::IsAllScene(first.name);
-    if (intoFirst && first.names.size() >= hostkit::model::kMonitorMaxSceneNames) {
-        return Fail("scene " + Quoted(first.name) + " already lists " +
-                    std::to_string(hostkit::model::kMonitorMaxSceneNames) + " names");
+    SceneEntry& first = scenes_.front();
+    const bool intoFirst = IsAllScene(first.name);
+    if (intoFirst && first.names.size() >= kMonitorMaxSceneNames) {
+        return Fail("scene " + Quoted(first.name) + " already lists " + std::to_string(kMonitorMaxSceneNames) +
+                    " names");
     }
     if (intoFirst && !CheckEditable(0)) return false;
     if (monitor_.FindOrAddLayer(name.c_str()) < 0) return Fail("the plug-in refused the layer " + Quoted(name));
@@ -143,14 +145,14 @@ bool Editor::RenameLayer(const EditAction& action) {
     const std::string old = monitor_.GetLayerName(layer);
     if (HasLayerNamed(to, layer)) return Fail("a layer named " + Quoted(to) + " exists");
     for (size_t s = 0; s < scenes_.size(); ++s) {
-        if (hostkit::model::SceneLists(scenes_[s], old) && !CheckEditable(static_cast<int32_t>(s))) return false;
+        if (SceneLists(scenes_[s], old) && !CheckEditable(static_cast<int32_t>(s))) return false;
     }
     monitor_.SetLayerName(layer, to.c_str());
     for (size_t s = 0; s < scenes_.size(); ++s) {
-        if (!hostkit::model::SceneLists(scenes_[s], old)) continue;
-        hostkit::model::NameList renamed;
+        if (!SceneLists(scenes_[s], old)) continue;
+        NameList renamed;
         for (std::string_view name : scenes_[s].names) {
-            renamed.push_back(hostkit::model::SameLayerName(std::string(name), old) ? std::string_view(to) : name);
+            renamed.push_back(SameLayerName(std::string(name), old) ? std::string_view(to) : name);
         }
         scenes_[s].names = std::move(renamed);
         RewriteScene(static_cast<int32_t>(s));
@@ -165,8 +167,7 @@ bool Editor::RemoveLayer(const std::string& name) {
     // Another layer of the same name (a configuration may hold one) keeps the scenes' entries.
     const bool nameStays = HasLayerNamed(old, layer);
     for (size_t s = 0; s < scenes_.size(); ++s) {
-        if (!nameStays && hostkit::model::SceneLists(scenes_[s], old) && !CheckEditable(static_cast<int32_t>(s)))
-            return false;
+        if (!nameStays && SceneLists(scenes_[s], old) && !CheckEditable(static_cast<int32_t>(s))) return false;
     }
     const int32_t count = monitor_.GetLayerCount();
     for (int32_t i = layer; i + 1 < count; ++i) {
@@ -176,10 +177,10 @@ bool Editor::RemoveLayer(const std::string& name) {
     monitor_.RemoveLastLayer();
     if (nameStays) return true;
     for (size_t s = 0; s < scenes_.size(); ++s) {
-        if (!hostkit::model::SceneLists(scenes_[s], old)) continue;
-        hostkit::model::NameList kept;
+        if (!SceneLists(scenes_[s], old)) continue;
+        NameList kept;
         for (std::string_view listed : scenes_[s].names) {
-            if (!hostkit::model::SameLayerName(std::string(listed), old)) kept.push_back(listed);
+            if (!SameLayerName(std::string(listed), old)) kept.push_back(listed);
         }
         scenes_[s].names = std::move(kept);
         RewriteScene(static_cast<int32_t>(s));
@@ -191,7 +192,7 @@ bool Editor::AddScene(const std::string& name) {
     if (!CheckSceneName(name)) return false;
     if (HasSceneNamed(name, -1)) return Fail("a scene named " + Quoted(name) + " exists");
     monitor_.AddScene(name.c_str());
-    scenes_.push_back(hostkit::model::SceneEntry{name, {}, 0, {}});
+    scenes_.push_back(SceneEntry{name, {}, 0, {}});
     return true;
 }
 
@@ -231,17 +232,16 @@ bool Editor::AddSceneLayer(const EditAction& action) {
     if (!Pair(action, &sceneName, &layerName) || !FindScene(sceneName, &scene) || !FindLayer(layerName, &layer)) {
         return false;
     }
-    hostkit::model::SceneEntry& entry = scenes_[static_cast<size_t>(scene)];
+    SceneEntry& entry = scenes_[static_cast<size_t>(scene)];
     const std::string name = monitor_.GetLayerName(layer);
-    if (hostkit::model::SceneLists(entry, name))
-        return Fail("scene " + Quoted(entry.name) + " already lists " + Quoted(name));
-    if (entry.names.size() >= hostkit::model::kMonitorMaxSceneNames) {
-        return Fail("scene " + Quoted(entry.name) + " already lists " +
-                    std::to_string(hostkit::model::kMonitorMaxSceneNames) + " names");
+    if (SceneLists(entry, name)) return Fail("scene " + Quoted(entry.name) + " already lists " + Quoted(name));
+    if (entry.names.size() >= kMonitorMaxSceneNames) {
+        return Fail("scene " + Quoted(entry.name) + " already lists " + std::to_string(kMonitorMaxSceneNames) +
+                    " names");
     }
-    if (name.size() > hostkit::model::kMaxLayerNameLength) {
-        return Fail("layer name " + Quoted(name) + " is longer than the " +
-                    std::to_string(hostkit::model::kMaxLayerNameLength) + " characters a scene holds");
+    if (name.size() > kMaxLayerNameLength) {
+        return Fail("layer name " + Quoted(name) + " is longer than the " + std::to_string(kMaxLayerNameLength) +
+                    " characters a scene holds");
     }
     if (!CheckEditable(scene)) return false;
     monitor_.AddSceneLayer(scene, name.c_str());
@@ -254,20 +254,19 @@ bool Editor::RemoveSceneLayer(const EditAction& action) {
     std::string layerName;
     int32_t scene = 0;
     if (!Pair(action, &sceneName, &layerName) || !FindScene(sceneName, &scene)) return false;
-    hostkit::model::SceneEntry& entry = scenes_[static_cast<size_t>(scene)];
+    SceneEntry& entry = scenes_[static_cast<size_t>(scene)];
     // The scene may list a name that no layer has; it can be taken out all the same.
     std::string name = layerName;
     int32_t layer = 0;
-    if (!hostkit::model::SceneLists(entry, name)) {
+    if (!SceneLists(entry, name)) {
         if (!FindLayer(layerName, &layer)) return false;
         name = monitor_.GetLayerName(layer);
     }
-    if (!hostkit::model::SceneLists(entry, name))
-        return Fail("scene " + Quoted(entry.name) + " does not list " + Quoted(name));
+    if (!SceneLists(entry, name)) return Fail("scene " + Quoted(entry.name) + " does not list " + Quoted(name));
     if (!CheckEditable(scene)) return false;
-    hostkit::model::NameList kept;
+    NameList kept;
     for (std::string_view listed : entry.names) {
-        if (!hostkit::model::SameLayerName(std::string(listed), name)) kept.push_back(listed);
+        if (!SameLayerName(std::string(listed), name)) kept.push_back(listed);
     }
     entry.names = std::move(kept);
     RewriteScene(scene);
@@ -304,3 +303,5 @@ bool Editor::Apply(const EditAction& action, std::string* error) {
     }
     return Fail("unknown change");
 }
+
+}  // namespace hostkit::model

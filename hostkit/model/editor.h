@@ -7,18 +7,42 @@
 #include <vector>
 
 #include "hostkit/model/scene_model.h"
-#include "hostkit/vornhost/commands.h"
+#include "vorn/monitor_object.h"
+
+namespace hostkit::model {
+
+// One change of the edit command, in the order the command line gave them.
+enum class EditKind {
+    kTitle,
+    kTable,
+    kAddLayer,
+    kRenameLayer,
+    kRemoveLayer,
+    kAddScene,
+    kRenameScene,
+    kRemoveScene,
+    kClearScene,
+    kAddSceneLayer,
+    kRemoveSceneLayer,
+};
+
+struct EditAction {
+    EditKind kind;
+    std::string argument;
+    // The option as typed, for messages.
+    std::string option;
+};
 
 class Editor {
 public:
     // `files` are the configuration files in order (for naming where a scene came from).
-    Editor(IMonitorObject& monitor, std::vector<hostkit::model::SceneEntry> scenes, std::vector<std::string> files);
+    Editor(IMonitorObject& monitor, std::vector<SceneEntry> scenes, std::vector<std::string> files);
 
     // Applies one edit; false, with the reason in *error, and nothing changed when it is refused.
     bool Apply(const EditAction& action, std::string* error);
     bool TableChanged() const { return tableChanged_; }
     // The scenes with the names each lists, as the edits left them.
-    const std::vector<hostkit::model::SceneEntry>& Scenes() const { return scenes_; }
+    const std::vector<SceneEntry>& Scenes() const { return scenes_; }
 
 private:
     bool Fail(const std::string& message);
@@ -49,9 +73,11 @@ private:
     bool RemoveSceneLayer(const EditAction& action);
 
     IMonitorObject& monitor_;
-    std::vector<hostkit::model::SceneEntry> scenes_;
+    std::vector<SceneEntry> scenes_;
     std::vector<std::string> files_;
     std::string* error_ = nullptr;
     const char* option_ = "";
     bool tableChanged_ = false;
 };
+
+}  // namespace hostkit::model
