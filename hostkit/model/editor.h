@@ -1,6 +1,7 @@
-// The edits of `vornhost edit`, composed from the monitor's operations so that the configuration
-// stays consistent: a renamed or removed layer is renamed or removed in every scene too. Each
-// edit is checked completely before it changes anything; a refused edit changes nothing.
+// The edits a host makes to a loaded monitor (those of `vornhost edit`), composed from the monitor's
+// operations so that the configuration stays consistent: a renamed or removed layer is renamed or
+// removed in every scene too. Each edit is checked completely before it changes anything; a
+// refused edit changes nothing.
 #pragma once
 
 #include <string>
