@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ struct EditCase {
     // The first configuration file.
     std::string first = kFirstFile;
 };
+
+// A case prints as its name: GoogleTest would print its bytes, padding that no one wrote included.
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 
 // A configuration whose second layer is longer than a scene holds.
 std::string LongLayerFile() {
