@@ -16,6 +16,9 @@ install(FILES ${CMAKE_BINARY_DIR}/package/vornConfig.cmake ${CMAKE_BINARY_DIR}/p
         DESTINATION ${VORN_PACKAGE_DIR})
 
 install(FILES README.md CHANGELOG.md LICENSE DESTINATION share/doc/vorn)
+# The pages the README links to, at the same place beside it, so that its links work in the kit.
+file(GLOB VORN_DOC_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${VORN_DOC_PAGES} DESTINATION share/doc/vorn/docs)
 
 # The API reference, HTML from the public headers alone; a warning fails the build.
 if(VORN_BUILD_DOCS)
