@@ -1,9 +1,6 @@
-#include <stdio.h>
-
 #include "hostkit/ini/output_file.h"
 #include "hostkit/session/raster_image.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/terminal_text.h"
 #include "vorn/vocabulary.h"
 
 namespace {
@@ -50,7 +47,8 @@ void AddLegend(hostkit::session::RasterImage* picture) {
 
 }  // namespace
 
-bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOptions& options, std::string* error) {
+bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOptions& options, Terminal& terminal,
+                   std::string* error) {
     if (!session.CheckTableImage(error)) return false;
     if (!hostkit::ini::MayWriteOutput(options.output, session.InputPaths(), options.force, error)) return false;
     hostkit::session::RasterImage picture;
@@ -71,7 +69,8 @@ bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOption
         return false;
     }
     if (!hostkit::ini::WriteOutputFile(options.output, png, session.InputPaths(), options.force, error)) return false;
-    printf("Wrote %s (%d x %d): region outline red, region box blue, bounds green, legend below\n",
-           ForTerminal(options.output).c_str(), static_cast<int>(picture.Width()), static_cast<int>(picture.Height()));
+    terminal.out.WriteLine("Wrote " + terminal.out.Safe(options.output) + " (" + std::to_string(picture.Width()) +
+                           " x " + std::to_string(picture.Height()) +
+                           "): region outline red, region box blue, bounds green, legend below");
     return true;
 }

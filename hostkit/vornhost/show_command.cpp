@@ -1,12 +1,8 @@
-#include <stdio.h>
-#include <string.h>
-
 #include <string>
 #include <vector>
 
 #include "hostkit/cli/json_text.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/terminal_text.h"
 #include "vorn/vocabulary.h"
 
 using hostkit::cli::Json;
@@ -103,15 +99,15 @@ std::string WithoutTrailingSpaces(std::string line) {
 
 // Writes the scene table to `out` row by row: a table of thousands of scenes by hundreds of
 // layers has a million cells, and is never held whole.
-void WriteSceneTable(const Snapshot& s, FILE* out) {
+void WriteSceneTable(const Snapshot& s, hostkit::cli::TerminalSink& out) {
     size_t nameWidth = 0;
     for (const std::string& scene : s.scenes) nameWidth = scene.size() > nameWidth ? scene.size() : nameWidth;
     const size_t columnWidth = std::to_string(s.layers.size()).size() + kColumnGap;
     std::string row = "Scenes (" + std::to_string(s.scenes.size()) + "):\n";
-    fputs(row.c_str(), out);
+    out.Write(row);
     std::string header(sizeof kRowIndent - 1 + nameWidth + kColumnGap, ' ');
     for (size_t layer = 0; layer < s.layers.size(); ++layer) header += Padded(std::to_string(layer), columnWidth);
-    fputs((WithoutTrailingSpaces(header) + "\n").c_str(), out);
+    out.WriteLine(WithoutTrailingSpaces(header));
     row.reserve(sizeof kRowIndent + nameWidth + kColumnGap + s.layers.size() * columnWidth);
     for (size_t scene = 0; scene < s.scenes.size(); ++scene) {
         row.assign(kRowIndent);
@@ -125,11 +121,11 @@ void WriteSceneTable(const Snapshot& s, FILE* out) {
         }
         while (!row.empty() && row.back() == ' ') row.pop_back();
         row += '\n';
-        fwrite(row.data(), 1, row.size(), out);
+        out.Write(row);
     }
 }
 
-void WriteText(const Snapshot& s, FILE* out) {
+void WriteText(const Snapshot& s, hostkit::cli::TerminalSink& out) {
     std::string text;
     text += "Title:     " + s.title + "\n";
     text += "Table:     " + s.table + "\n";
@@ -145,17 +141,17 @@ void WriteText(const Snapshot& s, FILE* out) {
         text += kRowIndent + Padded(std::to_string(i), indexWidth) + s.layers[i] + "\n";
     }
     text += "\n";
-    fputs(text.c_str(), out);
+    out.Write(text);
     WriteSceneTable(s, out);
 }
 
-// The snapshot's configuration text as the text output prints it (terminal_text.h); the scene
+// The snapshot's configuration text as the text output prints it (TerminalSink::Safe); the scene
 // table's columns follow the escaped names.
-void EscapeForTerminal(Snapshot* s) {
-    s->title = ForTerminal(s->title);
-    s->table = ForTerminal(s->table);
-    for (std::string& layer : s->layers) layer = ForTerminal(layer);
-    for (std::string& scene : s->scenes) scene = ForTerminal(scene);
+void EscapeForTerminal(Snapshot* s, const hostkit::cli::TerminalSink& out) {
+    s->title = out.Safe(s->title);
+    s->table = out.Safe(s->table);
+    for (std::string& layer : s->layers) layer = out.Safe(layer);
+    for (std::string& scene : s->scenes) scene = out.Safe(scene);
 }
 
 Json RectJson(const RECT& r) { return Json::array({r.left, r.top, r.right, r.bottom}); }
@@ -188,14 +184,14 @@ std::string AsJson(const Snapshot& s) {
 
 const char kBoundsKey[] = "bounds";
 
-bool ShowCommand(hostkit::session::MonitorSession& session, bool json, std::string* error) {
+bool ShowCommand(hostkit::session::MonitorSession& session, bool json, Terminal& terminal, std::string* error) {
     if (!session.CheckTableImage(error)) return false;
     Snapshot snapshot = TakeSnapshot(session);
     if (json) {
-        fputs(AsJson(snapshot).c_str(), stdout);
+        terminal.out.Write(AsJson(snapshot));
     } else {
-        EscapeForTerminal(&snapshot);
-        WriteText(snapshot, stdout);
+        EscapeForTerminal(&snapshot, terminal.out);
+        WriteText(snapshot, terminal.out);
     }
     return true;
 }
