@@ -7,6 +7,7 @@
 #include "hostkit/ini/config_values.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/name_rules.h"
+#include "hostkit/session/monitor_overview.h"
 #include "hostkit/session/raster_image.h"
 #include "vorn/vocabulary.h"
 
@@ -62,8 +63,7 @@ void CheckLayers(ini::IniStore& store, WarningList* warnings) {
     for (const char* key : {VORN_KEY_TITLE, VORN_KEY_TABLE}) {
         if (store.Lookup(VORN_SECTION_MONITOR, key, &text) && text.size() > model::kMonitorTextLimit) {
             warnings->Add(std::string("[monitor] ") + key + " is " + std::to_string(text.size()) +
-                          " characters long; the monitor keeps the first " +
-                          std::to_string(model::kMonitorTextLimit));
+                          " characters long; the monitor keeps the first " + std::to_string(model::kMonitorTextLimit));
         }
     }
 }
@@ -115,8 +115,9 @@ void CheckRegion(MonitorSession& session, WarningList* warnings) {
 void CheckBounds(ini::IniStore& store, WarningList* warnings) {
     std::string text;
     RECT bounds;
-    if (store.Lookup(VORN_SECTION_MONITOR, "bounds", &text) && !ini::ParseRect(text, &bounds)) {
-        warnings->Add("[monitor] bounds = " + Quoted(text) + " is not four integers; vornhost loads no bounds");
+    if (store.Lookup(VORN_SECTION_MONITOR, kBoundsKey, &text) && !ini::ParseRect(text, &bounds)) {
+        warnings->Add(std::string("[monitor] ") + kBoundsKey + " = " + Quoted(text) +
+                      " is not four integers; vornhost loads no bounds");
     }
 }
 

@@ -20,9 +20,6 @@ struct Terminal {
     hostkit::cli::ProgramMessages& messages;
 };
 
-// The section and key of the rectangle that vornhost loads as the monitor's bounds.
-extern const char kBoundsKey[];
-
 bool ShowCommand(hostkit::session::MonitorSession& session, bool json, Terminal& terminal, std::string* error);
 bool ReportCommand(hostkit::session::MonitorSession& session, bool json, Terminal& terminal, std::string* error);
 

@@ -1,4 +1,5 @@
 #include "hostkit/ini/output_file.h"
+#include "hostkit/session/monitor_overview.h"
 #include "hostkit/session/raster_image.h"
 #include "hostkit/vornhost/commands.h"
 #include "vorn/vocabulary.h"
@@ -60,7 +61,8 @@ bool RenderCommand(hostkit::session::MonitorSession& session, const RenderOption
         picture.Outline(region.rectangles, kRegionOutlineColour);
     }
     RECT bounds;
-    if (session.Store().GetRect(VORN_SECTION_MONITOR, kBoundsKey, &bounds)) picture.Frame(bounds, kBoundsColour);
+    if (session.Store().GetRect(VORN_SECTION_MONITOR, hostkit::session::kBoundsKey, &bounds))
+        picture.Frame(bounds, kBoundsColour);
     AddLegend(&picture);
     if (!picture.Enlarge(options.scale, error)) return false;
     std::string png;
