@@ -141,7 +141,8 @@ TEST_F(TerminalSinkStreamTest, AStreamThatRefusesBytesIsReported) {
         EXPECT_FALSE(sink.Write("line\n")) << "convert " << convert;
         EXPECT_TRUE(sink.Failed());
         EXPECT_FALSE(sink.Finish());
-        ASSERT_EQ(fclose(stream), 0);
+        // The C runtime on Windows reports the stream's error again when it closes.
+        fclose(stream);
         EXPECT_EQ(ReadTextFile(path), "");
     }
 }
