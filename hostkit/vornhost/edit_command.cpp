@@ -1,15 +1,11 @@
-#include <filesystem>
-#include <system_error>
-
 #include "hostkit/cli/terminal.h"
 #include "hostkit/cli/unified_diff.h"
 #include "hostkit/ini/output_file.h"
 #include "hostkit/model/change_report_lines.h"
 #include "hostkit/model/editor.h"
-#include "hostkit/model/name_rules.h"
 #include "hostkit/objects/held_writer.h"
-#include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_save_proof.h"
+#include "hostkit/session/table_rebase.h"
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
 
@@ -28,31 +24,14 @@ struct SaveResult {
     std::string diff;
 };
 
-// A configuration saved as a file in another folder names its table image relative to that
-// folder: a relative table name that the new file would not find the image by is rewritten so
-// that it does (relative to the new folder, or absolute when no relative name leads there, as
-// from one Windows drive to another). Says so, since no edit asked for it.
+// A configuration saved as a file in another folder names its table image so that the new file
+// finds it (hostkit/session/table_rebase.h). Says so, since no edit asked for it.
 bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& saveAs, Terminal& terminal,
                  std::string* error) {
-    namespace fs = std::filesystem;
+    std::string rebased;
+    if (!hostkit::session::TableNameForSaveAs(session, saveAs, &rebased, error)) return false;
+    if (rebased.empty()) return true;
     const std::string table = session.Monitor().GetTable();
-    const std::string image = session.TableImagePath();
-    const std::string folder = hostkit::objects::FolderOf(saveAs);
-    std::error_code failed;
-    if (table.empty() || fs::equivalent(hostkit::objects::ResolveAgainst(folder, table), image, failed)) return true;
-    const fs::path absolute = fs::weakly_canonical(fs::absolute(image, failed), failed);
-    fs::path relative = absolute.lexically_relative(fs::weakly_canonical(folder, failed));
-    const std::string rebased = relative.empty() ? absolute.string() : relative.string();
-    const std::string problem = hostkit::model::ProblemWithTitleOrTable("table name", rebased);
-    if (!problem.empty()) {
-        *error = "cannot save '" + saveAs + "': its table image would be named '" + rebased + "': " + problem;
-        return false;
-    }
-    const std::string refusal = session.NameRefusal(rebased);
-    if (!refusal.empty()) {
-        *error = "cannot save '" + saveAs + "': " + refusal;
-        return false;
-    }
     session.Monitor().SetTable(rebased.c_str());
     terminal.messages.Warning("the table image '" + table + "' is saved as '" + rebased + "', where '" + saveAs +
                               "' finds it");
