@@ -11,6 +11,7 @@
 #include "hostkit/model/editor.h"
 #include "hostkit/model/scene_model.h"
 #include "hostkit/session/monitor_session.h"
+#include "hostkit/session/region_picture.h"
 
 // Where vornhost prints: standard output and standard error through their sinks, and the
 // warning and error lines that go to the second.
@@ -25,10 +26,7 @@ bool ReportCommand(hostkit::session::MonitorSession& session, bool json, Termina
 
 struct RenderOptions {
     std::string output;
-    // Each pixel of the table image becomes scale x scale pixels.
-    int scale = 1;
-    // Keep the image's transparency instead of drawing it over an opaque background.
-    bool transparent = false;
+    hostkit::session::RegionPictureOptions picture;
     bool force = false;
 };
 

@@ -132,10 +132,10 @@ void AddRenderCommand(CLI::App& app, CommandLine* line) {
     render->add_option("--out", line->render.output, "The PNG file to write (never an input)")
         ->type_name("FILE.png")
         ->required();
-    render->add_option("--scale", line->render.scale, "Draw each pixel as N x N pixels")
+    render->add_option("--scale", line->render.picture.scale, "Draw each pixel as N x N pixels")
         ->type_name("N")
         ->check(CLI::Range(1, kMaxScale));
-    render->add_flag("--transparent", line->render.transparent,
+    render->add_flag("--transparent", line->render.picture.transparent,
                      "Keep the image's transparency (default: over a white background)");
     render->add_flag("--force", line->render.force, "Replace an existing file (never an input)");
 }
