@@ -15,6 +15,15 @@ using hostkit::cli::ProgramMessages;
 using hostkit::cli::TerminalEncoding;
 using hostkit::cli::TerminalSink;
 
+// A program's two sinks, of one encoding, and its message lines.
+struct Program {
+    Program(FILE* outStream, FILE* errStream, TerminalEncoding encoding, const char* name)
+        : out(outStream, encoding), err(errStream, encoding), messages(name, out, err) {}
+    TerminalSink out;
+    TerminalSink err;
+    ProgramMessages messages;
+};
+
 class ProgramMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,36 +47,30 @@ protected:
 };
 
 TEST_F(ProgramMessagesTest, WarningsAndErrorsAreOneLineEachWithTheirTextEscaped) {
-    TerminalSink out(out_, TerminalEncoding::kBytes);
-    TerminalSink err(err_, TerminalEncoding::kBytes);
-    ProgramMessages messages("vornhost", out, err);
-    EXPECT_TRUE(messages.Warning("scene 'S\x1b[2J' lists 'X'"));
-    EXPECT_TRUE(messages.Error("table image 't\x07\xe9.png' not found"));
-    EXPECT_TRUE(err.Finish());
+    Program vornhost(out_, err_, TerminalEncoding::kBytes, "vornhost");
+    EXPECT_TRUE(vornhost.messages.Warning("scene 'S\x1b[2J' lists 'X'"));
+    EXPECT_TRUE(vornhost.messages.Error("table image 't\x07\xe9.png' not found"));
+    EXPECT_TRUE(vornhost.err.Finish());
     EXPECT_EQ(Err(),
               "vornhost: warning: scene 'S\\x1b[2J' lists 'X'\n"
               "vornhost: error: table image 't\\x07\xe9.png' not found\n");
 }
 
 TEST_F(ProgramMessagesTest, TheEscapesFollowTheTerminalsEncoding) {
-    TerminalSink out(out_, TerminalEncoding::kUtf8);
-    TerminalSink err(err_, TerminalEncoding::kUtf8);
-    ProgramMessages messages("vornview", out, err);
-    EXPECT_TRUE(messages.Error("layer '\x81'"));
-    EXPECT_TRUE(err.Finish());
+    Program vornview(out_, err_, TerminalEncoding::kUtf8, "vornview");
+    EXPECT_TRUE(vornview.messages.Error("layer '\x81'"));
+    EXPECT_TRUE(vornview.err.Finish());
     EXPECT_EQ(Err(), "vornview: error: layer '\\x81'\n");
 }
 
 // An error line comes after the output written so far, where both reach one console; a warning
 // does not flush.
 TEST_F(ProgramMessagesTest, AnErrorFlushesTheOutputBeforeIt) {
-    TerminalSink out(out_, TerminalEncoding::kBytes);
-    TerminalSink err(err_, TerminalEncoding::kBytes);
-    ProgramMessages messages("vornhost", out, err);
-    EXPECT_TRUE(out.Write("Title:     Yard\n"));
-    EXPECT_TRUE(messages.Warning("w"));
+    Program vornhost(out_, err_, TerminalEncoding::kBytes, "vornhost");
+    EXPECT_TRUE(vornhost.out.Write("Title:     Yard\n"));
+    EXPECT_TRUE(vornhost.messages.Warning("w"));
     EXPECT_EQ(Out(), "");
-    EXPECT_TRUE(messages.Error("e"));
+    EXPECT_TRUE(vornhost.messages.Error("e"));
     EXPECT_EQ(Out(), "Title:     Yard\n");
 }
 

@@ -80,12 +80,15 @@ void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadWarningsTest : public ::testing::Test {
 protected:
-    // The warnings of `configuration`, opened with the example's table image beside it.
+    // The warnings of `configuration`, opened with the table image beside it.
     Warnings WarningsOf(const std::string& configuration) {
-        const std::string file = folder.File("monitor.ini");
-        WriteTextFile(file, configuration);
+        WriteTextFile(folder.File("monitor.ini"), configuration);
+        return WarningsOfFiles({folder.File("monitor.ini")});
+    }
+
+    Warnings WarningsOfFiles(const std::vector<std::string>& configs) {
         hostkit::session::SessionOptions options;
-        options.configs = {file};
+        options.configs = configs;
         std::string error;
         EXPECT_TRUE(session.Open(options, &error)) << error;
         std::vector<hostkit::model::SceneEntry> scenes;
@@ -116,15 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadWarningCaseTest, ::testing::ValuesIn(kWarnin
 TEST_F(LoadWarningsTest, TheShippedExampleGivesNone) {
     for (const char* file : {"monitor.ini", "more_scenes.ini", "table.png"})
         CopyFileTo((fs::path(hostkit::objects::ExampleFolder()) / file).string(), folder.File(file));
-    hostkit::session::SessionOptions options;
-    options.configs = {folder.File("monitor.ini"), folder.File("more_scenes.ini")};
-    std::string error;
-    ASSERT_TRUE(session.Open(options, &error)) << error;
-    std::vector<hostkit::model::SceneEntry> scenes;
-    ASSERT_TRUE(hostkit::model::ReadSceneModel(session.Store(), session.Monitor(),
-                                               hostkit::model::NameLists::kCheckOnly, &scenes, &error))
-        << error;
-    EXPECT_EQ(hostkit::session::LoadWarnings(session, scenes), Warnings{});
+    EXPECT_EQ(WarningsOfFiles({folder.File("monitor.ini"), folder.File("more_scenes.ini")}), Warnings{});
 }
 
 // A checkerboard: every row has 512 runs and differs from the next, 520 rows of them, more
