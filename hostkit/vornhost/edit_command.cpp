@@ -1,19 +1,13 @@
-#include <stdio.h>
-
-#include <filesystem>
-#include <system_error>
-
+#include "hostkit/cli/terminal.h"
 #include "hostkit/cli/unified_diff.h"
 #include "hostkit/ini/output_file.h"
+#include "hostkit/model/change_report_lines.h"
 #include "hostkit/model/editor.h"
-#include "hostkit/model/name_rules.h"
 #include "hostkit/objects/held_writer.h"
-#include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_save_proof.h"
+#include "hostkit/session/table_rebase.h"
 #include "hostkit/vornhost/change_lines.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/messages.h"
-#include "hostkit/vornhost/terminal_text.h"
 
 using hostkit::cli::Json;
 using hostkit::cli::JsonDocument;
@@ -30,32 +24,17 @@ struct SaveResult {
     std::string diff;
 };
 
-// A configuration saved as a file in another folder names its table image relative to that
-// folder: a relative table name that the new file would not find the image by is rewritten so
-// that it does (relative to the new folder, or absolute when no relative name leads there, as
-// from one Windows drive to another). Says so, since no edit asked for it.
-bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& saveAs, std::string* error) {
-    namespace fs = std::filesystem;
+// A configuration saved as a file in another folder names its table image so that the new file
+// finds it (hostkit/session/table_rebase.h). Says so, since no edit asked for it.
+bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& saveAs, Terminal& terminal,
+                 std::string* error) {
+    std::string rebased;
+    if (!hostkit::session::TableNameForSaveAs(session, saveAs, &rebased, error)) return false;
+    if (rebased.empty()) return true;
     const std::string table = session.Monitor().GetTable();
-    const std::string image = session.TableImagePath();
-    const std::string folder = hostkit::objects::FolderOf(saveAs);
-    std::error_code failed;
-    if (table.empty() || fs::equivalent(hostkit::objects::ResolveAgainst(folder, table), image, failed)) return true;
-    const fs::path absolute = fs::weakly_canonical(fs::absolute(image, failed), failed);
-    fs::path relative = absolute.lexically_relative(fs::weakly_canonical(folder, failed));
-    const std::string rebased = relative.empty() ? absolute.string() : relative.string();
-    const std::string problem = hostkit::model::ProblemWithTitleOrTable("table name", rebased);
-    if (!problem.empty()) {
-        *error = "cannot save '" + saveAs + "': its table image would be named '" + rebased + "': " + problem;
-        return false;
-    }
-    const std::string refusal = session.NameRefusal(rebased);
-    if (!refusal.empty()) {
-        *error = "cannot save '" + saveAs + "': " + refusal;
-        return false;
-    }
     session.Monitor().SetTable(rebased.c_str());
-    PrintWarning("the table image '" + table + "' is saved as '" + rebased + "', where '" + saveAs + "' finds it");
+    terminal.messages.Warning("the table image '" + table + "' is saved as '" + rebased + "', where '" + saveAs +
+                              "' finds it");
     return true;
 }
 
@@ -63,15 +42,15 @@ bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& s
 // composes, says what the save changes that no edit asked for, makes the diff of the first file
 // as it was read and the text a save writes, and, when asked, saves.
 bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::model::SaveProof& proof,
-                  const std::vector<hostkit::model::SceneEntry>& scenes, const EditOptions& options, SaveResult* result,
-                  std::string* error) {
+                  const std::vector<hostkit::model::SceneEntry>& scenes, const EditOptions& options, Terminal& terminal,
+                  SaveResult* result, std::string* error) {
     const bool saving = options.save || !options.saveAs.empty();
     if (!saving && !options.diff) return true;
     if (!options.saveAs.empty() &&
         !hostkit::ini::MayWriteOutput(options.saveAs, session.InputPaths(), options.force, error)) {
         return false;
     }
-    if (!options.saveAs.empty() && !RebaseTable(session, options.saveAs, error)) return false;
+    if (!options.saveAs.empty() && !RebaseTable(session, options.saveAs, terminal, error)) return false;
     hostkit::objects::IniWriter writer(session.Store(), options.saveAs);
     writer.SetProof(&proof);
     hostkit::objects::HeldWriter held(writer);
@@ -85,7 +64,7 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::mode
     hostkit::ini::IniFile saved;
     if (saved.Parse(after, writer.Destination(), error)) {
         for (const std::string& change : hostkit::model::ForcedChanges(session.Store(), saved, scenes))
-            PrintWarning(change);
+            terminal.messages.Warning(change);
     }
     if (options.diff)
         result->diff = UnifiedDiff(session.Store().File(0).Path(), writer.Destination(), writer.OriginalText(), after);
@@ -99,15 +78,17 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::mode
     return true;
 }
 
-void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines, const SaveResult& result, bool json) {
+void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines, const SaveResult& result, bool json,
+                 hostkit::cli::TerminalSink& out) {
     if (!json) {
-        PrintChangeLines(lines);
+        PrintChangeLines(lines, out);
         // A diff that goes to a file or a pipe keeps its bytes, so that patch applies it; at a
         // terminal its lines are escaped as all configuration text printed there.
-        fputs((StdoutIsTerminal() ? LinesForTerminal(result.diff) : result.diff).c_str(), stdout);
+        out.Write(hostkit::cli::StdoutIsTerminal() ? out.SafeLines(result.diff) : result.diff);
         if (!result.savedTo.empty()) {
-            printf(result.written ? "Saved %s\n" : "Unchanged %s: it holds what the save would write\n",
-                   ForTerminal(result.savedTo).c_str());
+            const std::string file = out.Safe(result.savedTo);
+            out.WriteLine(result.written ? "Saved " + file
+                                         : "Unchanged " + file + ": it holds what the save would write");
         }
         return;
     }
@@ -116,18 +97,18 @@ void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines,
     object["diff"] = JsonText(result.diff);
     object["saved"] = result.savedTo.empty() ? Json(nullptr) : JsonText(result.savedTo);
     object["written"] = result.written;
-    fputs(JsonDocument(object).c_str(), stdout);
+    out.Write(JsonDocument(object));
 }
 
 }  // namespace
 
 bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit::model::SceneEntry> scenes,
-                 const EditOptions& options, std::string* error) {
+                 const EditOptions& options, Terminal& terminal, std::string* error) {
     Editor editor(session.Monitor(), scenes, session.ConfigPaths());
     hostkit::session::MonitorSaveProof proof(session, std::move(scenes));
     for (EditAction action : options.actions) {
         std::string why;
-        if (!ConfigTextFromTerminal(action.argument, &action.argument, &why)) {
+        if (!hostkit::cli::ConfigTextFromTerminal(action.argument, terminal.out.Encoding(), &action.argument, &why)) {
             *error = action.option + ": " + why;
             return false;
         }
@@ -135,10 +116,10 @@ bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit:
     }
     if (editor.TableChanged() && !session.ReloadTable(error)) return false;
     if (!session.CheckTableImage(error)) return false;
-    const std::vector<std::string> lines = ChangeReportLines(session.Monitor());
+    const std::vector<std::string> lines = hostkit::model::ChangeReportLines(session.Monitor());
     proof.SetIntendedScenes(&editor.Scenes());
     SaveResult result;
-    if (!WriteSection(session, proof, editor.Scenes(), options, &result, error)) return false;
-    PrintResult(session.Monitor(), lines, result, options.json);
+    if (!WriteSection(session, proof, editor.Scenes(), options, terminal, &result, error)) return false;
+    PrintResult(session.Monitor(), lines, result, options.json, terminal.out);
     return true;
 }

@@ -11,16 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/cli/program_messages.h"
+#include "hostkit/cli/terminal.h"
+#include "hostkit/cli/terminal_sink.h"
 #include "hostkit/cli/usage_errors.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/objects/library_search.h"
 #include "hostkit/objects/module_paths.h"
+#include "hostkit/session/load_warnings.h"
 #include "hostkit/session/monitor_session.h"
 #include "hostkit/validate/validate_command.h"
 #include "hostkit/vornhost/commands.h"
-#include "hostkit/vornhost/load_warnings.h"
-#include "hostkit/vornhost/messages.h"
-#include "hostkit/vornhost/terminal_text.h"
 #include "vorn/config.h"
 
 namespace {
@@ -40,8 +41,8 @@ struct CommandLine {
 };
 
 // Wrong syntax: one line, the error and where to look.
-int UsageError(const std::string& message) {
-    PrintError(message + " (see 'vornhost help')");
+int UsageError(const std::string& message, Terminal& terminal) {
+    terminal.messages.Error(message + " (see 'vornhost help')");
     return kExitUsage;
 }
 
@@ -131,29 +132,29 @@ void AddRenderCommand(CLI::App& app, CommandLine* line) {
     render->add_option("--out", line->render.output, "The PNG file to write (never an input)")
         ->type_name("FILE.png")
         ->required();
-    render->add_option("--scale", line->render.scale, "Draw each pixel as N x N pixels")
+    render->add_option("--scale", line->render.picture.scale, "Draw each pixel as N x N pixels")
         ->type_name("N")
         ->check(CLI::Range(1, kMaxScale));
-    render->add_flag("--transparent", line->render.transparent,
+    render->add_flag("--transparent", line->render.picture.transparent,
                      "Keep the image's transparency (default: over a white background)");
     render->add_flag("--force", line->render.force, "Replace an existing file (never an input)");
 }
 
 // `vornhost help [COMMAND]`: the help of the program or of one command.
-int PrintHelp(CLI::App& app, const std::string& topic) {
+int PrintHelp(CLI::App& app, const std::string& topic, Terminal& terminal) {
     // Forget the parsed `help` command, which the program's help would otherwise describe.
     app.clear();
     if (topic.empty()) {
-        fputs(app.help().c_str(), stdout);
+        terminal.out.Write(app.help());
         return 0;
     }
     for (const CLI::App* command : app.get_subcommands({})) {
         if (command->get_name() == topic) {
-            fputs(command->help(app.get_name()).c_str(), stdout);
+            terminal.out.Write(command->help(app.get_name()));
             return 0;
         }
     }
-    PrintError("help: no command named '" + topic + "'");
+    terminal.messages.Error("help: no command named '" + topic + "'");
     return kExitUsage;
 }
 
@@ -183,27 +184,33 @@ std::string MissingCommand(const CLI::App& app, int argc, char** argv) {
 // validate with the options given before it: --plugin names the plug-in to check, as it names
 // the plug-in of every other command; --config and --confine-images have nothing to give, as
 // validate brings its own configurations and table images.
-int RunValidate(const CommandLine& line) {
+int RunValidate(const CommandLine& line, Terminal& terminal) {
     if (!line.session.configs.empty()) {
         return UsageError(
-            "--config does not apply to validate, which checks the plug-in with configurations of its own");
+            "--config does not apply to validate, which checks the plug-in with configurations of its own", terminal);
     }
     if (line.session.confineImages) {
         return UsageError(
-            "--confine-images does not apply to validate, which checks the plug-in with table images of its own");
+            "--confine-images does not apply to validate, which checks the plug-in with table images of its own",
+            terminal);
     }
     ValidateOptions options = line.validate;
     if (!line.session.plugin.empty() && !options.plugin.empty()) {
-        return UsageError("--plugin is given both before and after validate");
+        return UsageError("--plugin is given both before and after validate", terminal);
     }
     if (!line.session.plugin.empty()) options.plugin = line.session.plugin;
     return RunValidateCommand(options);
 }
 
-int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& line, const CLI::App& app) {
+int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& line, const CLI::App& app,
+                Terminal& terminal) {
     std::string error;
     std::vector<hostkit::model::SceneEntry> scenes;
-    if (!line.json && !line.edit.json) PrintTextForTerminal();
+    // Text output converts its lines for a UTF-8 terminal from here on; JSON is UTF-8 already.
+    if (!line.json && !line.edit.json) {
+        terminal.out.ConvertLines();
+        terminal.err.ConvertLines();
+    }
     // Every command needs the table image; a broken one is the whole story, without warnings.
     // Only an edit rewrites scenes from their names; the other commands need the model's checks.
     const hostkit::model::NameLists lists =
@@ -211,21 +218,20 @@ int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& li
     bool done = session.CheckTableImage(&error) &&
                 hostkit::model::ReadSceneModel(session.Store(), session.Monitor(), lists, &scenes, &error);
     if (done) {
-        for (const std::string& warning : LoadWarnings(session, scenes)) {
-            PrintWarning(warning);
+        for (const std::string& warning : hostkit::session::LoadWarnings(session, scenes)) {
+            terminal.messages.Warning(warning);
         }
     }
-    if (done && app.got_subcommand("show")) done = ShowCommand(session, line.json, &error);
-    if (done && app.got_subcommand("report")) done = ReportCommand(session, line.json, &error);
-    if (done && app.got_subcommand("edit")) done = EditCommand(session, std::move(scenes), line.edit, &error);
-    if (done && app.got_subcommand("render")) done = RenderCommand(session, line.render, &error);
+    if (done && app.got_subcommand("show")) done = ShowCommand(session, line.json, terminal, &error);
+    if (done && app.got_subcommand("report")) done = ReportCommand(session, line.json, terminal, &error);
+    if (done && app.got_subcommand("edit")) done = EditCommand(session, std::move(scenes), line.edit, terminal, &error);
+    if (done && app.got_subcommand("render")) done = RenderCommand(session, line.render, terminal, &error);
     if (done) return 0;
-    PrintError(error);
+    terminal.messages.Error(error);
     return kExitFailure;
 }
 
-int Run(int argc, char** argv) {
-    setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
+int Run(int argc, char** argv, Terminal& terminal) {
     CLI::App app(
         "Runs the Vorn monitor plug-in on INI configuration files and a table image, as a host does.\n"
         "Without --config it uses the shipped example.",
@@ -265,22 +271,25 @@ int Run(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         return UsageError(app.get_subcommands().empty() ? MissingCommand(app, argc, argv)
-                                                        : hostkit::cli::UsageErrorText(app, e, argc, argv));
+                                                        : hostkit::cli::UsageErrorText(app, e, argc, argv),
+                          terminal);
     }
-    if (help->parsed()) return PrintHelp(app, std::string(line.helpTopic));
-    if (validate->parsed()) return RunValidate(line);
+    if (help->parsed()) return PrintHelp(app, std::string(line.helpTopic), terminal);
+    if (validate->parsed()) return RunValidate(line, terminal);
     line.edit.actions = OrderedEditActions(app.get_subcommand("edit"));
     for (const EditAction& action : line.edit.actions) {
         if (IsPairEdit(action.kind) && action.argument.find('=') == std::string::npos) {
-            return UsageError(action.option + " wants " + FindEditOption(action.option)->value + ", not '" +
-                              action.argument + "'");
+            return UsageError(
+                action.option + " wants " + FindEditOption(action.option)->value + ", not '" + action.argument + "'",
+                terminal);
         }
     }
 
     const bool usingExample = line.session.configs.empty();
     if (usingExample) line.session.configs = hostkit::objects::ExampleConfigs();
     if (usingExample && (line.edit.save || !line.edit.saveAs.empty())) {
-        PrintError("saving needs the configuration given with --config; the shipped example is never changed");
+        terminal.messages.Error(
+            "saving needs the configuration given with --config; the shipped example is never changed");
         return kExitFailure;
     }
 
@@ -289,12 +298,12 @@ int Run(int argc, char** argv) {
     const bool opened = session.Open(line.session, &error);
     std::vector<std::string> warnings = session.Store().Warnings();
     for (const std::string& warning : hostkit::model::MonitorWarnings(session.Store())) warnings.push_back(warning);
-    for (const std::string& warning : warnings) PrintWarning(warning);
+    for (const std::string& warning : warnings) terminal.messages.Warning(warning);
     if (!opened) {
-        PrintError(error);
+        terminal.messages.Error(error);
         return kExitFailure;
     }
-    return RunCommands(session, line, app);
+    return RunCommands(session, line, app, terminal);
 }
 
 // The last resort when an exception finds no handler (std::terminate: one thrown from a
@@ -318,25 +327,41 @@ int Run(int argc, char** argv) {
     _Exit(kExitFailure);
 }
 
+// Runs the program and answers its exit status, with every line written through `terminal`.
+int RunAndReport(int argc, char** argv, Terminal& terminal) {
+    // Before any library loads: a library named without a path never comes from the current folder.
+    if (!hostkit::objects::RestrictLibrarySearch()) {
+        terminal.messages.Error("the system refused to restrict where libraries are searched");
+        return kExitFailure;
+    }
+    try {
+        return Run(argc, argv, terminal);
+    } catch (const std::bad_alloc&) {
+        // Without memory for a message of its own.
+        terminal.out.Flush();
+        fputs("vornhost: error: out of memory\n", stderr);
+    } catch (const std::exception& e) {
+        terminal.messages.Error(e.what());
+    } catch (...) {
+        terminal.messages.Error("unexpected failure");
+    }
+    return kExitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::set_terminate(TerminateWithError);
-    // Before any library loads: a library named without a path never comes from the current folder.
-    if (!hostkit::objects::RestrictLibrarySearch()) {
-        PrintError("the system refused to restrict where libraries are searched");
-        return kExitFailure;
-    }
-    try {
-        return Run(argc, argv);
-    } catch (const std::bad_alloc&) {
-        // Without memory for a message of its own.
-        fflush(stdout);
-        fputs("vornhost: error: out of memory\n", stderr);
-    } catch (const std::exception& e) {
-        PrintError(e.what());
-    } catch (...) {
-        PrintError("unexpected failure");
-    }
-    return kExitFailure;
+    setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
+    const hostkit::cli::TerminalEncoding encoding = hostkit::cli::ProcessTerminalEncoding();
+    hostkit::cli::TerminalSink out(stdout, encoding);
+    hostkit::cli::TerminalSink err(stderr, encoding);
+    hostkit::cli::ProgramMessages messages("vornhost", out, err);
+    Terminal terminal{out, err, messages};
+    const int status = RunAndReport(argc, argv, terminal);
+    // The status stays the command's even when a write failed: Failed() tells, and nothing asks
+    // it yet.
+    out.Finish();
+    err.Finish();
+    return status;
 }

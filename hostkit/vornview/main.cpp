@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/cli/terminal_safe_text.h"
+#include "hostkit/cli/program_messages.h"
+#include "hostkit/cli/terminal_sink.h"
 #include "hostkit/cli/usage_errors.h"
 #include "hostkit/ini/output_file.h"
 #include "hostkit/objects/library_search.h"
@@ -34,13 +35,6 @@ struct CommandLine {
     bool force = false;
 };
 
-// The message may quote configuration text, which must not drive the terminal. vornview's
-// stderr carries its bytes as they are, as vornhost's does on Windows.
-void ReportError(const std::string& message) {
-    const std::string safe = hostkit::cli::TerminalSafeText(message, hostkit::cli::TerminalEncoding::kBytes);
-    fprintf(stderr, "vornview: error: %s\n", safe.c_str());
-}
-
 // The names of a comma-separated list, empty items dropped.
 std::vector<std::string> KeyNames(const std::string& keys) {
     std::vector<std::string> names;
@@ -61,7 +55,7 @@ bool RunSnapshot(Viewer& viewer, const CommandLine& line, const std::vector<std:
     return viewer.WriteSnapshot(line.snapshot, inputs, line.force, error);
 }
 
-int Run(int argc, char** argv) {
+int Run(int argc, char** argv, hostkit::cli::ProgramMessages& messages) {
     CLI::App app(
         "Shows the Vorn monitor plug-in in a window as a graphics host does: the table image in its\n"
         "region, the bounds, the monitor's rectangle and path, scenes and layers. Space starts motion,\n"
@@ -97,13 +91,13 @@ int Run(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        ReportError(hostkit::cli::UsageErrorText(app, e, argc, argv) + " (see 'vornview --help')");
+        messages.Error(hostkit::cli::UsageErrorText(app, e, argc, argv) + " (see 'vornview --help')");
         return hostkit::cli::kUsageExit;
     }
     const bool snapshot = !line.snapshot.empty();
     if (!snapshot && (app.count("--after-ms") > 0 || !line.keys.empty() || !line.click.empty() || !line.state.empty() ||
                       line.force)) {
-        ReportError("--after-ms, --keys, --click, --state and --force need --snapshot (see 'vornview --help')");
+        messages.Error("--after-ms, --keys, --click, --state and --force need --snapshot (see 'vornview --help')");
         return hostkit::cli::kUsageExit;
     }
     if (line.session.configs.empty()) line.session.configs = hostkit::objects::ExampleConfigs();
@@ -111,7 +105,7 @@ int Run(int argc, char** argv) {
     hostkit::session::MonitorSession session;
     std::string error;
     if (!session.Open(line.session, &error)) {
-        ReportError(error);
+        messages.Error(error);
         return kExitFailure;
     }
     // The outputs are checked before the window is made: a refused one costs nothing.
@@ -119,19 +113,19 @@ int Run(int argc, char** argv) {
     inputs.push_back(session.PluginPath());
     for (const std::string* output : {&line.snapshot, &line.state}) {
         if (output->empty() || hostkit::ini::MayWriteOutput(*output, inputs, line.force, &error)) continue;
-        ReportError(error);
+        messages.Error(error);
         return kExitFailure;
     }
     Viewer viewer(session);
     if (!viewer.Create(&error)) {
-        ReportError(error);
+        messages.Error(error);
         return kExitFailure;
     }
     if (!snapshot) return viewer.RunMessageLoop();
     if (!RunSnapshot(viewer, line, inputs, &error) ||
         (!line.state.empty() &&
          !hostkit::ini::WriteOutputFile(line.state, viewer.StateText(), inputs, line.force, &error))) {
-        ReportError(error);
+        messages.Error(error);
         return kExitFailure;
     }
     return 0;
@@ -149,21 +143,34 @@ void AttachToTheParentsConsole() {
     if (freopen("CONOUT$", "w", stdout) == nullptr || freopen("CONOUT$", "w", stderr) == nullptr) return;
 }
 
+// Runs the program and answers its exit status, with every message written through `messages`.
+int RunAndReport(int argc, char** argv, hostkit::cli::ProgramMessages& messages) {
+    // Before any library loads: a library named without a path never comes from the current folder.
+    if (!hostkit::objects::RestrictLibrarySearch()) {
+        messages.Error("the system refused to restrict where libraries are searched");
+        return kExitFailure;
+    }
+    try {
+        return Run(argc, argv, messages);
+    } catch (const std::exception& e) {
+        messages.Error(e.what());
+    } catch (...) {
+        messages.Error("unexpected failure");
+    }
+    return kExitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     AttachToTheParentsConsole();
-    // Before any library loads: a library named without a path never comes from the current folder.
-    if (!hostkit::objects::RestrictLibrarySearch()) {
-        ReportError("the system refused to restrict where libraries are searched");
-        return kExitFailure;
-    }
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& e) {
-        ReportError(e.what());
-    } catch (...) {
-        ReportError("unexpected failure");
-    }
-    return kExitFailure;
+    // The messages may quote configuration text, which must not drive the terminal. vornview's
+    // stderr carries its bytes as they are, as vornhost's does on Windows.
+    hostkit::cli::TerminalSink out(stdout, hostkit::cli::TerminalEncoding::kBytes);
+    hostkit::cli::TerminalSink err(stderr, hostkit::cli::TerminalEncoding::kBytes);
+    hostkit::cli::ProgramMessages messages("vornview", out, err);
+    const int status = RunAndReport(argc, argv, messages);
+    out.Finish();
+    err.Finish();
+    return status;
 }

@@ -1,4 +1,4 @@
-#include "hostkit/vornhost/load_warnings.h"
+#include "hostkit/session/load_warnings.h"
 
 #include <string>
 #include <unordered_set>
@@ -7,8 +7,11 @@
 #include "hostkit/ini/config_values.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/name_rules.h"
+#include "hostkit/session/monitor_overview.h"
 #include "hostkit/session/raster_image.h"
 #include "vorn/vocabulary.h"
+
+namespace hostkit::session {
 
 namespace {
 
@@ -23,7 +26,7 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 class WarningList {
 public:
-    explicit WarningList(hostkit::ini::IniStore& store) : store_(store) {}
+    explicit WarningList(ini::IniStore& store) : store_(store) {}
 
     // One warning per fault: a name listed twice, or a repeated scene key read twice, is told once.
     void Add(const std::string& warning) {
@@ -34,7 +37,7 @@ public:
         std::string text;
         if (!store_.Lookup(section, key, &text)) return false;
         int32_t value = 0;
-        if (!hostkit::ini::ParseInt(text, &value)) {
+        if (!ini::ParseInt(text, &value)) {
             Add("[" + section + "] " + key + " = " + Quoted(text) + " is not an integer; " + fallback);
         }
         return true;
@@ -42,12 +45,12 @@ public:
     std::vector<std::string> Take() { return warnings_; }
 
 private:
-    hostkit::ini::IniStore& store_;
+    ini::IniStore& store_;
     std::vector<std::string> warnings_;
     std::unordered_set<std::string> told_;
 };
 
-void CheckLayers(hostkit::ini::IniStore& store, WarningList* warnings) {
+void CheckLayers(ini::IniStore& store, WarningList* warnings) {
     const std::string keys = std::to_string(VORN_DEFAULT_LAYER_KEYS);
     const std::string reads = "the monitor reads " + keys + " layer keys";
     const bool present = warnings->CheckInt(VORN_SECTION_MONITOR, VORN_KEY_LAYERS, reads);
@@ -58,27 +61,26 @@ void CheckLayers(hostkit::ini::IniStore& store, WarningList* warnings) {
     }
     std::string text;
     for (const char* key : {VORN_KEY_TITLE, VORN_KEY_TABLE}) {
-        if (store.Lookup(VORN_SECTION_MONITOR, key, &text) && text.size() > hostkit::model::kMonitorTextLimit) {
+        if (store.Lookup(VORN_SECTION_MONITOR, key, &text) && text.size() > model::kMonitorTextLimit) {
             warnings->Add(std::string("[monitor] ") + key + " is " + std::to_string(text.size()) +
-                          " characters long; the monitor keeps the first " +
-                          std::to_string(hostkit::model::kMonitorTextLimit));
+                          " characters long; the monitor keeps the first " + std::to_string(model::kMonitorTextLimit));
         }
     }
 }
 
-void CheckScenes(const std::vector<hostkit::model::SceneEntry>& scenes, WarningList* warnings) {
-    for (const hostkit::model::SceneEntry& scene : scenes) {
+void CheckScenes(const std::vector<model::SceneEntry>& scenes, WarningList* warnings) {
+    for (const model::SceneEntry& scene : scenes) {
         for (const std::string& name : scene.unknownNames) {
             warnings->Add("scene " + Quoted(scene.name) + " lists " + Quoted(name) + ", which no layer has");
         }
     }
 }
 
-void CheckLinks(hostkit::session::MonitorSession& session, WarningList* warnings) {
+void CheckLinks(MonitorSession& session, WarningList* warnings) {
     const std::string section = session.Monitor().GetFullName();
     std::string text;
     if (session.Store().Lookup(section, VORN_KEY_LINK_TO_PATH, &text)) {
-        for (const std::string& name : hostkit::ini::SplitList(text)) {
+        for (const std::string& name : ini::SplitList(text)) {
             warnings->CheckInt(kPathPrefix + name, "duration", "the path is not defined");
             if (session.Owner().FindPath(name.c_str()) == nullptr) {
                 warnings->Add("the link to path " + Quoted(name) + " is ignored: [" + kPathPrefix + name +
@@ -87,7 +89,7 @@ void CheckLinks(hostkit::session::MonitorSession& session, WarningList* warnings
         }
     }
     if (session.Store().Lookup(section, VORN_KEY_LINK_TO_POINT, &text)) {
-        for (const std::string& name : hostkit::ini::SplitList(text)) {
+        for (const std::string& name : ini::SplitList(text)) {
             warnings->CheckInt(kPointPrefix + name, "x", "the point is not defined");
             warnings->CheckInt(kPointPrefix + name, "y", "the point is not defined");
             if (session.Owner().FindObject(VORN_TYPE_POINT, name.c_str()) == nullptr) {
@@ -100,28 +102,28 @@ void CheckLinks(hostkit::session::MonitorSession& session, WarningList* warnings
 
 // The controller makes no region for an image whose opaque pixels need too many rectangles; an
 // image without opaque pixels has none either, and is no reason to warn.
-void CheckRegion(hostkit::session::MonitorSession& session, WarningList* warnings) {
+void CheckRegion(MonitorSession& session, WarningList* warnings) {
     IMonitorObject& monitor = session.Monitor();
     if (monitor.GetRegion() != nullptr || monitor.GetWidth() <= 0) return;
-    hostkit::session::RasterImage image;
+    RasterImage image;
     std::string error;
     if (!image.Read(session.TableImagePath(), &error) || !image.HasOpaquePixel(kOpaqueAlpha)) return;
     warnings->Add("the table image's opaque area needs more than " + std::to_string(kMaxRegionRectangles) +
                   " rectangles: the monitor has no region");
 }
 
-void CheckBounds(hostkit::ini::IniStore& store, WarningList* warnings) {
+void CheckBounds(ini::IniStore& store, WarningList* warnings) {
     std::string text;
     RECT bounds;
-    if (store.Lookup(VORN_SECTION_MONITOR, "bounds", &text) && !hostkit::ini::ParseRect(text, &bounds)) {
-        warnings->Add("[monitor] bounds = " + Quoted(text) + " is not four integers; vornhost loads no bounds");
+    if (store.Lookup(VORN_SECTION_MONITOR, kBoundsKey, &text) && !ini::ParseRect(text, &bounds)) {
+        warnings->Add(std::string("[monitor] ") + kBoundsKey + " = " + Quoted(text) +
+                      " is not four integers; vornhost loads no bounds");
     }
 }
 
 }  // namespace
 
-std::vector<std::string> LoadWarnings(hostkit::session::MonitorSession& session,
-                                      const std::vector<hostkit::model::SceneEntry>& scenes) {
+std::vector<std::string> LoadWarnings(MonitorSession& session, const std::vector<model::SceneEntry>& scenes) {
     WarningList warnings(session.Store());
     CheckLayers(session.Store(), &warnings);
     CheckScenes(scenes, &warnings);
@@ -130,3 +132,5 @@ std::vector<std::string> LoadWarnings(hostkit::session::MonitorSession& session,
     CheckRegion(session, &warnings);
     return warnings.Take();
 }
+
+}  // namespace hostkit::session
