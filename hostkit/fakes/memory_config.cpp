@@ -127,10 +127,12 @@ VBOOL VORN_CALL MemoryConfigFile::EnumKey(const char* section, int32_t index, ch
     return 1;
 }
 
-MemoryConfig::MemoryConfig() { AddFile(); }
+MemoryConfig::MemoryConfig(FileMaker makeFile) : makeFile_(makeFile) { AddFile(); }
+
+std::unique_ptr<MemoryConfigFile> MemoryConfig::MakePlainFile() { return std::make_unique<MemoryConfigFile>(); }
 
 MemoryConfigFile& MemoryConfig::AddFile() {
-    files_.push_back(std::make_unique<MemoryConfigFile>());
+    files_.push_back(makeFile_());
     return *files_.back();
 }
 

@@ -23,8 +23,11 @@
 
 namespace hostkit::fakes {
 
-class MemoryConfigFile final : public IConfigFile {
+class MemoryConfigFile : public IConfigFile {
 public:
+    // A store holds its files through this class: a caller's subclass of it is destroyed whole.
+    virtual ~MemoryConfigFile() = default;
+
     // Replaces the key's value, or appends the key to its section (and the section to the file).
     void Set(const std::string& section, const std::string& key, const std::string& value);
     void SetList(const std::string& section, const std::string& key, const std::vector<std::string>& items);
@@ -66,8 +69,11 @@ private:
 
 class MemoryConfig : public IConfigStore {
 public:
-    MemoryConfig();
-    // Adds a file after the existing ones. A new store has one file.
+    // What makes each file of the store: a caller's subclass of the file, or the file itself.
+    using FileMaker = std::unique_ptr<MemoryConfigFile> (*)();
+
+    explicit MemoryConfig(FileMaker makeFile = &MakePlainFile);
+    // Adds a file, made by the store's FileMaker, after the existing ones. A new store has one file.
     MemoryConfigFile& AddFile();
     MemoryConfigFile& File(int index = 0) { return *files_.at(static_cast<size_t>(index)); }
     int FileCount() const { return static_cast<int>(files_.size()); }
@@ -84,10 +90,12 @@ public:
     VBOOL VORN_CALL GetRect(const char* section, const char* key, RECT* rect) override;
 
 private:
+    static std::unique_ptr<MemoryConfigFile> MakePlainFile();
     // The first file, or with `anyFile` the first in file order, that holds the key; null when
     // none does or a name is null.
     MemoryConfigFile* FileWith(const char* section, const char* key, bool anyFile);
 
+    FileMaker makeFile_;
     std::vector<std::unique_ptr<MemoryConfigFile>> files_;
 };
 
