@@ -7,8 +7,10 @@
 #endif
 
 #include "bench/scene_workload.h"
+#include "hostkit/fakes/recording_writer.h"
 
 using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::RecordingWriter;
 
 namespace {
 
@@ -90,9 +92,9 @@ void BM_Save(benchmark::State& state) {
     HostedMonitor hosted(static_cast<int32_t>(state.range(0)), kBenchLayers);
     if (!Ready(state, hosted)) return;
     for (auto _ : state) {
-        CountingWriter writer;
+        RecordingWriter writer(RecordingWriter::Keep::kCountOnly);
         hosted.Monitor()->Save(&writer);
-        benchmark::DoNotOptimize(writer.bytes);
+        benchmark::DoNotOptimize(writer.BytesWritten());
     }
     state.SetComplexityN(state.range(0));
 }

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "bench/scene_workload.h"
+#include "hostkit/fakes/recording_writer.h"
+
+using hostkit::fakes::RecordingWriter;
 
 namespace {
 
@@ -71,9 +74,9 @@ int main(int argc, char** argv) {
         load.push_back(SecondsPerRun([&] { monitor->Load(0); }));
         right = right && monitor->GetSceneCount() == scenes;
         save.push_back(SecondsPerRun([&] {
-            CountingWriter writer;
+            RecordingWriter writer(RecordingWriter::Keep::kCountOnly);
             monitor->Save(&writer);
-            right = right && writer.bytes > 0;
+            right = right && writer.BytesWritten() > 0;
         }));
         // A scene renamed first, so that the report has its scenes line; the host releases each report.
         monitor->SetSceneName(0, "Renamed");

@@ -95,20 +95,3 @@ int64_t PlainSceneModel::CountSceneTable() const {
     }
     return marked;
 }
-
-VBOOL VORN_CALL CountingWriter::WriteString(const char* section, const char* key, const char* value) {
-    bytes += static_cast<int64_t>(strlen(section) + strlen(key) + strlen(value));
-    return 1;
-}
-
-VBOOL VORN_CALL CountingWriter::WriteInt(const char* section, const char* key, int32_t value) {
-    bytes += static_cast<int64_t>(strlen(section) + strlen(key) + sizeof value);
-    return 1;
-}
-
-VBOOL VORN_CALL CountingWriter::ClearSection(const char* section) {
-    bytes += static_cast<int64_t>(strlen(section));
-    return 1;
-}
-
-VBOOL VORN_CALL CountingWriter::Flush() { return 1; }

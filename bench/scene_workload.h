@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
-#include "tests/support/fake_owner.h"
 #include "tests/support/plugin_library.h"
 
 const int32_t kBenchLayers = 256;
@@ -32,12 +32,12 @@ public:
     IMonitorObject* Monitor() const { return monitor_; }
     PluginLibrary& Library() { return library_; }
     hostkit::fakes::MemoryConfig& Config() { return config_; }
-    FakeOwner& Owner() { return owner_; }
+    hostkit::fakes::FakeOwner& Owner() { return owner_; }
 
 private:
     PluginLibrary library_;
     hostkit::fakes::MemoryConfig config_;
-    FakeOwner owner_;
+    hostkit::fakes::FakeOwner owner_;
     IMonitorObject* monitor_ = nullptr;
 };
 
@@ -57,15 +57,4 @@ public:
 private:
     std::vector<std::string> layers_;
     std::vector<std::unordered_set<std::string>> scenes_;
-};
-
-// A writer that only counts what it is given, so that Save is measured without a store's cost.
-class CountingWriter : public IConfigWriter {
-public:
-    VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
-    VBOOL VORN_CALL WriteInt(const char* section, const char* key, int32_t value) override;
-    VBOOL VORN_CALL ClearSection(const char* section) override;
-    VBOOL VORN_CALL Flush() override;
-
-    int64_t bytes = 0;
 };

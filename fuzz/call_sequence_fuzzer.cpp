@@ -22,16 +22,20 @@
 
 #include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
+#include "hostkit/fakes/fake_handler.h"
+#include "hostkit/fakes/fake_owner.h"
+#include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "hostkit/ini/config_values.h"
 #include "monitor/monitor_section.h"
 #include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
-#include "tests/support/fake_owner.h"
-#include "tests/support/fake_paths.h"
+#include "tests/support/fake_point.h"
 #include "tests/support/monitor_snapshot.h"
 #include "vorn/plugin_exports.h"
 
+using hostkit::fakes::FakeOwner;
+using hostkit::fakes::FakePath;
 using hostkit::fakes::MemoryConfig;
 using hostkit::fakes::RecordingWriter;
 
@@ -64,32 +68,17 @@ enum HostEdit {
     kOperationCount
 };
 
-// A handler that answers every forwarded event with one byte and ends the monitor from
-// DisposeObject once the harness asks it to.
-class FuzzHandler : public IObjectHandler {
+// The fake handler, which answers every forwarded event with one byte and ends the monitor
+// from DisposeObject once the harness asks it to.
+class FuzzHandler : public hostkit::fakes::FakeHandler {
 public:
-    VBOOL VORN_CALL OnEventD(int32_t, int32_t) override { return answer; }
-    VBOOL VORN_CALL OnEventE(int32_t, int32_t) override { return answer; }
-    VBOOL VORN_CALL OnEventF(int32_t, int32_t) override { return answer; }
-    VBOOL VORN_CALL OnEventA(int32_t, int32_t, int32_t) override { return answer; }
-    VBOOL VORN_CALL OnTick(int32_t) override { return answer; }
-    VBOOL VORN_CALL OnEventB(int32_t, int32_t) override { return answer; }
-    VBOOL VORN_CALL OnEventC(int32_t) override { return answer; }
-    void VORN_CALL OnPathFinished() override { ++pathsFinished; }
     void VORN_CALL DisposeObject() override {
-        ++disposals;
+        FakeHandler::DisposeObject();
         if (ending == nullptr) return;
         Check(KillInterface(VORN_TYPE_MONITOR, ending) == 1, "KillInterface from DisposeObject failed");
         ending = nullptr;
     }
-    VBOOL VORN_CALL OnEventG(int32_t, int32_t) override { return answer; }
-    VBOOL VORN_CALL OnEventH(int32_t, int32_t) override { return answer; }
-    VBOOL VORN_CALL OnEventI(int32_t, int32_t) override { return answer; }
-    VBOOL VORN_CALL OnEventJ(int32_t) override { return answer; }
 
-    VBOOL answer = 1;
-    int pathsFinished = 0;
-    int disposals = 0;
     // The monitor that DisposeObject ends, or null to leave it alive.
     IMonitorObject* ending = nullptr;
 };

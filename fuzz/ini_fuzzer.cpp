@@ -24,15 +24,17 @@
 #include <vector>
 
 #include "fuzz/monitor_harness.h"
+#include "hostkit/fakes/fake_owner.h"
 #include "hostkit/ini/ini_file.h"
 #include "hostkit/ini/ini_store.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/save_proof.h"
 #include "hostkit/model/scene_model.h"
 #include "hostkit/objects/ini_writer.h"
-#include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
+
+using hostkit::fakes::FakeOwner;
 
 namespace {
 

@@ -12,11 +12,12 @@
 
 #include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
+#include "hostkit/fakes/fake_owner.h"
 #include "platform/vorn_platform_test.h"
-#include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
 
+using hostkit::fakes::FakeOwner;
 using hostkit::fakes::MemoryConfig;
 
 namespace {

@@ -199,8 +199,7 @@ void ResourceBaseline::CheckReleased() const {
 
 void VORN_CALL ReadingCanvas::InvalidateRect(const RECT* rect) {
     Check(rect != nullptr, "redraw request without a rectangle");
-    volatile LONG sum = rect->left ^ rect->top ^ rect->right ^ rect->bottom;
-    (void)sum;
+    FakeCanvas::InvalidateRect(rect);
 }
 
 void CheckMatchesLoad(IMonitorObject& monitor, const LoadModel& model, const TableImages& images) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/load_model.h"
+#include "hostkit/fakes/fake_canvas.h"
 #include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
 #include "tests/support/plugin_library.h"
@@ -127,8 +128,9 @@ private:
     int32_t liveImages_;
 };
 
-// A canvas that reads every rectangle it is asked to redraw, so that a bad pointer is caught.
-class ReadingCanvas : public ICanvas {
+// The fake canvas, which reads every rectangle it is asked to redraw, so that a bad pointer is
+// caught; a request without a rectangle fails the input.
+class ReadingCanvas : public hostkit::fakes::FakeCanvas {
 public:
     void VORN_CALL InvalidateRect(const RECT* rect) override;
 };

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 #include "vorn/vocabulary.h"
@@ -21,6 +21,7 @@
 #include <psapi.h>
 #endif
 
+using hostkit::fakes::FakeOwner;
 using hostkit::fakes::MemoryConfig;
 using hostkit::fakes::RecordingWriter;
 

@@ -8,19 +8,12 @@ namespace {
 
 using ini::IniName;
 
-// The key's value copied into the buffer, from `file`, the one that holds it; false without one.
-VBOOL CopyValue(const MemoryConfigFile* file, const char* section, const char* key, char* buffer, int32_t size) {
-    if (file == nullptr) return 0;
-    ini::CopyToBuffer(file->Get(section, key), buffer, size);
-    return 1;
-}
+// The bytes of a "[name]" header and of a "key=value" line, line ends included.
+const size_t kHeaderMarks = 3;
+const size_t kEntryMarks = 2;
 
-// The key's value as an integer, from `file`, the one that holds it; the default without one or
-// when the value is not an integer.
-int32_t IntValue(const MemoryConfigFile* file, const char* section, const char* key, int32_t defaultValue) {
-    int32_t number = 0;
-    return file != nullptr && ini::ParseInt(file->Get(section, key), &number) ? number : defaultValue;
-}
+size_t HeaderBytes(const std::string& name) { return name.size() + kHeaderMarks; }
+size_t EntryBytes(const std::string& key, const std::string& value) { return key.size() + value.size() + kEntryMarks; }
 
 }  // namespace
 
@@ -43,39 +36,55 @@ const MemoryConfigFile::Entry* MemoryConfigFile::FindEntry(const std::string& se
     return position == found->positions.end() ? nullptr : &found->entries[position->second];
 }
 
-MemoryConfigFile::Entry& MemoryConfigFile::Upsert(const std::string& section, const std::string& key) {
+size_t MemoryConfigFile::KeyCount(const std::string& section) const {
+    const Section* found = FindSection(section);
+    return found == nullptr ? 0 : found->entries.size();
+}
+
+size_t MemoryConfigFile::HeldKeys(const std::string& section) const {
+    return store_ != nullptr ? store_->SectionKeys(section) : KeyCount(section);
+}
+
+bool MemoryConfigFile::Set(const std::string& section, const std::string& key, const std::string& value) {
     Section* found = FindSection(section);
+    Entry* entry = nullptr;
+    if (found != nullptr) {
+        auto position = found->positions.find(IniName(key));
+        if (position != found->positions.end()) entry = &found->entries[position->second];
+    }
+    const size_t oldBytes = entry != nullptr ? EntryBytes(entry->key, entry->value) : 0;
+    const size_t newBytes = textBytes_ - oldBytes + EntryBytes(entry != nullptr ? entry->key : key, value) +
+                            (found == nullptr ? HeaderBytes(section) : 0);
+    if (!ini::FileFitsLimit(newBytes)) return false;
+    if (entry == nullptr && !ini::SectionTakesAnotherKey(HeldKeys(section))) return false;
     if (found == nullptr) {
         sections_.push_back(Section{section, {}, {}});
         found = &sections_.back();
     }
-    const std::string name = IniName(key);
-    auto position = found->positions.find(name);
-    if (position != found->positions.end()) return found->entries[position->second];
-    found->positions.emplace(name, found->entries.size());
-    found->entries.push_back(Entry{key, "", false, {}});
-    return found->entries.back();
+    if (entry == nullptr) {
+        found->positions.emplace(IniName(key), found->entries.size());
+        found->entries.push_back(Entry{key, ""});
+        entry = &found->entries.back();
+    }
+    entry->value = value;
+    textBytes_ = newBytes;
+    return true;
 }
 
-void MemoryConfigFile::Set(const std::string& section, const std::string& key, const std::string& value) {
-    Entry& entry = Upsert(section, key);
-    entry.value = value;
-    entry.isList = false;
-    entry.items.clear();
-}
-
-void MemoryConfigFile::SetList(const std::string& section, const std::string& key,
+bool MemoryConfigFile::SetList(const std::string& section, const std::string& key,
                                const std::vector<std::string>& items) {
-    Entry& entry = Upsert(section, key);
-    entry.isList = true;
-    entry.items = items;
-    entry.value.clear();
-    for (size_t i = 0; i < items.size(); ++i) entry.value += (i ? "," : "") + items[i];
+    std::string value;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) value += VORN_LIST_SEPARATOR;
+        value += items[i];
+    }
+    return Set(section, key, value);
 }
 
 void MemoryConfigFile::ClearSection(const std::string& section) {
     Section* found = FindSection(section);
     if (found == nullptr) return;
+    for (const Entry& entry : found->entries) textBytes_ -= EntryBytes(entry.key, entry.value);
     found->entries.clear();
     found->positions.clear();
 }
@@ -91,8 +100,7 @@ std::string MemoryConfigFile::Get(const std::string& section, const std::string&
 
 std::vector<std::string> MemoryConfigFile::Items(const std::string& section, const std::string& key) const {
     const Entry* entry = FindEntry(section, key);
-    if (entry == nullptr) return {};
-    return entry->isList ? entry->items : ini::SplitList(entry->value);
+    return entry ? ini::SplitList(entry->value) : std::vector<std::string>();
 }
 
 std::vector<std::string> MemoryConfigFile::Keys(const std::string& section) const {
@@ -110,74 +118,34 @@ std::vector<std::string> MemoryConfigFile::Sections() const {
     return names;
 }
 
-VBOOL VORN_CALL MemoryConfigFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
-                                           int32_t* itemSize) {
-    if (section == nullptr || key == nullptr || !Has(section, key)) return 0;
-    ini::ReadListInTwoPasses(Items(section, key), items, count, itemSize);
-    return 1;
+bool MemoryConfigFile::FindValue(const std::string& section, const std::string& key, std::string_view* value) const {
+    const Entry* entry = FindEntry(section, key);
+    if (entry == nullptr) return false;
+    *value = entry->value;
+    return true;
 }
 
-VBOOL VORN_CALL MemoryConfigFile::EnumKey(const char* section, int32_t index, char* buffer, int32_t size,
-                                          void* reserved, int32_t reservedValue) {
-    (void)reserved;
-    (void)reservedValue;
-    const Section* found = section != nullptr ? FindSection(section) : nullptr;
-    if (found == nullptr || index < 0 || static_cast<size_t>(index) >= found->entries.size()) return 0;
-    ini::CopyToBuffer(found->entries[static_cast<size_t>(index)].key, buffer, size);
-    return 1;
+bool MemoryConfigFile::KeyNameAt(const std::string& section, size_t index, std::string_view* name) const {
+    const Section* found = FindSection(section);
+    if (found == nullptr || index >= found->entries.size()) return false;
+    *name = found->entries[index].key;
+    return true;
 }
 
-MemoryConfig::MemoryConfig() { AddFile(); }
+MemoryConfig::MemoryConfig(FileMaker makeFile) : makeFile_(makeFile) { AddFile(); }
+
+std::unique_ptr<MemoryConfigFile> MemoryConfig::MakePlainFile() { return std::make_unique<MemoryConfigFile>(); }
 
 MemoryConfigFile& MemoryConfig::AddFile() {
-    files_.push_back(std::make_unique<MemoryConfigFile>());
+    files_.push_back(makeFile_());
+    files_.back()->store_ = this;
     return *files_.back();
 }
 
-MemoryConfigFile* MemoryConfig::FileWith(const char* section, const char* key, bool anyFile) {
-    if (section == nullptr || key == nullptr) return nullptr;
-    const size_t searched = anyFile ? files_.size() : 1;
-    for (size_t i = 0; i < searched && i < files_.size(); ++i) {
-        if (files_[i]->Has(section, key)) return files_[i].get();
-    }
-    return nullptr;
-}
-
-IConfigFile* VORN_CALL MemoryConfig::GetFile(int32_t index) {
-    if (index < 0 || index >= FileCount()) return nullptr;
-    return files_[static_cast<size_t>(index)].get();
-}
-
-VBOOL VORN_CALL MemoryConfig::GetString(const char* section, const char* key, char* buffer, int32_t size) {
-    return CopyValue(FileWith(section, key, false), section, key, buffer, size);
-}
-
-VBOOL VORN_CALL MemoryConfig::LookupString(const char* section, const char* key, char* buffer, int32_t size) {
-    return CopyValue(FileWith(section, key, true), section, key, buffer, size);
-}
-
-int32_t VORN_CALL MemoryConfig::GetInt(const char* section, const char* key, int32_t defaultValue) {
-    return IntValue(FileWith(section, key, false), section, key, defaultValue);
-}
-
-int32_t VORN_CALL MemoryConfig::LookupInt(const char* section, const char* key, int32_t defaultValue) {
-    return IntValue(FileWith(section, key, true), section, key, defaultValue);
-}
-
-VBOOL VORN_CALL MemoryConfig::ReadList(char** items, const char* section, const char* key, int32_t* count,
-                                       int32_t* itemSize) {
-    MemoryConfigFile* file = FileWith(section, key, true);
-    return file ? file->ReadList(items, section, key, count, itemSize) : 0;
-}
-
-int32_t VORN_CALL MemoryConfig::GetFileCount() { return FileCount(); }
-
-VBOOL VORN_CALL MemoryConfig::GetRect(const char* section, const char* key, RECT* rect) {
-    MemoryConfigFile* file = FileWith(section, key, true);
-    RECT parsed;
-    if (rect == nullptr || file == nullptr || !ini::ParseRect(file->Get(section, key), &parsed)) return 0;
-    *rect = parsed;
-    return 1;
+size_t MemoryConfig::SectionKeys(const std::string& section) const {
+    size_t keys = 0;
+    for (const auto& file : files_) keys += file->KeyCount(section);
+    return keys;
 }
 
 }  // namespace hostkit::fakes

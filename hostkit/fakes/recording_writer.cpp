@@ -1,24 +1,31 @@
 #include "hostkit/fakes/recording_writer.h"
 
+#include <string.h>
+
 namespace hostkit::fakes {
 
+void RecordingWriter::Record(Kind kind, const char* section, const char* key, const char* value, size_t valueBytes) {
+    bytes_ += static_cast<int64_t>(strlen(section) + strlen(key) + valueBytes);
+    if (keep_ == Keep::kCalls) calls_.push_back(Call{kind, section, key, value});
+}
+
 VBOOL VORN_CALL RecordingWriter::WriteString(const char* section, const char* key, const char* value) {
-    calls_.push_back(Call{Kind::kWriteString, section, key, value});
+    Record(Kind::kWriteString, section, key, value, strlen(value));
     return 1;
 }
 
 VBOOL VORN_CALL RecordingWriter::WriteInt(const char* section, const char* key, int32_t value) {
-    calls_.push_back(Call{Kind::kWriteInt, section, key, std::to_string(value)});
+    Record(Kind::kWriteInt, section, key, keep_ == Keep::kCalls ? std::to_string(value).c_str() : "", sizeof value);
     return 1;
 }
 
 VBOOL VORN_CALL RecordingWriter::ClearSection(const char* section) {
-    calls_.push_back(Call{Kind::kClearSection, section, "", ""});
+    Record(Kind::kClearSection, section, "", "", 0);
     return 1;
 }
 
 VBOOL VORN_CALL RecordingWriter::Flush() {
-    calls_.push_back(Call{Kind::kFlush, "", "", ""});
+    Record(Kind::kFlush, "", "", "", 0);
     return 1;
 }
 

@@ -1,8 +1,10 @@
-// A host writer that records every call in order, for the tests, the validator and the fuzzers. The record can be read
-// as it is (what Save wrote, and how) or applied to an in-memory configuration file as a host would keep it: the calls
-// up to the last Flush take effect, later ones are lost.
+// A host writer that records every call in order, for the tests, the validator, the benchmarks and the fuzzers. The
+// record can be read as it is (what Save wrote, and how) or applied to an in-memory configuration file as a host would
+// keep it: the calls up to the last Flush take effect, later ones are lost. It also counts the bytes it was given; told
+// to keep no record, it only counts, so that a benchmark measures Save without a store's cost.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <string>
@@ -25,12 +27,18 @@ public:
         std::string value;  // the text written, or the integer in decimal
     };
 
+    enum class Keep { kCalls, kCountOnly };
+
+    explicit RecordingWriter(Keep keep = Keep::kCalls) : keep_(keep) {}
+
     VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
     VBOOL VORN_CALL WriteInt(const char* section, const char* key, int32_t value) override;
     VBOOL VORN_CALL ClearSection(const char* section) override;
     VBOOL VORN_CALL Flush() override;
 
     const std::vector<Call>& Calls() const { return calls_; }
+    // The bytes of every section, key and text given, and four for each integer.
+    int64_t BytesWritten() const { return bytes_; }
     // The (key, value) pairs written to `section`, in the order they were written.
     std::vector<std::pair<std::string, std::string>> Written(const std::string& section) const;
     // Applies the recorded calls up to the last Flush, in order, to `file`.
@@ -41,7 +49,11 @@ public:
     void Clear() { calls_.clear(); }
 
 private:
+    void Record(Kind kind, const char* section, const char* key, const char* value, size_t valueBytes);
+
+    Keep keep_;
     std::vector<Call> calls_;
+    int64_t bytes_ = 0;
 };
 
 }  // namespace hostkit::fakes

@@ -107,7 +107,7 @@ private:
             *problem = "key = value before the first [section]";
             return false;
         }
-        if (++*sectionKeys_ > kMaxSectionKeys) {
+        if (!SectionTakesAnotherKey((*sectionKeys_)++)) {
             *pastLimit_ = true;
             return false;
         }
@@ -331,8 +331,6 @@ bool IniFile::Adopt(std::string&& text, const std::string& path, std::string* er
     layout_.newline = layout.newline;
     index_.swap(index);
     warnings_.swap(warnings);
-    splitEntry_ = nullptr;
-    splitItems_.clear();
     return true;
 }
 
@@ -377,6 +375,13 @@ const IniEntry* IniFile::KeyAt(const std::string& section, size_t index) const {
     return &layout_.sections[at.section].entries[at.entry];
 }
 
+bool IniFile::KeyNameAt(const std::string& section, size_t index, std::string_view* name) const {
+    const IniEntry* entry = KeyAt(section, index);
+    if (entry == nullptr) return false;
+    *name = entry->key;
+    return true;
+}
+
 std::vector<std::string> IniFile::Sections() const { return index_->sectionOrder; }
 
 size_t IniFile::SectionCount(const std::string& section) const {
@@ -389,39 +394,6 @@ size_t IniFile::KeyOccurrences(const std::string& section, const std::string& ke
     if (keys == nullptr) return 0;
     auto found = keys->occurrences.find(IniName(key));
     return found == keys->occurrences.end() ? 0 : found->second;
-}
-
-VBOOL VORN_CALL IniFile::ReadList(char** items, const char* section, const char* key, int32_t* count,
-                                  int32_t* itemSize) {
-    try {
-        const IniEntry* entry = section != nullptr && key != nullptr ? FindEntry(section, key) : nullptr;
-        if (entry == nullptr) return 0;
-        // Scenes often list the same names: a list of the same text splits the same way.
-        if (entry != splitEntry_ && (splitEntry_ == nullptr || entry->Value() != splitEntry_->Value())) {
-            splitEntry_ = nullptr;
-            splitItems_ = ListItems(entry->Value());
-            splitEntry_ = entry;
-        }
-        ReadListInTwoPasses(entry->Value(), splitItems_, items, count, itemSize);
-        return 1;
-    } catch (...) {
-        return 0;
-    }
-}
-
-VBOOL VORN_CALL IniFile::EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void* reserved,
-                                 int32_t reservedValue) {
-    (void)reserved;
-    (void)reservedValue;
-    try {
-        if (section == nullptr || index < 0) return 0;
-        const IniEntry* entry = KeyAt(section, static_cast<size_t>(index));
-        if (entry == nullptr) return 0;
-        CopyToBuffer(entry->key, buffer, size);
-        return 1;
-    } catch (...) {
-        return 0;
-    }
 }
 
 }  // namespace hostkit::ini

@@ -24,18 +24,11 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/ini/config_reads.h"
 #include "hostkit/ini/config_values.h"
 #include "vorn/host_interfaces.h"
 
 namespace hostkit::ini {
-
-// The largest configuration file read, in bytes. It bounds what one file costs however its lines
-// are shaped; a scene table of 4096 scenes of 256 layers (about 10 MB) fits.
-const size_t kMaxConfigFileBytes = 16 * 1024 * 1024;
-// The most keys a section may hold, its repeats and all files of a store counted together. A
-// host's objects grow with the keys of their sections (the monitor keeps 256 name pointers and
-// 256 blocks of 64 bytes for each scene key: at most 68 MiB for 4096 scenes on 32-bit Windows).
-const size_t kMaxSectionKeys = 4096;
 
 // How many keys each section holds, by IniName: what a store's files hold before the next one.
 using SectionKeyCounts = std::unordered_map<std::string, size_t>;
@@ -83,7 +76,7 @@ std::string IniText(const IniLayout& layout);
 // `entry.text` with its value replaced, keeping the key's spelling and the spacing around "=".
 std::string IniLineWithValue(const IniEntry& entry, const std::string& value);
 
-class IniFile final : public IConfigFile {
+class IniFile final : public ConfigFileReads<IniFile> {
 public:
     IniFile();
     ~IniFile();
@@ -119,6 +112,8 @@ public:
     // The value that Find gives, without copying it; false when there is none. Valid until the
     // file is parsed again.
     bool FindValue(const std::string& section, const std::string& key, std::string_view* value) const;
+    // The key that Keys gives at `index`, by KeyAt.
+    bool KeyNameAt(const std::string& section, size_t index, std::string_view* name) const;
     // Every key of the section (of all its occurrences) in file order, a repeated key as often as
     // it occurs.
     std::vector<std::string> Keys(const std::string& section) const;
@@ -136,11 +131,6 @@ public:
     // without any "warning:" prefix.
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
-    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
-                             int32_t* itemSize) override;
-    VBOOL VORN_CALL EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void* reserved,
-                            int32_t reservedValue) override;
-
 private:
     struct Index;
 
@@ -156,11 +146,6 @@ private:
     IniLayout layout_;
     std::unique_ptr<Index> index_;
     std::vector<std::string> warnings_;
-    // The entry whose list ReadList split last, and where its items are: a reader asks for a
-    // list twice (its count and sizes, then its items), so the second pass takes the split of
-    // the first, and so does a list of the same text. Parsing again forgets it.
-    const IniEntry* splitEntry_ = nullptr;
-    std::vector<ListItem> splitItems_;
 };
 
 }  // namespace hostkit::ini

@@ -1,15 +1,8 @@
-// The reference host's configuration store: one or more INI files, in the order given.
-//
-// How the reads differ in this host:
-//   GetString, GetInt        read the first file only. It is the file that IniWriter changes, so
-//                            these give what is stored there: what a save would overwrite. The
-//                            monitor's change report compares against them.
-//   LookupString, LookupInt  search the files in order and read the first that holds the key, so
-//                            a later file supplies what the earlier ones leave out.
-//   ReadList, GetRect        search the files like the lookups.
-// Every read leaves the caller's buffer or rectangle untouched and answers false (the integer
-// reads: the default) when no file searched holds the key, or when its value is not an integer
-// or a rectangle as config_values.h spells them.
+// The reference host's configuration store: one or more INI files, in the order given, read by
+// the rules of config_reads.h: GetString and GetInt read the first file only, the one that
+// IniWriter changes, so they give what a save would overwrite (the monitor's change report
+// compares against them); the lookups, ReadList and GetRect read the first file that holds the
+// key, so a later file supplies what the earlier ones leave out.
 //
 // The same file may not be added twice, under any spelling or link (AddFile refuses it).
 #pragma once
@@ -20,11 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/ini/config_reads.h"
 #include "hostkit/ini/ini_file.h"
 
 namespace hostkit::ini {
 
-class IniStore final : public IConfigStore {
+class IniStore final : public ConfigStoreReads<IniStore, IniFile> {
 public:
     IniStore() = default;
     IniStore(const IniStore&) = delete;
@@ -32,7 +26,7 @@ public:
 
     // Reads the file and appends it after the files already held. False, with a message, when the
     // file cannot be read, is not INI, is a file the store holds already (the same file, not
-    // just the same name), or is past a limit of ini_file.h (its size, or the keys of a section
+    // just the same name), or is past a limit of config_reads.h (its size, or the keys of a section
     // with those of the files held); the store is unchanged then.
     bool AddFile(const std::string& path, std::string* error);
     // Appends `text` as the contents of a file at `path`, which is not read (nor checked against
@@ -44,28 +38,13 @@ public:
     IniFile& File(int index) { return *files_.at(static_cast<size_t>(index)); }
     const IniFile& File(int index) const { return *files_.at(static_cast<size_t>(index)); }
 
-    // The value the lookups see, and whether any file holds the key.
-    bool Lookup(const std::string& section, const std::string& key, std::string* value) const;
-
     // What reading the files found worth telling the user, one text each, without any
     // "warning:" prefix: repeated sections and keys (IniFile::Warnings).
     std::vector<std::string> Warnings() const;
 
-    IConfigFile* VORN_CALL GetFile(int32_t index) override;
-    VBOOL VORN_CALL GetString(const char* section, const char* key, char* buffer, int32_t size) override;
-    int32_t VORN_CALL GetInt(const char* section, const char* key, int32_t defaultValue) override;
-    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
-                             int32_t* itemSize) override;
-    int32_t VORN_CALL LookupInt(const char* section, const char* key, int32_t defaultValue) override;
-    VBOOL VORN_CALL LookupString(const char* section, const char* key, char* buffer, int32_t size) override;
-    int32_t VORN_CALL GetFileCount() override;
-    VBOOL VORN_CALL GetRect(const char* section, const char* key, RECT* rect) override;
-
 private:
     // The keys of each section over the files held.
     SectionKeyCounts HeldKeys() const;
-    bool FindInFirst(const char* section, const char* key, std::string* value) const;
-    bool FindInAny(const char* section, const char* key, std::string* value) const;
 
     std::vector<std::unique_ptr<IniFile>> files_;
 };

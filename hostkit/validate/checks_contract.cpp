@@ -276,7 +276,7 @@ void CheckHitTests(const CheckEnv& env) {
 void CheckMotion(const CheckEnv& env) {
     Fixture f(env);
     StrictPath& path = f.host.path;
-    path.followProgress = true;
+    path.FollowProgress();
     const std::string section = VORN_MONITOR_FULL_NAME;
 
     StartDebugMessages();
@@ -315,7 +315,7 @@ void CheckMotion(const CheckEnv& env) {
     const Advance advances[] = {{40000, 500}, {30000, 666}, {20001, 999}, {20000, -1}, {10000, -1}};
     for (const Advance& a : advances) {
         const std::string what = "StartMotion(true) on a path of duration " + std::to_string(a.duration);
-        path.duration = a.duration;
+        path.SetDuration(a.duration);
         path.progresses.clear();
         f.host.handler.pathFinished = 0;
         ExpectIntIs(what, 1, Slot<VBOOL>(f.monitor, kStartMotion, VBOOL(1)));

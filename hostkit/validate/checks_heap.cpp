@@ -32,9 +32,6 @@ enum HeapSlot {
 // every layer and scene edit, Save, a report, a reload; then KillInterface. A second monitor
 // ends through Dispose without a handler.
 void Cycle(const CheckEnv& env, Host& host) {
-    // What the host records is dropped each cycle; the room it took stays, so it grows no more.
-    host.canvas.rects.clear();
-    host.path.progresses.clear();
     void* monitor = env.plugin.Create();
     host.Attach(monitor);
     for (int i = 0; i < 2; ++i) {
@@ -65,6 +62,13 @@ void Cycle(const CheckEnv& env, Host& host) {
     Slot<VBOOL>(disposed, kLoadPathLinks);
     Slot<void>(disposed, kSetHandler, static_cast<IObjectHandler*>(nullptr));
     Slot<void>(disposed, kDispose);
+    // What the host recorded is dropped at the end of each cycle, texts and all, so that the heap
+    // is measured without it; the room its lists took stays, so they grow no more.
+    host.canvas.rects.clear();
+    host.path.ClearCalls();
+    host.owner.extents.clear();
+    host.owner.pathLookups.clear();
+    host.owner.objectLookups.clear();
 }
 
 }  // namespace

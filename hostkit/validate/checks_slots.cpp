@@ -2,6 +2,9 @@
 // slots do; each group checks the effect a host relies on.
 #include <string.h>
 
+#include <utility>
+#include <vector>
+
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/harness.h"
@@ -222,10 +225,11 @@ void CheckLoadSection(const CheckEnv& env) {
            "expected scene Night to list South and not North");
     ExpectInt(a, 33, "GetWidth after Load (the table image's)", kImageWidth);
     ExpectInt(a, 34, "GetHeight after Load (the table image's)", kImageHeight);
-    Expect(a.host.owner.extentWidth == kImageWidth && a.host.owner.extentHeight == kImageHeight,
-           "owner extent " +
-               Got(std::to_string(kImageWidth) + " x " + std::to_string(kImageHeight),
-                   std::to_string(a.host.owner.extentWidth) + " x " + std::to_string(a.host.owner.extentHeight)));
+    const std::vector<std::pair<int32_t, int32_t>>& extents = a.host.owner.extents;
+    const std::pair<int32_t, int32_t> extent = extents.empty() ? std::make_pair(-1, -1) : extents.back();
+    Expect(extent.first == kImageWidth && extent.second == kImageHeight,
+           "owner extent " + Got(std::to_string(kImageWidth) + " x " + std::to_string(kImageHeight),
+                                 std::to_string(extent.first) + " x " + std::to_string(extent.second)));
     Expect(Slot<void*>(a.monitor, 70) != nullptr, "expected GetImageObject to give the table image object");
     HRGN region = Slot<HRGN>(a.monitor, 77);
     Expect(region != nullptr, "expected GetRegion to give the table image's region, got null");

@@ -21,6 +21,12 @@ const size_t kPathSlots = 74;
 const size_t kDisplayObjectSlots = 68;
 const int kDisplayGetX = 30;
 const int kDisplayGetY = 31;
+// The strict path's duration and its two lines of places (hostkit/fakes/fake_path.h).
+const int32_t kPathDuration = 1000;
+const hostkit::fakes::PathPlace kStillPlace = {70, 80, 42};
+const hostkit::fakes::PathPlace kStandStill = {0, 0, 0};
+const hostkit::fakes::PathPlace kFollowStart = {1000, 2000, 3000};
+const hostkit::fakes::PathPlace kFollowStep = {1, 1, 1};
 
 std::map<const void*, const char*>& InterfaceNames() {
     static std::map<const void*, const char*> names;
@@ -153,67 +159,40 @@ std::vector<std::string> StrictWriter::CallLines() const {
 
 StrictCanvas::StrictCanvas() { InstallTraps(this, kCanvasSlots, {13}, "ICanvas", &table_); }
 
-void VORN_CALL StrictCanvas::InvalidateRect(const RECT* rect) {
-    ++redraws;
-    if (rect != nullptr) last = *rect;
-    rects.push_back(last);
-    if (duringRedraw) duringRedraw();
-}
-
 StrictHandler::StrictHandler() {
     // The monitor's own Tick does nothing, so OnTick (8) is not for it; OnPathFinished (11)
     // comes from StartMotion when the motion ends at once.
     InstallTraps(this, kHandlerSlots, {3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16}, "IObjectHandler", &table_);
 }
 
-VBOOL VORN_CALL StrictHandler::OnEventA(int32_t a, int32_t b, int32_t c) {
-    last = "A " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
-    return answer;
+StrictPath::StrictPath() : FakePath(kPathDuration) {
+    SetLine(kStillPlace, kStandStill);
+    // The heap check measures the heap to the byte, the host's records included.
+    recordCalls = false;
+    InstallTraps(this, kPathSlots, {72, 73}, "IPathObject", &table_);
 }
 
-VBOOL StrictHandler::Note(const char* name, int32_t a) {
-    last = std::string(name) + " " + std::to_string(a);
-    return answer;
-}
-
-VBOOL StrictHandler::Note(const char* name, int32_t a, int32_t b) {
-    last = std::string(name) + " " + std::to_string(a) + " " + std::to_string(b);
-    return answer;
-}
-
-StrictPath::StrictPath() { InstallTraps(this, kPathSlots, {72, 73}, "IPathObject", &table_); }
-
-void VORN_CALL StrictPath::GetPositionAt(int32_t progress, POINT* position, int32_t* value, int32_t, int32_t) {
-    lastProgress = progress;
-    progresses.push_back(progress);
-    position->x = followProgress ? 1000 + progress : 70;
-    position->y = followProgress ? 2000 + progress : 80;
-    *value = followProgress ? 3000 + progress : 42;
-}
+void StrictPath::FollowProgress() { SetLine(kFollowStart, kFollowStep); }
 
 StrictPoint::StrictPoint(int32_t x, int32_t y) : point_("buoy", x, y) {
     InstallTraps(&point_, kDisplayObjectSlots, {kDisplayGetX, kDisplayGetY}, "the point object (IDisplayObject)",
                  &table_);
 }
 
-StrictOwner::StrictOwner(StrictStore* store, StrictPath* path, StrictPoint* point)
-    : store_(store), path_(path), point_(point) {
+StrictOwner::StrictOwner(StrictStore* store, StrictPath* path, StrictPoint* point) : FakeOwner(store) {
+    AddPath("quay", path);
+    AddObject(VORN_TYPE_POINT, "buoy", point->Object());
     InstallTraps(this, kOwnerSlots, {9, 17, 30, 34}, "IObjectOwner", &table_);
-}
-
-void VORN_CALL StrictOwner::SetExtent(int32_t width, int32_t height) {
-    extentWidth = width;
-    extentHeight = height;
 }
 
 IPathObject* VORN_CALL StrictOwner::FindPath(const void* linkEntry) {
     ExpectFilledEntry(linkEntry, "IObjectOwner::FindPath");
-    return LinkName(linkEntry) == "quay" ? path_ : nullptr;
+    return FakeOwner::FindPath(linkEntry);
 }
 
 IDisplayObject* VORN_CALL StrictOwner::FindObject(int32_t typeId, const void* linkEntry) {
     ExpectFilledEntry(linkEntry, "IObjectOwner::FindObject");
-    return typeId == VORN_TYPE_POINT && LinkName(linkEntry) == "buoy" ? point_->Object() : nullptr;
+    return FakeOwner::FindObject(typeId, linkEntry);
 }
 
 }  // namespace validate

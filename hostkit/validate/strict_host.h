@@ -1,15 +1,18 @@
-// The validator's own host objects. Each answers only the slots that the plug-in may call on it;
-// every other slot of its table is a trap that ends the check with the interface and the slot
-// it reached. The configuration is the shared in-memory store, with traps on its tables.
+// The validator's own host objects: the in-memory fakes of hostkit/fakes, each with traps on its
+// table. Each answers only the slots that the plug-in may call on it; every other slot of its
+// table is a trap that ends the check with the interface and the slot it reached.
 #pragma once
 
 #include <stdint.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "hostkit/fakes/fake_canvas.h"
+#include "hostkit/fakes/fake_handler.h"
+#include "hostkit/fakes/fake_owner.h"
+#include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "hostkit/objects/host_point.h"
@@ -56,65 +59,31 @@ private:
     std::vector<void*> table_;
 };
 
-class StrictCanvas final : public ICanvas {
+// The fake canvas, answering only InvalidateRect.
+class StrictCanvas final : public hostkit::fakes::FakeCanvas {
 public:
     StrictCanvas();
-    void VORN_CALL InvalidateRect(const RECT* rect) override;
-    int redraws = 0;
-    RECT last = {0, 0, 0, 0};
-    // Every rectangle asked for, in order.
-    std::vector<RECT> rects;
-    // Runs inside each request, while the plug-in waits for it: a check reads the object back.
-    std::function<void()> duringRedraw;
 
 private:
     std::vector<void*> table_;
 };
 
-// Records the last event it was given ("A 1 2 3") and answers `answer`.
-class StrictHandler final : public IObjectHandler {
+// The fake handler, answering only the slots that the monitor passes events on through.
+class StrictHandler final : public hostkit::fakes::FakeHandler {
 public:
     StrictHandler();
-    VBOOL VORN_CALL OnEventD(int32_t a, int32_t b) override { return Note("D", a, b); }
-    VBOOL VORN_CALL OnEventE(int32_t a, int32_t b) override { return Note("E", a, b); }
-    VBOOL VORN_CALL OnEventF(int32_t a, int32_t b) override { return Note("F", a, b); }
-    VBOOL VORN_CALL OnEventA(int32_t a, int32_t b, int32_t c) override;
-    VBOOL VORN_CALL OnTick(int32_t elapsed) override { return Note("Tick", elapsed); }
-    VBOOL VORN_CALL OnEventB(int32_t a, int32_t b) override { return Note("B", a, b); }
-    VBOOL VORN_CALL OnEventC(int32_t a) override { return Note("C", a); }
-    void VORN_CALL OnPathFinished() override {
-        last = "PathFinished";
-        ++pathFinished;
-    }
-    void VORN_CALL DisposeObject() override { ++disposals; }
-    VBOOL VORN_CALL OnEventG(int32_t a, int32_t b) override { return Note("G", a, b); }
-    VBOOL VORN_CALL OnEventH(int32_t a, int32_t b) override { return Note("H", a, b); }
-    VBOOL VORN_CALL OnEventI(int32_t a, int32_t b) override { return Note("I", a, b); }
-    VBOOL VORN_CALL OnEventJ(int32_t a) override { return Note("J", a); }
-
-    std::string last;
-    int disposals = 0;
-    int pathFinished = 0;
-    VBOOL answer = 1;
 
 private:
-    VBOOL Note(const char* name, int32_t a);
-    VBOOL Note(const char* name, int32_t a, int32_t b);
     std::vector<void*> table_;
 };
 
-// A path that stands at (70, 80) with the value 42 whatever the progress; with `followProgress`
-// it puts progress p at (1000 + p, 2000 + p) with the value 3000 + p instead.
-class StrictPath final : public IPathObject {
+// The fake path, of a duration of 1000, standing at (70, 80) with the value 42 whatever the
+// progress; after FollowProgress it puts progress p at (1000 + p, 2000 + p) with the value
+// 3000 + p instead. It answers only GetDuration and GetPositionAt.
+class StrictPath final : public hostkit::fakes::FakePath {
 public:
     StrictPath();
-    int32_t VORN_CALL GetDuration() override { return duration; }
-    void VORN_CALL GetPositionAt(int32_t progress, POINT* position, int32_t* value, int32_t, int32_t) override;
-    int32_t lastProgress = -2;
-    int32_t duration = 1000;
-    bool followProgress = false;
-    // Every progress asked for, in order.
-    std::vector<int32_t> progresses;
+    void FollowProgress();
 
 private:
     std::vector<void*> table_;
@@ -133,23 +102,16 @@ private:
     hostkit::objects::HostPoint point_;
 };
 
-// Finds the path and the point that the links name ("quay" and "buoy"); the links "nowhere" and
-// "reef" name nothing. Any other entry is not one the store filled (an index past the list) and
-// ends the check.
-class StrictOwner final : public IObjectOwner {
+// The fake owner, answering only the slots the plug-in may call, which finds the path and the
+// point that the links name ("quay" and "buoy"); the links "nowhere" and "reef" name nothing.
+// Any other entry is not one the store filled (an index past the list) and ends the check.
+class StrictOwner final : public hostkit::fakes::FakeOwner {
 public:
     StrictOwner(StrictStore* store, StrictPath* path, StrictPoint* point);
-    void VORN_CALL SetExtent(int32_t width, int32_t height) override;
-    IConfigStore* VORN_CALL GetConfigStore() override { return store_; }
     IPathObject* VORN_CALL FindPath(const void* linkEntry) override;
     IDisplayObject* VORN_CALL FindObject(int32_t typeId, const void* linkEntry) override;
-    int32_t extentWidth = -1;
-    int32_t extentHeight = -1;
 
 private:
-    StrictStore* store_;
-    StrictPath* path_;
-    StrictPoint* point_;
     std::vector<void*> table_;
 };
 

@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hostkit/fakes/fake_path.h"
 #include "tests/support/config_mocks.h"
-#include "tests/support/fake_paths.h"
+#include "tests/support/fake_point.h"
 #include "tests/support/host_mocks.h"
 #include "tests/support/raw_slots.h"
 #include "vorn/host_interfaces.h"
 
+using hostkit::fakes::FakePath;
 using ::testing::Return;
 using ::testing::StrEq;
 using ::testing::StrictMock;

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "host/controller_loader.h"
+#include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
-#include "tests/support/fake_owner.h"
 #include "text/text_utils.h"
 
+using hostkit::fakes::FakeOwner;
 using hostkit::fakes::MemoryConfig;
 
 namespace {

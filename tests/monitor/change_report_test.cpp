@@ -178,7 +178,7 @@ TEST(ChangeReportReleaseTest, TheHostReleasesTheReportWithHeapFree) {
     PluginLibrary plugin;
     ASSERT_TRUE(plugin.Loaded());
     MemoryConfig config;
-    FakeOwner owner(&config);
+    hostkit::fakes::FakeOwner owner(&config);
     IMonitorObject* monitor = plugin.Create();
     ASSERT_NE(monitor, nullptr);
     monitor->SetOwner(&owner);

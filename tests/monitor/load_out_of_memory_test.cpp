@@ -16,11 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "object/cmonitor_object.h"
-#include "tests/support/fake_owner.h"
 #include "tests/support/plugin_library.h"
+
+using hostkit::fakes::FakeOwner;
 
 namespace {
 
@@ -74,34 +76,31 @@ public:
     HostCall& operator=(const HostCall&) = delete;
 };
 
-class HostFile final : public IConfigFile {
+// The in-memory configuration file, each of its calls marked as the host's.
+class HostFile final : public hostkit::fakes::MemoryConfigFile {
 public:
-    explicit HostFile(IConfigFile* file) : file_(file) {}
+    static std::unique_ptr<MemoryConfigFile> Make() { return std::make_unique<HostFile>(); }
+
     VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
                              int32_t* itemSize) override {
         HostCall call;
-        return file_->ReadList(items, section, key, count, itemSize);
+        return MemoryConfigFile::ReadList(items, section, key, count, itemSize);
     }
     VBOOL VORN_CALL EnumKey(const char* section, int32_t index, char* buffer, int32_t size, void* reserved,
                             int32_t reservedValue) override {
         HostCall call;
-        return file_->EnumKey(section, index, buffer, size, reserved, reservedValue);
+        return MemoryConfigFile::EnumKey(section, index, buffer, size, reserved, reservedValue);
     }
-
-private:
-    IConfigFile* file_;
 };
 
-// The in-memory configuration, each of its calls marked as the host's.
+// The in-memory configuration of HostFile files, each of its calls marked as the host's.
 class HostConfig final : public hostkit::fakes::MemoryConfig {
 public:
+    HostConfig() : MemoryConfig(&HostFile::Make) {}
+
     IConfigFile* VORN_CALL GetFile(int32_t index) override {
         HostCall call;
-        IConfigFile* file = MemoryConfig::GetFile(index);
-        if (file == nullptr) return nullptr;
-        while (files_.size() <= static_cast<size_t>(index)) files_.push_back(nullptr);
-        if (!files_[static_cast<size_t>(index)]) files_[static_cast<size_t>(index)] = std::make_unique<HostFile>(file);
-        return files_[static_cast<size_t>(index)].get();
+        return MemoryConfig::GetFile(index);
     }
     VBOOL VORN_CALL GetString(const char* section, const char* key, char* buffer, int32_t size) override {
         HostCall call;
@@ -132,9 +131,6 @@ public:
         HostCall call;
         return MemoryConfig::GetRect(section, key, rect);
     }
-
-private:
-    std::vector<std::unique_ptr<HostFile>> files_;
 };
 
 class HostOwner final : public FakeOwner {

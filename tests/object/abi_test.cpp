@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/fakes/fake_owner.h"
+#include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "tests/support/fake_owner.h"
 #include "tests/support/host_mocks.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/raw_slots.h"
 
+using hostkit::fakes::FakeOwner;
+using hostkit::fakes::FakePath;
 using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::PathPlace;
 using hostkit::fakes::RecordingWriter;
 
 using ::testing::_;
@@ -25,18 +29,10 @@ using ::testing::Return;
 
 namespace {
 
-// A path standing still at one place whatever the progress.
-class StillPath : public IPathObject {
-public:
-    int32_t VORN_CALL GetDuration() override { return 1000; }
-    void VORN_CALL GetPositionAt(int32_t progress, POINT* position, int32_t* value, int32_t, int32_t) override {
-        lastProgress = progress;
-        position->x = 70;
-        position->y = 80;
-        *value = 42;
-    }
-    int32_t lastProgress = -2;
-};
+const int32_t kPathDuration = 1000;
+// Where the path stands, whatever the progress.
+const PathPlace kStillPlace = {70, 80, 42};
+const PathPlace kStandStill = {0, 0, 0};
 
 // How many of the writer's calls are of `kind`.
 long CountCalls(const RecordingWriter& writer, RecordingWriter::Kind kind) {
@@ -59,6 +55,7 @@ public:
         point = plugin.Create();
         ASSERT_NE(point, nullptr);
         point->SetPosition(5, 6);
+        path.SetLine(kStillPlace, kStandStill);
         owner.AddPath("quay", &path);
         owner.AddObject(VORN_TYPE_POINT, "buoy", point);
         ON_CALL(handler, OnEventA(_, _, _)).WillByDefault(Return(7));
@@ -80,7 +77,7 @@ public:
     FakeOwner owner{&config};
     NiceMock<MockCanvas> canvas;
     NiceMock<MockHandler> handler;
-    StillPath path;
+    FakePath path{kPathDuration};
     ControllerProbe probe;
     // Point objects are display objects of the host; a second monitor stands in for one.
     IMonitorObject* point = nullptr;
@@ -237,7 +234,8 @@ TEST_F(AbiTest, EverySlotReachesItsOperation) {
         {25, "StartMotion",
          [o](AbiTest& t) {
              EXPECT_EQ(CallSlot<VBOOL>(o, 25, static_cast<VBOOL>(0)), 1);
-             EXPECT_EQ(t.path.lastProgress, 0);
+             ASSERT_FALSE(t.path.progresses.empty());
+             EXPECT_EQ(t.path.progresses.back(), 0);
          }},
         {26, "GetFullName", [o](AbiTest& t) { EXPECT_EQ(CallSlot<const char*>(o, 26), t.monitor->GetFullName()); }},
         {27, "GetName", [o](AbiTest& t) { EXPECT_EQ(CallSlot<const char*>(o, 27), t.monitor->GetName()); }},

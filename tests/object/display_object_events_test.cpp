@@ -8,15 +8,18 @@
 #include <string>
 #include <tuple>
 
+#include "hostkit/fakes/fake_owner.h"
+#include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "object/cmonitor_object.h"
-#include "tests/support/fake_owner.h"
-#include "tests/support/fake_paths.h"
+#include "tests/support/fake_point.h"
 #include "tests/support/host_mocks.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/test_display_object.h"
 
+using hostkit::fakes::FakeOwner;
+using hostkit::fakes::FakePath;
 using hostkit::fakes::MemoryConfig;
 using hostkit::fakes::RecordingWriter;
 

@@ -8,17 +8,21 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/fakes/fake_owner.h"
+#include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
-#include "tests/support/fake_owner.h"
-#include "tests/support/fake_paths.h"
+#include "tests/support/fake_point.h"
 #include "tests/support/host_mocks.h"
 #include "tests/support/test_display_object.h"
 #ifndef _WIN32
 #include "platform/vorn_platform_test.h"
 #endif
 
+using hostkit::fakes::FakeOwner;
+using hostkit::fakes::FakePath;
 using hostkit::fakes::MemoryConfig;
+using hostkit::fakes::PathPlace;
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <ostream>
 #include <string>
 
+#include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 
+using hostkit::fakes::FakeOwner;
 using hostkit::fakes::MemoryConfig;
 using hostkit::fakes::MemoryConfigFile;
 using hostkit::fakes::RecordingWriter;

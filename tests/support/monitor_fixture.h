@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
-#include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 
@@ -25,6 +25,6 @@ protected:
 
     ControllerProbe probe;
     hostkit::fakes::MemoryConfig config;
-    FakeOwner owner;
+    hostkit::fakes::FakeOwner owner;
     std::unique_ptr<CMonitorObject> monitor;
 };
