@@ -24,6 +24,8 @@
 #include "fuzz/monitor_harness.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "hostkit/ini/config_values.h"
+#include "hostkit/slots/raw_call.h"
+#include "hostkit/slots/slot_table.h"
 #include "monitor/monitor_section.h"
 #include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
@@ -34,6 +36,7 @@
 
 using hostkit::fakes::MemoryConfig;
 using hostkit::fakes::RecordingWriter;
+using hostkit::slots::MonitorSlot;
 
 namespace {
 
@@ -48,14 +51,13 @@ const size_t kTextLimit = kTextCapacity - 1;
 const size_t kSceneLayerLimit = static_cast<size_t>(kMaxSceneLayers);
 // A text length byte that stands for one of the monitor's own texts instead.
 const uint8_t kOwnTextMarker = 0xFE;
-const int kOwnTextKinds = 8;
 // A layer or scene whose text is handed back lies within this distance of the count: names
 // just past the count are the ones that RemoveLastLayer leaves behind.
 const int kOwnTextReach = 16;
 
 // Operations after the 89 slots: host edits, and the library's entry points with any arguments.
 enum HostEdit {
-    kEditConfig = 89,
+    kEditConfig = static_cast<int>(hostkit::slots::SlotCount<MonitorSlot>()),
     kSetPathDuration,
     kSetHandlerAnswer,
     kSetImageShape,
@@ -143,33 +145,19 @@ public:
 
 private:
     static int32_t NearOffset(FuzzInput& input) { return static_cast<int8_t>(input.Byte()) % kOwnTextReach; }
+    // The getters whose texts a host may pass back; the indexed two ask near the count.
     static const char* OwnText(FuzzInput& input, IMonitorObject& monitor) {
+        static const MonitorSlot kGetters[] = {
+            MonitorSlot::GetLayerName, MonitorSlot::GetSceneName, MonitorSlot::GetTitle,    MonitorSlot::GetTable,
+            MonitorSlot::GetName,      MonitorSlot::GetTypeName,  MonitorSlot::GetFullName, MonitorSlot::GetTagText};
+        const MonitorSlot getter = kGetters[input.Byte() % (sizeof kGetters / sizeof kGetters[0])];
         const char* text = nullptr;
-        switch (input.Byte() % kOwnTextKinds) {
-            case 0:
-                text = monitor.GetLayerName(monitor.GetLayerCount() + NearOffset(input));
-                break;
-            case 1:
-                text = monitor.GetSceneName(monitor.GetSceneCount() + NearOffset(input));
-                break;
-            case 2:
-                text = monitor.GetTitle();
-                break;
-            case 3:
-                text = monitor.GetTable();
-                break;
-            case 4:
-                text = monitor.GetName();
-                break;
-            case 5:
-                text = monitor.GetTypeName();
-                break;
-            case 6:
-                text = monitor.GetFullName();
-                break;
-            default:
-                text = monitor.GetTagText();
-                break;
+        if (getter == MonitorSlot::GetLayerName) {
+            text = monitor.GetLayerName(monitor.GetLayerCount() + NearOffset(input));
+        } else if (getter == MonitorSlot::GetSceneName) {
+            text = monitor.GetSceneName(monitor.GetSceneCount() + NearOffset(input));
+        } else {
+            text = hostkit::slots::Call<const char*>(&monitor, getter);
         }
         return text + input.Byte() % (strlen(text) + 1);
     }
@@ -179,18 +167,18 @@ private:
     std::string value_;
 };
 
-bool RequiresOwner(int operation) {
+bool RequiresOwner(MonitorSlot operation) {
     switch (operation) {
-        case 6:   // Load
-        case 7:   // LoadPathLinks
-        case 8:   // LoadPointLinks
-        case 15:  // ReloadGraphics
-        case 22:  // SelectPath
-        case 23:  // SelectPoint
-        case 45:  // GetChangeReport
-        case 52:  // GetPath
-        case 53:  // GetPoint
-        case 88:  // LoadBounds
+        case MonitorSlot::Load:
+        case MonitorSlot::LoadPathLinks:
+        case MonitorSlot::LoadPointLinks:
+        case MonitorSlot::ReloadGraphics:
+        case MonitorSlot::SelectPath:
+        case MonitorSlot::SelectPoint:
+        case MonitorSlot::GetChangeReport:
+        case MonitorSlot::GetPath:
+        case MonitorSlot::GetPoint:
+        case MonitorSlot::LoadBounds:
             return true;
         default:
             return false;
@@ -288,12 +276,12 @@ public:
 
 private:
     void Step(int operation);
-    void CallSlot(int slot);
-    void CallIdentitySlot(int slot);
-    void CallLinkSlot(int slot);
-    void CallEventSlot(int slot);
-    void CallMonitorSlot(int slot);
-    void CallSceneSlot(int slot);
+    void CallSlot(MonitorSlot slot);
+    void CallIdentitySlot(MonitorSlot slot);
+    void CallLinkSlot(MonitorSlot slot);
+    void CallEventSlot(MonitorSlot slot);
+    void CallMonitorSlot(MonitorSlot slot);
+    void CallSceneSlot(MonitorSlot slot);
     void EditHost(int operation);
     void CallEntryPoints();
 
@@ -324,16 +312,25 @@ void Sequence::Step(int operation) {
         EditHost(operation);
         return;
     }
-    if (RequiresOwner(operation) && !host_.ownerSet) return;
-    CallSlot(operation);
+    const MonitorSlot slot = static_cast<MonitorSlot>(operation);
+    if (RequiresOwner(slot) && !host_.ownerSet) return;
+    CallSlot(slot);
 }
 
-void Sequence::CallSlot(int slot) {
-    const bool link = slot == 7 || slot == 8 || slot == 22 || slot == 23 || (slot >= 43 && slot <= 53) || slot == 65;
+void Sequence::CallSlot(MonitorSlot slot) {
+    using hostkit::slots::Index;
+    const auto within = [slot](MonitorSlot first, MonitorSlot last) {
+        return Index(slot) >= Index(first) && Index(slot) <= Index(last);
+    };
+    const bool link = slot == MonitorSlot::LoadPathLinks || slot == MonitorSlot::LoadPointLinks ||
+                      slot == MonitorSlot::SelectPath || slot == MonitorSlot::SelectPoint ||
+                      within(MonitorSlot::GetCurrentPath, MonitorSlot::GetPoint) || slot == MonitorSlot::SetCurrentPath;
     if (link) return CallLinkSlot(slot);
-    if (slot >= 54 && slot <= 67) return CallEventSlot(slot);
-    if (slot == 75 || (slot >= 82 && slot <= 86)) return CallSceneSlot(slot);
-    if (slot >= 68) return CallMonitorSlot(slot);
+    if (within(MonitorSlot::HandleEventA, MonitorSlot::Dispose)) return CallEventSlot(slot);
+    if (slot == MonitorSlot::FindOrAddLayer || within(MonitorSlot::AddScene, MonitorSlot::AddSceneLayer)) {
+        return CallSceneSlot(slot);
+    }
+    if (Index(slot) >= Index(MonitorSlot::GetTitle)) return CallMonitorSlot(slot);
     CallIdentitySlot(slot);
 }
 
@@ -345,10 +342,11 @@ IPathObject* Sequence::ChoosePath() {
 // Null, the monitor's own region, or a new one that the caller deletes.
 HRGN Sequence::ChooseRegion(bool* owned) {
     *owned = false;
-    switch (input_.Byte() % 3) {
-        case 0:
+    enum RegionChoice { kNoRegion, kOwnRegion, kNewRegion, kRegionChoices };
+    switch (input_.Byte() % kRegionChoices) {
+        case kNoRegion:
             return nullptr;
-        case 1:
+        case kOwnRegion:
             return monitor_->GetRegion();
         default: {
             const int left = static_cast<int8_t>(input_.Byte());
@@ -362,34 +360,34 @@ HRGN Sequence::ChooseRegion(bool* owned) {
 }
 
 // Slots 0-21 and 24-42: identity, attachment, geometry, flags, loading and saving.
-void Sequence::CallIdentitySlot(int slot) {
+void Sequence::CallIdentitySlot(MonitorSlot slot) {
     IMonitorObject& m = *monitor_;
     switch (slot) {
-        case 0: {
+        case MonitorSlot::QueryInterface: {
             int marker = 0;
             void* out = &marker;
             Check(m.QueryInterface(&marker, &out) == VORN_E_NOTIMPL && out == &marker,
                   "QueryInterface answered or wrote its out pointer");
             return;
         }
-        case 1:
+        case MonitorSlot::AddRef:
             Check(m.AddRef() == 0, "AddRef did not answer 0");
             return;
-        case 2:
+        case MonitorSlot::Release:
             Check(m.Release() == 0, "Release did not answer 0");
             return;
-        case 3:
+        case MonitorSlot::SetOwner:
             host_.ownerSet = input_.Byte() & 1;
             m.SetOwner(host_.ownerSet ? &host_.owner : nullptr);
             return;
-        case 4:
+        case MonitorSlot::SetCanvas:
             m.SetCanvas(input_.Byte() & 1 ? &host_.canvas : nullptr);
             return;
-        case 5:
+        case MonitorSlot::SetHandler:
             host_.handlerSet = input_.Byte() & 1;
             m.SetHandler(host_.handlerSet ? &host_.handler : nullptr);
             return;
-        case 6: {
+        case MonitorSlot::Load: {
             const LoadModel model = ModelOfLoad(host_.config);
             Images().DefineForLoad(host_.config);
             Check(m.Load(input_.Int32()) == 1, "Load did not return true");
@@ -397,135 +395,135 @@ void Sequence::CallIdentitySlot(int slot) {
             CheckMatchesLoad(m, model, Images());
             return;
         }
-        case 9:
+        case MonitorSlot::SetName:
             m.SetName(Text().Get());
             return;
-        case 10: {
+        case MonitorSlot::SetType: {
             const HostText type = Text();
             const int32_t id = input_.Int32();
             m.SetType(type.Get(), id);
             Check(m.GetTypeId() == id, "SetType did not store the type id");
             return;
         }
-        case 11: {
+        case MonitorSlot::SetSize: {
             const int32_t width = input_.Int32();
             m.SetSize(width, input_.Int32());
             return;
         }
-        case 12: {
+        case MonitorSlot::SetAuxPair: {
             const int32_t first = input_.Int32();
             const int32_t second = input_.Int32();
             m.SetAuxPair(first, second);
             Check(m.GetAuxFirst() == first && m.GetAuxSecond() == second, "SetAuxPair did not store the pair");
             return;
         }
-        case 13:
+        case MonitorSlot::SetFourthFlag:
             m.SetFourthFlag(input_.Byte());
             return;
-        case 14: {
+        case MonitorSlot::SetFirstFlag: {
             const VBOOL value = input_.Byte();
             m.SetFirstFlag(value);
             Check(m.GetFirstFlag() == value, "the first flag is not the byte stored");
             return;
         }
-        case 15:
+        case MonitorSlot::ReloadGraphics:
             Images().Define(m.GetTable());
             Check(m.ReloadGraphics() == 1, "ReloadGraphics did not return true");
             return;
-        case 16: {
+        case MonitorSlot::Save: {
             RecordingWriter writer;
             Check(m.Save(&writer) == 1, "Save did not return true");
             return;
         }
-        case 17:
+        case MonitorSlot::Invalidate:
             m.Invalidate();
             return;
-        case 18:
+        case MonitorSlot::SetTagText:
             m.SetTagText(Text().Get());
             return;
-        case 19: {
+        case MonitorSlot::SetTag: {
             const int32_t tag = input_.Int32();
             m.SetTag(tag);
             Check(m.GetTag() == tag, "SetTag did not store the tag");
             return;
         }
-        case 20: {
+        case MonitorSlot::SetSecondFlag: {
             const VBOOL value = input_.Byte();
             m.SetSecondFlag(value);
             Check(m.GetSecondFlag() == value, "the second flag is not the byte stored");
             return;
         }
-        case 21: {
+        case MonitorSlot::SetThirdFlag: {
             const VBOOL value = input_.Byte();
             m.SetThirdFlag(value);
             Check(m.GetThirdFlag() == value, "the third flag is not the byte stored");
             return;
         }
-        case 24: {
+        case MonitorSlot::SetPosition: {
             const int32_t x = input_.Int32();
             const int32_t y = input_.Int32();
             m.SetPosition(x, y);
             Check(m.GetX() == x && m.GetY() == y, "SetPosition did not move the monitor");
             return;
         }
-        case 25: {
+        case MonitorSlot::StartMotion: {
             const bool hasPath = m.GetCurrentPath() != nullptr;
             Check(m.StartMotion(input_.Byte()) == (hasPath ? 1 : 0), "StartMotion's answer does not follow the path");
             return;
         }
-        case 26:
+        case MonitorSlot::GetFullName:
             CheckTextResult(m.GetFullName(), kNameField);
             return;
-        case 27:
+        case MonitorSlot::GetName:
             CheckTextResult(m.GetName(), kNameField);
             return;
-        case 28:
+        case MonitorSlot::GetTypeName:
             CheckTextResult(m.GetTypeName(), kNameField);
             return;
-        case 29:
+        case MonitorSlot::GetTypeId:
             m.GetTypeId();
             return;
-        case 30:
+        case MonitorSlot::GetX:
             m.GetX();
             return;
-        case 31:
+        case MonitorSlot::GetY:
             m.GetY();
             return;
-        case 32:
+        case MonitorSlot::GetTagText:
             CheckTextResult(m.GetTagText(), kTagTextField);
             return;
-        case 33:
+        case MonitorSlot::GetWidth:
             m.GetWidth();
             return;
-        case 34:
+        case MonitorSlot::GetHeight:
             m.GetHeight();
             return;
-        case 35:
+        case MonitorSlot::GetAuxFirst:
             m.GetAuxFirst();
             return;
-        case 36:
+        case MonitorSlot::GetAuxSecond:
             m.GetAuxSecond();
             return;
-        case 37:
+        case MonitorSlot::GetTag:
             m.GetTag();
             return;
-        case 38:
+        case MonitorSlot::GetSecondFlag:
             m.GetSecondFlag();
             return;
-        case 39:
+        case MonitorSlot::GetFirstFlag:
             m.GetFirstFlag();
             return;
-        case 40:
+        case MonitorSlot::GetThirdFlag:
             m.GetThirdFlag();
             return;
-        case 41: {
+        case MonitorSlot::IntersectsRegion: {
             bool owned = false;
             HRGN region = ChooseRegion(&owned);
             Check(IsFlag(m.IntersectsRegion(region)), "IntersectsRegion answered other than 1 or 0");
             if (owned && region != nullptr) DeleteObject(region);
             return;
         }
-        case 42: {
+        case MonitorSlot::ContainsPoint: {
             const int32_t x = input_.Int32();
             const int32_t y = input_.Int32();
             Check(IsFlag(m.ContainsPoint(x, y)), "ContainsPoint answered other than 1 or 0");
@@ -537,59 +535,59 @@ void Sequence::CallIdentitySlot(int slot) {
 }
 
 // Slots 7, 8, 22, 23, 43-53 and 65: path and point links and motion.
-void Sequence::CallLinkSlot(int slot) {
+void Sequence::CallLinkSlot(MonitorSlot slot) {
     IMonitorObject& m = *monitor_;
     switch (slot) {
-        case 7:
+        case MonitorSlot::LoadPathLinks:
             Check(m.LoadPathLinks() == 1, "LoadPathLinks did not return true");
             return;
-        case 8:
+        case MonitorSlot::LoadPointLinks:
             Check(m.LoadPointLinks() == 1, "LoadPointLinks did not return true");
             return;
-        case 22:
+        case MonitorSlot::SelectPath:
             m.SelectPath(input_.Index());
             return;
-        case 23:
+        case MonitorSlot::SelectPoint:
             m.SelectPoint(input_.Index());
             return;
-        case 43:
+        case MonitorSlot::GetCurrentPath:
             m.GetCurrentPath();
             return;
-        case 44:
+        case MonitorSlot::IsMoving:
             m.IsMoving();
             return;
-        case 45: {
+        case MonitorSlot::GetChangeReport: {
             char* report = m.GetChangeReport();
             if (report == nullptr) return;
             Check(strlen(report) > 0, "an empty change report instead of null");
             HeapFree(GetProcessHeap(), 0, report);
             return;
         }
-        case 46:
+        case MonitorSlot::HasPath:
             Check(m.HasPath() == (m.GetCurrentPath() != nullptr ? 1 : 0), "HasPath differs from the path");
             return;
-        case 47:
+        case MonitorSlot::GetPathValue:
             m.GetPathValue();
             return;
-        case 48:
+        case MonitorSlot::GetPathIndex:
             m.GetPathIndex();
             return;
-        case 49:
+        case MonitorSlot::GetPointIndex:
             m.GetPointIndex();
             return;
-        case 50:
+        case MonitorSlot::GetPathCount:
             Check(m.GetPathCount() >= 0, "negative path count");
             return;
-        case 51:
+        case MonitorSlot::GetPointCount:
             Check(m.GetPointCount() >= 0, "negative point count");
             return;
-        case 52:
+        case MonitorSlot::GetPath:
             m.GetPath(input_.Index());
             return;
-        case 53:
+        case MonitorSlot::GetPoint:
             m.GetPoint(input_.Index());
             return;
-        case 65: {
+        case MonitorSlot::SetCurrentPath: {
             IPathObject* path = ChoosePath();
             m.SetCurrentPath(path);
             Check(m.GetCurrentPath() == path, "SetCurrentPath did not store the path");
@@ -601,48 +599,48 @@ void Sequence::CallLinkSlot(int slot) {
 }
 
 // Slots 54-64, 66 and 67: forwarded events, the tick, Reserved and Dispose.
-void Sequence::CallEventSlot(int slot) {
+void Sequence::CallEventSlot(MonitorSlot slot) {
     IMonitorObject& m = *monitor_;
     const int32_t a = input_.Int32();
     const int32_t b = input_.Int32();
     switch (slot) {
-        case 54:
+        case MonitorSlot::HandleEventA:
             Check(m.HandleEventA(a, b, input_.Int32()) == Answer(), "HandleEventA's answer");
             return;
-        case 55:
+        case MonitorSlot::Tick:
             Check(m.Tick(a) == 1, "the monitor's Tick did not return true");
             return;
-        case 56:
+        case MonitorSlot::HandleEventB:
             Check(m.HandleEventB(a, b) == Answer(), "HandleEventB's answer");
             return;
-        case 57:
+        case MonitorSlot::HandleEventC:
             Check(m.HandleEventC(a) == Answer(), "HandleEventC's answer");
             return;
-        case 58:
+        case MonitorSlot::HandleEventD:
             Check(m.HandleEventD(a, b) == Answer(), "HandleEventD's answer");
             return;
-        case 59:
+        case MonitorSlot::HandleEventE:
             Check(m.HandleEventE(a, b) == Answer(), "HandleEventE's answer");
             return;
-        case 60:
+        case MonitorSlot::HandleEventF:
             Check(m.HandleEventF(a, b) == Answer(), "HandleEventF's answer");
             return;
-        case 61:
+        case MonitorSlot::HandleEventG:
             Check(m.HandleEventG(a, b) == Answer(), "HandleEventG's answer");
             return;
-        case 62:
+        case MonitorSlot::HandleEventH:
             Check(m.HandleEventH(a, b) == Answer(), "HandleEventH's answer");
             return;
-        case 63:
+        case MonitorSlot::HandleEventI:
             Check(m.HandleEventI(a, b) == Answer(), "HandleEventI's answer");
             return;
-        case 64:
+        case MonitorSlot::HandleEventJ:
             Check(m.HandleEventJ(a) == Answer(), "HandleEventJ's answer");
             return;
-        case 66:
+        case MonitorSlot::Reserved:
             m.Reserved(a);
             return;
-        case 67: {
+        case MonitorSlot::Dispose: {
             if (!host_.handlerSet) {
                 // Without a handler Dispose ends the monitor: the sequence ends here.
                 disposedEarly_ = true;
@@ -659,60 +657,60 @@ void Sequence::CallEventSlot(int slot) {
 }
 
 // Slots 68-74, 76-81, 87 and 88: the monitor's texts, layers, image, region and bounds.
-void Sequence::CallMonitorSlot(int slot) {
+void Sequence::CallMonitorSlot(MonitorSlot slot) {
     IMonitorObject& m = *monitor_;
     switch (slot) {
-        case 68:
+        case MonitorSlot::GetTitle:
             CheckTextResult(m.GetTitle(), kTextField);
             return;
-        case 69:
+        case MonitorSlot::GetTable:
             CheckTextResult(m.GetTable(), kTextField);
             return;
-        case 70:
+        case MonitorSlot::GetImageObject:
             m.GetImageObject();
             return;
-        case 71: {
+        case MonitorSlot::GetLayerCount: {
             const int32_t layers = m.GetLayerCount();
             Check(layers >= 0 && layers <= kMaxLayers, "layer count outside 0..256");
             return;
         }
-        case 72:
+        case MonitorSlot::GetSceneCount:
             Check(static_cast<size_t>(m.GetSceneCount()) == scenes_.size(), "scene count differs from the model");
             return;
-        case 73: {
+        case MonitorSlot::GetLayerName: {
             const char* name = m.GetLayerName(input_.Index());
             Check(name != nullptr, "GetLayerName returned null");
             ReadToEnd(name);
             return;
         }
-        case 74: {
+        case MonitorSlot::GetSceneName: {
             const int32_t index = input_.Index();
             const bool inList = index >= 0 && static_cast<size_t>(index) < scenes_.size();
             const std::string expected = inList ? scenes_[static_cast<size_t>(index)].name : "";
             Check(m.GetSceneName(index) == expected, "GetSceneName differs from the model");
             return;
         }
-        case 76: {
+        case MonitorSlot::SceneHasLayer: {
             const int32_t scene = input_.Index();
             Check(IsFlag(m.SceneHasLayer(scene, input_.Index())), "SceneHasLayer answered other than 1 or 0");
             return;
         }
-        case 77:
+        case MonitorSlot::GetRegion:
             m.GetRegion();
             return;
-        case 78: {
+        case MonitorSlot::SetTitle: {
             const HostText title = Text();
             m.SetTitle(title.Get());
             Check(m.GetTitle() == Cut(title.Value(), kTextLimit), "SetTitle did not keep the text, cut to 255");
             return;
         }
-        case 79: {
+        case MonitorSlot::SetTable: {
             const HostText table = Text();
             m.SetTable(table.Get());
             Check(m.GetTable() == Cut(table.Value(), kTextLimit), "SetTable did not keep the text, cut to 255");
             return;
         }
-        case 80: {
+        case MonitorSlot::SetLayerName: {
             const int32_t layer = input_.Index();
             const HostText name = Text();
             m.SetLayerName(layer, name.Get());
@@ -721,19 +719,19 @@ void Sequence::CallMonitorSlot(int slot) {
             }
             return;
         }
-        case 81: {
+        case MonitorSlot::RemoveLastLayer: {
             const int32_t before = m.GetLayerCount();
             m.RemoveLastLayer();
             Check(m.GetLayerCount() == (before > 0 ? before - 1 : 0), "RemoveLastLayer's count");
             return;
         }
-        case 87: {
+        case MonitorSlot::PointInBounds: {
             const int32_t x = input_.Int32();
             const int32_t y = input_.Int32();
             Check(IsFlag(m.PointInBounds(x, y)), "PointInBounds answered other than 1 or 0");
             return;
         }
-        case 88:
+        case MonitorSlot::LoadBounds:
             m.LoadBounds(Text().Get());
             return;
         default:
@@ -742,9 +740,9 @@ void Sequence::CallMonitorSlot(int slot) {
 }
 
 // Slots 75 and 82-86: the scene edits, followed in the model.
-void Sequence::CallSceneSlot(int slot) {
+void Sequence::CallSceneSlot(MonitorSlot slot) {
     IMonitorObject& m = *monitor_;
-    if (slot == 75) {
+    if (slot == MonitorSlot::FindOrAddLayer) {
         const HostText argument = Text();
         const std::string& name = argument.Value();
         int32_t expected = -1;
@@ -758,7 +756,7 @@ void Sequence::CallSceneSlot(int slot) {
         if (intoAll && scenes_[0].layers.size() < kSceneLayerLimit) scenes_[0].layers.push_back(name);
         return;
     }
-    if (slot == 82) {
+    if (slot == MonitorSlot::AddScene) {
         const HostText name = Text();
         m.AddScene(name.Get());
         scenes_.push_back(SceneModel{name.Value(), {}});
@@ -768,21 +766,21 @@ void Sequence::CallSceneSlot(int slot) {
     const bool found = index >= 0 && static_cast<size_t>(index) < scenes_.size();
     SceneModel* scene = found ? &scenes_[static_cast<size_t>(index)] : nullptr;
     switch (slot) {
-        case 83:
+        case MonitorSlot::RemoveScene:
             m.RemoveScene(index);
             if (found) scenes_.erase(scenes_.begin() + index);
             return;
-        case 84: {
+        case MonitorSlot::SetSceneName: {
             const HostText name = Text();
             m.SetSceneName(index, name.Get());
             if (found) scene->name = name.Value();
             return;
         }
-        case 85:
+        case MonitorSlot::ClearSceneLayers:
             m.ClearSceneLayers(index);
             if (found) scene->layers.clear();
             return;
-        case 86: {
+        case MonitorSlot::AddSceneLayer: {
             const HostText name = Text();
             m.AddSceneLayer(index, name.Get());
             if (found && scene->layers.size() < kSceneLayerLimit) scene->layers.push_back(name.Value());

@@ -32,7 +32,7 @@ struct Run {
         WriteSmallConfig(&host.store.File(0), image);
         monitor = env.plugin.Create();
         host.Attach(monitor);
-        Slot<VBOOL>(monitor, kLoad, 0);
+        Slot<VBOOL>(monitor, MonitorSlot::Load, 0);
         region = CreateRectRgn(0, 0, 4, 4);
     }
     ~Run() {
@@ -42,8 +42,8 @@ struct Run {
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    int32_t Scenes() { return Slot<int32_t>(monitor, kGetSceneCount); }
-    int32_t Layers() { return Slot<int32_t>(monitor, kGetLayerCount); }
+    int32_t Scenes() { return Slot<int32_t>(monitor, MonitorSlot::GetSceneCount); }
+    int32_t Layers() { return Slot<int32_t>(monitor, MonitorSlot::GetLayerCount); }
     // An index from one before the first to one past the last of `count`.
     static int32_t Around(uint32_t arg, int32_t count) { return static_cast<int32_t>(arg % (count + 2)) - 1; }
     std::string NextSceneName() { return "Scene" + std::to_string(++scenesMade); }
@@ -57,13 +57,14 @@ struct Run {
 };
 
 struct Operation {
-    int slot;
-    const char* name;
+    MonitorSlot slot;
     void (*call)(Run& r, uint32_t arg);
 };
 
+const size_t kSlotCount = hostkit::slots::SlotCount<MonitorSlot>();
+
 template <typename R>
-void Get(Run& r, int slot) {
+void Get(Run& r, MonitorSlot slot) {
     Slot<R>(r.monitor, slot);
 }
 
@@ -74,116 +75,116 @@ const char* AnyText(uint32_t arg) { return kTexts[arg % (sizeof kTexts / sizeof 
 
 // One operation per slot, in slot order.
 const Operation kOperations[] = {
-    {0, "QueryInterface",
+    {MonitorSlot::QueryInterface,
      [](Run& r, uint32_t) {
          void* out = nullptr;
-         Slot<int32_t>(r.monitor, 0, static_cast<const void*>(&r), &out);
+         Slot<int32_t>(r.monitor, MonitorSlot::QueryInterface, static_cast<const void*>(&r), &out);
      }},
-    {1, "AddRef", [](Run& r, uint32_t) { Get<int32_t>(r, 1); }},
-    {2, "Release", [](Run& r, uint32_t) { Get<int32_t>(r, 2); }},
-    {3, "SetOwner", [](Run& r, uint32_t) { Slot<void>(r.monitor, 3, static_cast<IObjectOwner*>(&r.host.owner)); }},
-    {4, "SetCanvas",
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, 4, Bit(a) ? static_cast<ICanvas*>(&r.host.canvas) : nullptr); }},
-    {5, "SetHandler",
-     [](Run& r, uint32_t) { Slot<void>(r.monitor, 5, static_cast<IObjectHandler*>(&r.host.handler)); }},
-    {6, "Load", [](Run& r, uint32_t) { Slot<VBOOL>(r.monitor, 6, 0); }},
-    {7, "LoadPathLinks", [](Run& r, uint32_t) { Get<VBOOL>(r, 7); }},
-    {8, "LoadPointLinks", [](Run& r, uint32_t) { Get<VBOOL>(r, 8); }},
-    {9, "SetName", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 9, AnyText(a)); }},
-    {10, "SetType", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 10, AnyText(a), Bit(a) ? 5 : 9); }},
-    {11, "SetSize", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 11, Small(a), Small(a >> 8)); }},
-    {12, "SetAuxPair", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 12, Small(a), Small(a >> 8)); }},
-    {13, "SetFourthFlag", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 13, Bit(a)); }},
-    {14, "SetFirstFlag", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 14, Bit(a)); }},
-    {15, "ReloadGraphics", [](Run& r, uint32_t) { Get<VBOOL>(r, 15); }},
-    {16, "Save",
+    {MonitorSlot::AddRef, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::AddRef); }},
+    {MonitorSlot::Release, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::Release); }},
+    {MonitorSlot::SetOwner, [](Run& r, uint32_t) { Slot<void>(r.monitor, MonitorSlot::SetOwner, static_cast<IObjectOwner*>(&r.host.owner)); }},
+    {MonitorSlot::SetCanvas,
+     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetCanvas, Bit(a) ? static_cast<ICanvas*>(&r.host.canvas) : nullptr); }},
+    {MonitorSlot::SetHandler,
+     [](Run& r, uint32_t) { Slot<void>(r.monitor, MonitorSlot::SetHandler, static_cast<IObjectHandler*>(&r.host.handler)); }},
+    {MonitorSlot::Load, [](Run& r, uint32_t) { Slot<VBOOL>(r.monitor, MonitorSlot::Load, 0); }},
+    {MonitorSlot::LoadPathLinks, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::LoadPathLinks); }},
+    {MonitorSlot::LoadPointLinks, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::LoadPointLinks); }},
+    {MonitorSlot::SetName, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetName, AnyText(a)); }},
+    {MonitorSlot::SetType, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetType, AnyText(a), Bit(a) ? 5 : 9); }},
+    {MonitorSlot::SetSize, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetSize, Small(a), Small(a >> 8)); }},
+    {MonitorSlot::SetAuxPair, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetAuxPair, Small(a), Small(a >> 8)); }},
+    {MonitorSlot::SetFourthFlag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetFourthFlag, Bit(a)); }},
+    {MonitorSlot::SetFirstFlag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetFirstFlag, Bit(a)); }},
+    {MonitorSlot::ReloadGraphics, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::ReloadGraphics); }},
+    {MonitorSlot::Save,
      [](Run& r, uint32_t) {
          hostkit::fakes::MemoryConfigFile t;
          StrictWriter w(&t);
-         Slot<VBOOL>(r.monitor, 16, static_cast<IConfigWriter*>(&w));
+         Slot<VBOOL>(r.monitor, MonitorSlot::Save, static_cast<IConfigWriter*>(&w));
      }},
-    {17, "Invalidate", [](Run& r, uint32_t) { Get<void>(r, 17); }},
-    {18, "SetTagText", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 18, AnyText(a)); }},
-    {19, "SetTag", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 19, Small(a)); }},
-    {20, "SetSecondFlag", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 20, Bit(a)); }},
-    {21, "SetThirdFlag", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 21, Bit(a)); }},
-    {22, "SelectPath", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 22, Run::Around(a, 1)); }},
-    {23, "SelectPoint", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 23, Run::Around(a, 1)); }},
-    {24, "SetPosition", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 24, Small(a), Small(a >> 8)); }},
-    {25, "StartMotion", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 25, Bit(a)); }},
-    {26, "GetFullName", [](Run& r, uint32_t) { Get<const char*>(r, 26); }},
-    {27, "GetName", [](Run& r, uint32_t) { Get<const char*>(r, 27); }},
-    {28, "GetTypeName", [](Run& r, uint32_t) { Get<const char*>(r, 28); }},
-    {29, "GetTypeId", [](Run& r, uint32_t) { Get<int32_t>(r, 29); }},
-    {30, "GetX", [](Run& r, uint32_t) { Get<int32_t>(r, 30); }},
-    {31, "GetY", [](Run& r, uint32_t) { Get<int32_t>(r, 31); }},
-    {32, "GetTagText", [](Run& r, uint32_t) { Get<const char*>(r, 32); }},
-    {33, "GetWidth", [](Run& r, uint32_t) { Get<int32_t>(r, 33); }},
-    {34, "GetHeight", [](Run& r, uint32_t) { Get<int32_t>(r, 34); }},
-    {35, "GetAuxFirst", [](Run& r, uint32_t) { Get<int32_t>(r, 35); }},
-    {36, "GetAuxSecond", [](Run& r, uint32_t) { Get<int32_t>(r, 36); }},
-    {37, "GetTag", [](Run& r, uint32_t) { Get<int32_t>(r, 37); }},
-    {38, "GetSecondFlag", [](Run& r, uint32_t) { Get<VBOOL>(r, 38); }},
-    {39, "GetFirstFlag", [](Run& r, uint32_t) { Get<VBOOL>(r, 39); }},
-    {40, "GetThirdFlag", [](Run& r, uint32_t) { Get<VBOOL>(r, 40); }},
-    {41, "IntersectsRegion", [](Run& r, uint32_t) { Slot<int32_t>(r.monitor, 41, r.region); }},
-    {42, "ContainsPoint", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 42, Small(a), Small(a >> 8)); }},
-    {43, "GetCurrentPath", [](Run& r, uint32_t) { Get<void*>(r, 43); }},
-    {44, "IsMoving", [](Run& r, uint32_t) { Get<VBOOL>(r, 44); }},
-    {45, "GetChangeReport", [](Run& r, uint32_t) { TakeChangeReport(r.monitor); }},
-    {46, "HasPath", [](Run& r, uint32_t) { Get<int32_t>(r, 46); }},
-    {47, "GetPathValue", [](Run& r, uint32_t) { Get<int32_t>(r, 47); }},
-    {48, "GetPathIndex", [](Run& r, uint32_t) { Get<int32_t>(r, 48); }},
-    {49, "GetPointIndex", [](Run& r, uint32_t) { Get<int32_t>(r, 49); }},
-    {50, "GetPathCount", [](Run& r, uint32_t) { Get<int32_t>(r, 50); }},
-    {51, "GetPointCount", [](Run& r, uint32_t) { Get<int32_t>(r, 51); }},
-    {52, "GetPath", [](Run& r, uint32_t a) { Slot<void*>(r.monitor, 52, Run::Around(a, 1)); }},
-    {53, "GetPoint", [](Run& r, uint32_t a) { Slot<void*>(r.monitor, 53, Run::Around(a, 1)); }},
-    {54, "HandleEventA", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 54, Small(a), 2, 3); }},
-    {55, "Tick", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 55, Small(a)); }},
-    {56, "HandleEventB", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 56, Small(a), 2); }},
-    {57, "HandleEventC", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 57, Small(a)); }},
-    {58, "HandleEventD", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 58, Small(a), 2); }},
-    {59, "HandleEventE", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 59, Small(a), 2); }},
-    {60, "HandleEventF", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 60, Small(a), 2); }},
-    {61, "HandleEventG", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 61, Small(a), 2); }},
-    {62, "HandleEventH", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 62, Small(a), 2); }},
-    {63, "HandleEventI", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 63, Small(a), 2); }},
-    {64, "HandleEventJ", [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, 64, Small(a)); }},
-    {65, "SetCurrentPath",
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, 65, Bit(a) ? static_cast<IPathObject*>(&r.host.path) : nullptr); }},
-    {66, "Reserved", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 66, Small(a)); }},
+    {MonitorSlot::Invalidate, [](Run& r, uint32_t) { Get<void>(r, MonitorSlot::Invalidate); }},
+    {MonitorSlot::SetTagText, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetTagText, AnyText(a)); }},
+    {MonitorSlot::SetTag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetTag, Small(a)); }},
+    {MonitorSlot::SetSecondFlag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetSecondFlag, Bit(a)); }},
+    {MonitorSlot::SetThirdFlag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetThirdFlag, Bit(a)); }},
+    {MonitorSlot::SelectPath, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SelectPath, Run::Around(a, 1)); }},
+    {MonitorSlot::SelectPoint, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SelectPoint, Run::Around(a, 1)); }},
+    {MonitorSlot::SetPosition, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetPosition, Small(a), Small(a >> 8)); }},
+    {MonitorSlot::StartMotion, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::StartMotion, Bit(a)); }},
+    {MonitorSlot::GetFullName, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetFullName); }},
+    {MonitorSlot::GetName, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetName); }},
+    {MonitorSlot::GetTypeName, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetTypeName); }},
+    {MonitorSlot::GetTypeId, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetTypeId); }},
+    {MonitorSlot::GetX, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetX); }},
+    {MonitorSlot::GetY, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetY); }},
+    {MonitorSlot::GetTagText, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetTagText); }},
+    {MonitorSlot::GetWidth, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetWidth); }},
+    {MonitorSlot::GetHeight, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetHeight); }},
+    {MonitorSlot::GetAuxFirst, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetAuxFirst); }},
+    {MonitorSlot::GetAuxSecond, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetAuxSecond); }},
+    {MonitorSlot::GetTag, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetTag); }},
+    {MonitorSlot::GetSecondFlag, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::GetSecondFlag); }},
+    {MonitorSlot::GetFirstFlag, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::GetFirstFlag); }},
+    {MonitorSlot::GetThirdFlag, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::GetThirdFlag); }},
+    {MonitorSlot::IntersectsRegion, [](Run& r, uint32_t) { Slot<int32_t>(r.monitor, MonitorSlot::IntersectsRegion, r.region); }},
+    {MonitorSlot::ContainsPoint, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::ContainsPoint, Small(a), Small(a >> 8)); }},
+    {MonitorSlot::GetCurrentPath, [](Run& r, uint32_t) { Get<void*>(r, MonitorSlot::GetCurrentPath); }},
+    {MonitorSlot::IsMoving, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::IsMoving); }},
+    {MonitorSlot::GetChangeReport, [](Run& r, uint32_t) { TakeChangeReport(r.monitor); }},
+    {MonitorSlot::HasPath, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::HasPath); }},
+    {MonitorSlot::GetPathValue, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPathValue); }},
+    {MonitorSlot::GetPathIndex, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPathIndex); }},
+    {MonitorSlot::GetPointIndex, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPointIndex); }},
+    {MonitorSlot::GetPathCount, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPathCount); }},
+    {MonitorSlot::GetPointCount, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPointCount); }},
+    {MonitorSlot::GetPath, [](Run& r, uint32_t a) { Slot<void*>(r.monitor, MonitorSlot::GetPath, Run::Around(a, 1)); }},
+    {MonitorSlot::GetPoint, [](Run& r, uint32_t a) { Slot<void*>(r.monitor, MonitorSlot::GetPoint, Run::Around(a, 1)); }},
+    {MonitorSlot::HandleEventA, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventA, Small(a), 2, 3); }},
+    {MonitorSlot::Tick, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::Tick, Small(a)); }},
+    {MonitorSlot::HandleEventB, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventB, Small(a), 2); }},
+    {MonitorSlot::HandleEventC, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventC, Small(a)); }},
+    {MonitorSlot::HandleEventD, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventD, Small(a), 2); }},
+    {MonitorSlot::HandleEventE, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventE, Small(a), 2); }},
+    {MonitorSlot::HandleEventF, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventF, Small(a), 2); }},
+    {MonitorSlot::HandleEventG, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventG, Small(a), 2); }},
+    {MonitorSlot::HandleEventH, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventH, Small(a), 2); }},
+    {MonitorSlot::HandleEventI, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventI, Small(a), 2); }},
+    {MonitorSlot::HandleEventJ, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventJ, Small(a)); }},
+    {MonitorSlot::SetCurrentPath,
+     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetCurrentPath, Bit(a) ? static_cast<IPathObject*>(&r.host.path) : nullptr); }},
+    {MonitorSlot::Reserved, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::Reserved, Small(a)); }},
     // With the handler set, Dispose hands the monitor to it and the monitor lives on.
-    {67, "Dispose", [](Run& r, uint32_t) { Get<void>(r, 67); }},
-    {68, "GetTitle", [](Run& r, uint32_t) { Get<const char*>(r, 68); }},
-    {69, "GetTable", [](Run& r, uint32_t) { Get<const char*>(r, 69); }},
-    {70, "GetImageObject", [](Run& r, uint32_t) { Get<void*>(r, 70); }},
-    {71, "GetLayerCount", [](Run& r, uint32_t) { Get<int32_t>(r, 71); }},
-    {72, "GetSceneCount", [](Run& r, uint32_t) { Get<int32_t>(r, 72); }},
-    {73, "GetLayerName", [](Run& r, uint32_t a) { Slot<const char*>(r.monitor, 73, Run::Around(a, r.Layers())); }},
-    {74, "GetSceneName", [](Run& r, uint32_t a) { Slot<const char*>(r.monitor, 74, Run::Around(a, r.Scenes())); }},
-    {75, "FindOrAddLayer", [](Run& r, uint32_t a) { Slot<int32_t>(r.monitor, 75, LayerName(a)); }},
-    {76, "SceneHasLayer",
+    {MonitorSlot::Dispose, [](Run& r, uint32_t) { Get<void>(r, MonitorSlot::Dispose); }},
+    {MonitorSlot::GetTitle, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetTitle); }},
+    {MonitorSlot::GetTable, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetTable); }},
+    {MonitorSlot::GetImageObject, [](Run& r, uint32_t) { Get<void*>(r, MonitorSlot::GetImageObject); }},
+    {MonitorSlot::GetLayerCount, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetLayerCount); }},
+    {MonitorSlot::GetSceneCount, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetSceneCount); }},
+    {MonitorSlot::GetLayerName, [](Run& r, uint32_t a) { Slot<const char*>(r.monitor, MonitorSlot::GetLayerName, Run::Around(a, r.Layers())); }},
+    {MonitorSlot::GetSceneName, [](Run& r, uint32_t a) { Slot<const char*>(r.monitor, MonitorSlot::GetSceneName, Run::Around(a, r.Scenes())); }},
+    {MonitorSlot::FindOrAddLayer, [](Run& r, uint32_t a) { Slot<int32_t>(r.monitor, MonitorSlot::FindOrAddLayer, LayerName(a)); }},
+    {MonitorSlot::SceneHasLayer,
      [](Run& r, uint32_t a) {
-         Slot<VBOOL>(r.monitor, 76, Run::Around(a, r.Scenes()), Run::Around(a >> 8, r.Layers()));
+         Slot<VBOOL>(r.monitor, MonitorSlot::SceneHasLayer, Run::Around(a, r.Scenes()), Run::Around(a >> 8, r.Layers()));
      }},
-    {77, "GetRegion", [](Run& r, uint32_t) { Get<HRGN>(r, 77); }},
-    {78, "SetTitle", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 78, AnyText(a)); }},
-    {79, "SetTable", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 79, Bit(a) ? r.image.c_str() : "missing.bmp"); }},
-    {80, "SetLayerName",
+    {MonitorSlot::GetRegion, [](Run& r, uint32_t) { Get<HRGN>(r, MonitorSlot::GetRegion); }},
+    {MonitorSlot::SetTitle, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetTitle, AnyText(a)); }},
+    {MonitorSlot::SetTable, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetTable, Bit(a) ? r.image.c_str() : "missing.bmp"); }},
+    {MonitorSlot::SetLayerName,
      [](Run& r,
-        uint32_t a) { Slot<void>(r.monitor, 80, static_cast<int32_t>((a >> 8) % (r.Layers() + 1)), LayerName(a)); }},
-    {81, "RemoveLastLayer", [](Run& r, uint32_t) { Get<void>(r, 81); }},
-    {82, "AddScene", [](Run& r, uint32_t) { Slot<void>(r.monitor, 82, r.NextSceneName().c_str()); }},
-    {83, "RemoveScene",
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, 83, r.Scenes() > 1 ? Run::Around(a, r.Scenes()) : r.Scenes()); }},
-    {84, "SetSceneName",
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, 84, Run::Around(a, r.Scenes()), r.NextSceneName().c_str()); }},
-    {85, "ClearSceneLayers", [](Run& r, uint32_t a) { Slot<void>(r.monitor, 85, Run::Around(a, r.Scenes())); }},
-    {86, "AddSceneLayer",
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, 86, Run::Around(a >> 8, r.Scenes()), LayerName(a)); }},
-    {87, "PointInBounds", [](Run& r, uint32_t a) { Slot<int32_t>(r.monitor, 87, Small(a), Small(a >> 8)); }},
-    {88, "LoadBounds", [](Run& r, uint32_t) { Slot<VBOOL>(r.monitor, 88, "bounds"); }},
+        uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetLayerName, static_cast<int32_t>((a >> 8) % (r.Layers() + 1)), LayerName(a)); }},
+    {MonitorSlot::RemoveLastLayer, [](Run& r, uint32_t) { Get<void>(r, MonitorSlot::RemoveLastLayer); }},
+    {MonitorSlot::AddScene, [](Run& r, uint32_t) { Slot<void>(r.monitor, MonitorSlot::AddScene, r.NextSceneName().c_str()); }},
+    {MonitorSlot::RemoveScene,
+     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::RemoveScene, r.Scenes() > 1 ? Run::Around(a, r.Scenes()) : r.Scenes()); }},
+    {MonitorSlot::SetSceneName,
+     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetSceneName, Run::Around(a, r.Scenes()), r.NextSceneName().c_str()); }},
+    {MonitorSlot::ClearSceneLayers, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::ClearSceneLayers, Run::Around(a, r.Scenes())); }},
+    {MonitorSlot::AddSceneLayer,
+     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::AddSceneLayer, Run::Around(a >> 8, r.Scenes()), LayerName(a)); }},
+    {MonitorSlot::PointInBounds, [](Run& r, uint32_t a) { Slot<int32_t>(r.monitor, MonitorSlot::PointInBounds, Small(a), Small(a >> 8)); }},
+    {MonitorSlot::LoadBounds, [](Run& r, uint32_t) { Slot<VBOOL>(r.monitor, MonitorSlot::LoadBounds, "bounds"); }},
 };
 static_assert(sizeof kOperations / sizeof kOperations[0] == kSlotCount, "one operation per slot");
 
@@ -197,7 +198,7 @@ std::string Describe(const Sequence& sequence) {
     std::string text;
     for (const Call& call : sequence) {
         if (!text.empty()) text += "; ";
-        text += std::string(kOperations[call.operation].name) + "#" + std::to_string(call.arg % 100000);
+        text += std::string(NameOf(kOperations[call.operation].slot)) + "#" + std::to_string(call.arg % 100000);
     }
     return text.empty() ? "(no calls)" : text;
 }
