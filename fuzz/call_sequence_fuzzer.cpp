@@ -1,15 +1,15 @@
 // Drives a monitor made by QueryVornInterface through any sequence of its 89 operations, with
 // arguments of any value (texts of any length, any index, any flag byte), a host attached or
 // not where the interface allows it, and host edits in between (configuration entries, path
-// durations, the handler's answers, the table image). The owner-requiring operations (Load,
-// LoadPathLinks, LoadPointLinks, ReloadGraphics, SelectPath, SelectPoint, GetChangeReport,
-// GetPath, GetPoint, LoadBounds) run only while an owner is set, as the host must ensure.
+// durations, the handler's answers, the table image). The owner-requiring operations
+// (hostkit::drive::NeedsOwner) run only while an owner is set, as the host must ensure.
 //
-// Each operation checks what the interface promises of it; the scene list is followed by a
-// model. After the sequence the monitor is saved into a fresh configuration and loaded into a
-// fresh monitor, which must show the same title, table, layers and scenes whenever the state is
-// one that a configuration can hold (RoundTripHolds). The monitor then ends by KillInterface or
-// by Dispose (with a handler, the handler ends it).
+// The operations, with what the interface promises of each, are the table that the validator's
+// random sequences share (hostkit/drive), fed here with the input's bytes; the scene list is
+// followed by a model. After the sequence the monitor is saved into a fresh configuration and
+// loaded into a fresh monitor, which must show the same title, table, layers and scenes
+// whenever the state is one that a configuration can hold (RoundTripHolds). The monitor then
+// ends by KillInterface or by Dispose (with a handler, the handler ends it).
 //
 // Input: one byte of flags (bit 0: end with Dispose), then operations until the input ends: an
 // operation byte (modulo kOperationCount: the slots 0 to 88, then the host edits) and its
@@ -17,11 +17,13 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
+#include "hostkit/drive/monitor_operations.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "hostkit/ini/config_values.h"
 #include "hostkit/slots/raw_call.h"
@@ -167,28 +169,6 @@ private:
     std::string value_;
 };
 
-bool RequiresOwner(MonitorSlot operation) {
-    switch (operation) {
-        case MonitorSlot::Load:
-        case MonitorSlot::LoadPathLinks:
-        case MonitorSlot::LoadPointLinks:
-        case MonitorSlot::ReloadGraphics:
-        case MonitorSlot::SelectPath:
-        case MonitorSlot::SelectPoint:
-        case MonitorSlot::GetChangeReport:
-        case MonitorSlot::GetPath:
-        case MonitorSlot::GetPoint:
-        case MonitorSlot::LoadBounds:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsFlag(int32_t value) { return value == 0 || value == 1; }
-
-std::string Cut(const std::string& text, size_t limit) { return text.substr(0, limit); }
-
 // Whether a ',' in the name ends a section when the numbered layer key is split on Load: one
 // outside double quotes, counting every double quote before it.
 bool HasCuttingComma(const std::string& name) {
@@ -262,8 +242,10 @@ void CheckSavedAndLoaded(IMonitorObject& monitor, const std::vector<SceneModel>&
     Check(KillInterface(VORN_TYPE_MONITOR, loaded) == 1, "KillInterface failed");
 }
 
-// One input's sequence: the monitor, its host and the model of its scene list.
-class Sequence {
+// One input's sequence: the monitor, its host and the model of its scene list. The operations
+// are the shared table's (hostkit/drive), which this sequence feeds with the input's bytes; it
+// keeps the host's state, the scene model and the load model around them.
+class Sequence final : public hostkit::drive::Driver {
 public:
     Sequence(FuzzInput& input, Host& host) : input_(input), host_(host), monitor_(NewMonitor()) {}
 
@@ -274,30 +256,38 @@ public:
     void CheckRoundTrip() { CheckSavedAndLoaded(*monitor_, scenes_); }
     void End(bool dispose);
 
+    hostkit::drive::Argument Make(hostkit::drive::Role role, void* monitor) override;
+    void Fail(const std::string& what) override { Check(false, what.c_str()); }
+    bool OwnerSet() const override { return host_.ownerSet; }
+    bool HandlerSet() const override { return host_.handlerSet; }
+    VBOOL HandlerAnswer() const override { return host_.handlerSet ? host_.handler.answer : 1; }
+    int Disposals() const override { return host_.handler.disposals; }
+    // Without a handler Dispose ends the monitor: the sequence ends here.
+    void DisposeWithoutHandler() override { disposedEarly_ = true; }
+    void ReleaseReport(char* report) override { HeapFree(GetProcessHeap(), 0, report); }
+    void Before(MonitorSlot slot, void* monitor) override;
+    void After(MonitorSlot slot, void* monitor, const std::vector<hostkit::drive::Argument>& arguments) override;
+
 private:
     void Step(int operation);
-    void CallSlot(MonitorSlot slot);
-    void CallIdentitySlot(MonitorSlot slot);
-    void CallLinkSlot(MonitorSlot slot);
-    void CallEventSlot(MonitorSlot slot);
-    void CallMonitorSlot(MonitorSlot slot);
-    void CallSceneSlot(MonitorSlot slot);
+    void FollowScenes(MonitorSlot slot, const std::vector<hostkit::drive::Argument>& arguments);
     void EditHost(int operation);
     void CallEntryPoints();
 
-    HostText Text() { return HostText(input_, *monitor_); }
     IPathObject* ChoosePath();
     HRGN ChooseRegion(bool* owned);
-    VBOOL Answer() const { return host_.handlerSet ? host_.handler.answer : 1; }
-    void CheckTextResult(const char* text, size_t field) const {
-        Check(text != nullptr && memchr(text, '\0', field) != nullptr, "a text result is not terminated in its field");
-    }
 
     FuzzInput& input_;
     Host& host_;
     IMonitorObject* monitor_;
     std::vector<SceneModel> scenes_;
     bool disposedEarly_ = false;
+    // What the current operation was given and the sequence keeps alive through the call.
+    std::vector<std::unique_ptr<HostText>> texts_;
+    RecordingWriter writer_;
+    HRGN ownedRegion_ = nullptr;
+    LoadModel loadModel_;
+    int32_t layersBefore_ = 0;
 };
 
 bool Sequence::Run() {
@@ -312,26 +302,142 @@ void Sequence::Step(int operation) {
         EditHost(operation);
         return;
     }
-    const MonitorSlot slot = static_cast<MonitorSlot>(operation);
-    if (RequiresOwner(slot) && !host_.ownerSet) return;
-    CallSlot(slot);
+    texts_.clear();
+    hostkit::drive::RunOperation(static_cast<MonitorSlot>(operation), monitor_, *this);
 }
 
-void Sequence::CallSlot(MonitorSlot slot) {
-    using hostkit::slots::Index;
-    const auto within = [slot](MonitorSlot first, MonitorSlot last) {
-        return Index(slot) >= Index(first) && Index(slot) <= Index(last);
-    };
-    const bool link = slot == MonitorSlot::LoadPathLinks || slot == MonitorSlot::LoadPointLinks ||
-                      slot == MonitorSlot::SelectPath || slot == MonitorSlot::SelectPoint ||
-                      within(MonitorSlot::GetCurrentPath, MonitorSlot::GetPoint) || slot == MonitorSlot::SetCurrentPath;
-    if (link) return CallLinkSlot(slot);
-    if (within(MonitorSlot::HandleEventA, MonitorSlot::Dispose)) return CallEventSlot(slot);
-    if (slot == MonitorSlot::FindOrAddLayer || within(MonitorSlot::AddScene, MonitorSlot::AddSceneLayer)) {
-        return CallSceneSlot(slot);
+// Any value the input gives, texts of any bytes or the monitor's own, and the host's objects
+// or null where the interface allows it.
+hostkit::drive::Argument Sequence::Make(hostkit::drive::Role role, void*) {
+    using hostkit::drive::Role;
+    hostkit::drive::Argument made;
+    switch (role) {
+        case Role::kFlag:
+            made.number = input_.Byte();
+            break;
+        case Role::kNumber:
+        case Role::kTypeId:
+            made.number = input_.Int32();
+            break;
+        case Role::kLayerIndex:
+        case Role::kLayerSlot:
+        case Role::kSceneIndex:
+        case Role::kRemovedScene:
+        case Role::kLinkIndex:
+            made.number = input_.Index();
+            break;
+        case Role::kText:
+        case Role::kLayerName:
+        case Role::kSceneName:
+        case Role::kTable:
+        case Role::kBoundsKey:
+            texts_.push_back(std::make_unique<HostText>(input_, *monitor_));
+            made.pointer = const_cast<char*>(texts_.back()->Get());
+            made.text = texts_.back()->Value();
+            break;
+        case Role::kOwner:
+            host_.ownerSet = input_.Byte() & 1;
+            made.pointer = host_.ownerSet ? static_cast<IObjectOwner*>(&host_.owner) : nullptr;
+            break;
+        case Role::kCanvas:
+            made.pointer = input_.Byte() & 1 ? static_cast<ICanvas*>(&host_.canvas) : nullptr;
+            break;
+        case Role::kHandler:
+            host_.handlerSet = input_.Byte() & 1;
+            made.pointer = host_.handlerSet ? static_cast<IObjectHandler*>(&host_.handler) : nullptr;
+            break;
+        case Role::kPath:
+            made.pointer = ChoosePath();
+            break;
+        case Role::kRegion: {
+            bool owned = false;
+            HRGN region = ChooseRegion(&owned);
+            if (owned) ownedRegion_ = region;
+            made.pointer = region;
+            break;
+        }
+        case Role::kWriter:
+            writer_ = RecordingWriter();
+            made.pointer = static_cast<IConfigWriter*>(&writer_);
+            break;
     }
-    if (Index(slot) >= Index(MonitorSlot::GetTitle)) return CallMonitorSlot(slot);
-    CallIdentitySlot(slot);
+    return made;
+}
+
+// The load model is taken from the configuration, and the images defined, before the monitor
+// reads them.
+void Sequence::Before(MonitorSlot slot, void*) {
+    switch (slot) {
+        case MonitorSlot::Load:
+            loadModel_ = ModelOfLoad(host_.config);
+            Images().DefineForLoad(host_.config);
+            return;
+        case MonitorSlot::ReloadGraphics:
+            Images().Define(monitor_->GetTable());
+            return;
+        case MonitorSlot::FindOrAddLayer:
+            layersBefore_ = monitor_->GetLayerCount();
+            return;
+        default:
+            return;
+    }
+}
+
+void Sequence::After(MonitorSlot slot, void*, const std::vector<hostkit::drive::Argument>& arguments) {
+    if (slot == MonitorSlot::Load) {
+        scenes_ = loadModel_.scenes;
+        CheckMatchesLoad(*monitor_, loadModel_, Images());
+    } else if (slot == MonitorSlot::IntersectsRegion && ownedRegion_ != nullptr) {
+        DeleteObject(ownedRegion_);
+        ownedRegion_ = nullptr;
+    }
+    FollowScenes(slot, arguments);
+}
+
+// The scene edits, followed in the model, and the scene getters, compared with it.
+void Sequence::FollowScenes(MonitorSlot slot, const std::vector<hostkit::drive::Argument>& arguments) {
+    IMonitorObject& m = *monitor_;
+    if (slot == MonitorSlot::GetSceneCount) {
+        Check(static_cast<size_t>(m.GetSceneCount()) == scenes_.size(), "scene count differs from the model");
+        return;
+    }
+    if (slot == MonitorSlot::FindOrAddLayer) {
+        const bool added = m.GetLayerCount() > layersBefore_;
+        const bool intoAll = added && !scenes_.empty() && IsAllScene(scenes_[0].name);
+        if (intoAll && scenes_[0].layers.size() < kSceneLayerLimit) scenes_[0].layers.push_back(arguments[0].text);
+        return;
+    }
+    if (slot == MonitorSlot::AddScene) {
+        scenes_.push_back(SceneModel{arguments[0].text, {}});
+        return;
+    }
+    const bool edit = slot == MonitorSlot::GetSceneName || slot == MonitorSlot::RemoveScene ||
+                      slot == MonitorSlot::SetSceneName || slot == MonitorSlot::ClearSceneLayers ||
+                      slot == MonitorSlot::AddSceneLayer;
+    if (!edit) return;
+    const int32_t index = arguments[0].number;
+    const bool found = index >= 0 && static_cast<size_t>(index) < scenes_.size();
+    SceneModel* scene = found ? &scenes_[static_cast<size_t>(index)] : nullptr;
+    switch (slot) {
+        case MonitorSlot::GetSceneName:
+            Check(m.GetSceneName(index) == (found ? scene->name : std::string()),
+                  "GetSceneName differs from the model");
+            return;
+        case MonitorSlot::RemoveScene:
+            if (found) scenes_.erase(scenes_.begin() + index);
+            return;
+        case MonitorSlot::SetSceneName:
+            if (found) scene->name = arguments[1].text;
+            return;
+        case MonitorSlot::ClearSceneLayers:
+            if (found) scene->layers.clear();
+            return;
+        case MonitorSlot::AddSceneLayer:
+            if (found && scene->layers.size() < kSceneLayerLimit) scene->layers.push_back(arguments[1].text);
+            return;
+        default:
+            return;
+    }
 }
 
 IPathObject* Sequence::ChoosePath() {
@@ -356,438 +462,6 @@ HRGN Sequence::ChooseRegion(bool* owned) {
             *owned = true;
             return CreateRectRgn(left, top, right, bottom);
         }
-    }
-}
-
-// Slots 0-21 and 24-42: identity, attachment, geometry, flags, loading and saving.
-void Sequence::CallIdentitySlot(MonitorSlot slot) {
-    IMonitorObject& m = *monitor_;
-    switch (slot) {
-        case MonitorSlot::QueryInterface: {
-            int marker = 0;
-            void* out = &marker;
-            Check(m.QueryInterface(&marker, &out) == VORN_E_NOTIMPL && out == &marker,
-                  "QueryInterface answered or wrote its out pointer");
-            return;
-        }
-        case MonitorSlot::AddRef:
-            Check(m.AddRef() == 0, "AddRef did not answer 0");
-            return;
-        case MonitorSlot::Release:
-            Check(m.Release() == 0, "Release did not answer 0");
-            return;
-        case MonitorSlot::SetOwner:
-            host_.ownerSet = input_.Byte() & 1;
-            m.SetOwner(host_.ownerSet ? &host_.owner : nullptr);
-            return;
-        case MonitorSlot::SetCanvas:
-            m.SetCanvas(input_.Byte() & 1 ? &host_.canvas : nullptr);
-            return;
-        case MonitorSlot::SetHandler:
-            host_.handlerSet = input_.Byte() & 1;
-            m.SetHandler(host_.handlerSet ? &host_.handler : nullptr);
-            return;
-        case MonitorSlot::Load: {
-            const LoadModel model = ModelOfLoad(host_.config);
-            Images().DefineForLoad(host_.config);
-            Check(m.Load(input_.Int32()) == 1, "Load did not return true");
-            scenes_ = model.scenes;
-            CheckMatchesLoad(m, model, Images());
-            return;
-        }
-        case MonitorSlot::SetName:
-            m.SetName(Text().Get());
-            return;
-        case MonitorSlot::SetType: {
-            const HostText type = Text();
-            const int32_t id = input_.Int32();
-            m.SetType(type.Get(), id);
-            Check(m.GetTypeId() == id, "SetType did not store the type id");
-            return;
-        }
-        case MonitorSlot::SetSize: {
-            const int32_t width = input_.Int32();
-            m.SetSize(width, input_.Int32());
-            return;
-        }
-        case MonitorSlot::SetAuxPair: {
-            const int32_t first = input_.Int32();
-            const int32_t second = input_.Int32();
-            m.SetAuxPair(first, second);
-            Check(m.GetAuxFirst() == first && m.GetAuxSecond() == second, "SetAuxPair did not store the pair");
-            return;
-        }
-        case MonitorSlot::SetFourthFlag:
-            m.SetFourthFlag(input_.Byte());
-            return;
-        case MonitorSlot::SetFirstFlag: {
-            const VBOOL value = input_.Byte();
-            m.SetFirstFlag(value);
-            Check(m.GetFirstFlag() == value, "the first flag is not the byte stored");
-            return;
-        }
-        case MonitorSlot::ReloadGraphics:
-            Images().Define(m.GetTable());
-            Check(m.ReloadGraphics() == 1, "ReloadGraphics did not return true");
-            return;
-        case MonitorSlot::Save: {
-            RecordingWriter writer;
-            Check(m.Save(&writer) == 1, "Save did not return true");
-            return;
-        }
-        case MonitorSlot::Invalidate:
-            m.Invalidate();
-            return;
-        case MonitorSlot::SetTagText:
-            m.SetTagText(Text().Get());
-            return;
-        case MonitorSlot::SetTag: {
-            const int32_t tag = input_.Int32();
-            m.SetTag(tag);
-            Check(m.GetTag() == tag, "SetTag did not store the tag");
-            return;
-        }
-        case MonitorSlot::SetSecondFlag: {
-            const VBOOL value = input_.Byte();
-            m.SetSecondFlag(value);
-            Check(m.GetSecondFlag() == value, "the second flag is not the byte stored");
-            return;
-        }
-        case MonitorSlot::SetThirdFlag: {
-            const VBOOL value = input_.Byte();
-            m.SetThirdFlag(value);
-            Check(m.GetThirdFlag() == value, "the third flag is not the byte stored");
-            return;
-        }
-        case MonitorSlot::SetPosition: {
-            const int32_t x = input_.Int32();
-            const int32_t y = input_.Int32();
-            m.SetPosition(x, y);
-            Check(m.GetX() == x && m.GetY() == y, "SetPosition did not move the monitor");
-            return;
-        }
-        case MonitorSlot::StartMotion: {
-            const bool hasPath = m.GetCurrentPath() != nullptr;
-            Check(m.StartMotion(input_.Byte()) == (hasPath ? 1 : 0), "StartMotion's answer does not follow the path");
-            return;
-        }
-        case MonitorSlot::GetFullName:
-            CheckTextResult(m.GetFullName(), kNameField);
-            return;
-        case MonitorSlot::GetName:
-            CheckTextResult(m.GetName(), kNameField);
-            return;
-        case MonitorSlot::GetTypeName:
-            CheckTextResult(m.GetTypeName(), kNameField);
-            return;
-        case MonitorSlot::GetTypeId:
-            m.GetTypeId();
-            return;
-        case MonitorSlot::GetX:
-            m.GetX();
-            return;
-        case MonitorSlot::GetY:
-            m.GetY();
-            return;
-        case MonitorSlot::GetTagText:
-            CheckTextResult(m.GetTagText(), kTagTextField);
-            return;
-        case MonitorSlot::GetWidth:
-            m.GetWidth();
-            return;
-        case MonitorSlot::GetHeight:
-            m.GetHeight();
-            return;
-        case MonitorSlot::GetAuxFirst:
-            m.GetAuxFirst();
-            return;
-        case MonitorSlot::GetAuxSecond:
-            m.GetAuxSecond();
-            return;
-        case MonitorSlot::GetTag:
-            m.GetTag();
-            return;
-        case MonitorSlot::GetSecondFlag:
-            m.GetSecondFlag();
-            return;
-        case MonitorSlot::GetFirstFlag:
-            m.GetFirstFlag();
-            return;
-        case MonitorSlot::GetThirdFlag:
-            m.GetThirdFlag();
-            return;
-        case MonitorSlot::IntersectsRegion: {
-            bool owned = false;
-            HRGN region = ChooseRegion(&owned);
-            Check(IsFlag(m.IntersectsRegion(region)), "IntersectsRegion answered other than 1 or 0");
-            if (owned && region != nullptr) DeleteObject(region);
-            return;
-        }
-        case MonitorSlot::ContainsPoint: {
-            const int32_t x = input_.Int32();
-            const int32_t y = input_.Int32();
-            Check(IsFlag(m.ContainsPoint(x, y)), "ContainsPoint answered other than 1 or 0");
-            return;
-        }
-        default:
-            return;
-    }
-}
-
-// Slots 7, 8, 22, 23, 43-53 and 65: path and point links and motion.
-void Sequence::CallLinkSlot(MonitorSlot slot) {
-    IMonitorObject& m = *monitor_;
-    switch (slot) {
-        case MonitorSlot::LoadPathLinks:
-            Check(m.LoadPathLinks() == 1, "LoadPathLinks did not return true");
-            return;
-        case MonitorSlot::LoadPointLinks:
-            Check(m.LoadPointLinks() == 1, "LoadPointLinks did not return true");
-            return;
-        case MonitorSlot::SelectPath:
-            m.SelectPath(input_.Index());
-            return;
-        case MonitorSlot::SelectPoint:
-            m.SelectPoint(input_.Index());
-            return;
-        case MonitorSlot::GetCurrentPath:
-            m.GetCurrentPath();
-            return;
-        case MonitorSlot::IsMoving:
-            m.IsMoving();
-            return;
-        case MonitorSlot::GetChangeReport: {
-            char* report = m.GetChangeReport();
-            if (report == nullptr) return;
-            Check(strlen(report) > 0, "an empty change report instead of null");
-            HeapFree(GetProcessHeap(), 0, report);
-            return;
-        }
-        case MonitorSlot::HasPath:
-            Check(m.HasPath() == (m.GetCurrentPath() != nullptr ? 1 : 0), "HasPath differs from the path");
-            return;
-        case MonitorSlot::GetPathValue:
-            m.GetPathValue();
-            return;
-        case MonitorSlot::GetPathIndex:
-            m.GetPathIndex();
-            return;
-        case MonitorSlot::GetPointIndex:
-            m.GetPointIndex();
-            return;
-        case MonitorSlot::GetPathCount:
-            Check(m.GetPathCount() >= 0, "negative path count");
-            return;
-        case MonitorSlot::GetPointCount:
-            Check(m.GetPointCount() >= 0, "negative point count");
-            return;
-        case MonitorSlot::GetPath:
-            m.GetPath(input_.Index());
-            return;
-        case MonitorSlot::GetPoint:
-            m.GetPoint(input_.Index());
-            return;
-        case MonitorSlot::SetCurrentPath: {
-            IPathObject* path = ChoosePath();
-            m.SetCurrentPath(path);
-            Check(m.GetCurrentPath() == path, "SetCurrentPath did not store the path");
-            return;
-        }
-        default:
-            return;
-    }
-}
-
-// Slots 54-64, 66 and 67: forwarded events, the tick, Reserved and Dispose.
-void Sequence::CallEventSlot(MonitorSlot slot) {
-    IMonitorObject& m = *monitor_;
-    const int32_t a = input_.Int32();
-    const int32_t b = input_.Int32();
-    switch (slot) {
-        case MonitorSlot::HandleEventA:
-            Check(m.HandleEventA(a, b, input_.Int32()) == Answer(), "HandleEventA's answer");
-            return;
-        case MonitorSlot::Tick:
-            Check(m.Tick(a) == 1, "the monitor's Tick did not return true");
-            return;
-        case MonitorSlot::HandleEventB:
-            Check(m.HandleEventB(a, b) == Answer(), "HandleEventB's answer");
-            return;
-        case MonitorSlot::HandleEventC:
-            Check(m.HandleEventC(a) == Answer(), "HandleEventC's answer");
-            return;
-        case MonitorSlot::HandleEventD:
-            Check(m.HandleEventD(a, b) == Answer(), "HandleEventD's answer");
-            return;
-        case MonitorSlot::HandleEventE:
-            Check(m.HandleEventE(a, b) == Answer(), "HandleEventE's answer");
-            return;
-        case MonitorSlot::HandleEventF:
-            Check(m.HandleEventF(a, b) == Answer(), "HandleEventF's answer");
-            return;
-        case MonitorSlot::HandleEventG:
-            Check(m.HandleEventG(a, b) == Answer(), "HandleEventG's answer");
-            return;
-        case MonitorSlot::HandleEventH:
-            Check(m.HandleEventH(a, b) == Answer(), "HandleEventH's answer");
-            return;
-        case MonitorSlot::HandleEventI:
-            Check(m.HandleEventI(a, b) == Answer(), "HandleEventI's answer");
-            return;
-        case MonitorSlot::HandleEventJ:
-            Check(m.HandleEventJ(a) == Answer(), "HandleEventJ's answer");
-            return;
-        case MonitorSlot::Reserved:
-            m.Reserved(a);
-            return;
-        case MonitorSlot::Dispose: {
-            if (!host_.handlerSet) {
-                // Without a handler Dispose ends the monitor: the sequence ends here.
-                disposedEarly_ = true;
-                return;
-            }
-            const int before = host_.handler.disposals;
-            m.Dispose();
-            Check(host_.handler.disposals == before + 1, "Dispose did not reach the handler once");
-            return;
-        }
-        default:
-            return;
-    }
-}
-
-// Slots 68-74, 76-81, 87 and 88: the monitor's texts, layers, image, region and bounds.
-void Sequence::CallMonitorSlot(MonitorSlot slot) {
-    IMonitorObject& m = *monitor_;
-    switch (slot) {
-        case MonitorSlot::GetTitle:
-            CheckTextResult(m.GetTitle(), kTextField);
-            return;
-        case MonitorSlot::GetTable:
-            CheckTextResult(m.GetTable(), kTextField);
-            return;
-        case MonitorSlot::GetImageObject:
-            m.GetImageObject();
-            return;
-        case MonitorSlot::GetLayerCount: {
-            const int32_t layers = m.GetLayerCount();
-            Check(layers >= 0 && layers <= kMaxLayers, "layer count outside 0..256");
-            return;
-        }
-        case MonitorSlot::GetSceneCount:
-            Check(static_cast<size_t>(m.GetSceneCount()) == scenes_.size(), "scene count differs from the model");
-            return;
-        case MonitorSlot::GetLayerName: {
-            const char* name = m.GetLayerName(input_.Index());
-            Check(name != nullptr, "GetLayerName returned null");
-            ReadToEnd(name);
-            return;
-        }
-        case MonitorSlot::GetSceneName: {
-            const int32_t index = input_.Index();
-            const bool inList = index >= 0 && static_cast<size_t>(index) < scenes_.size();
-            const std::string expected = inList ? scenes_[static_cast<size_t>(index)].name : "";
-            Check(m.GetSceneName(index) == expected, "GetSceneName differs from the model");
-            return;
-        }
-        case MonitorSlot::SceneHasLayer: {
-            const int32_t scene = input_.Index();
-            Check(IsFlag(m.SceneHasLayer(scene, input_.Index())), "SceneHasLayer answered other than 1 or 0");
-            return;
-        }
-        case MonitorSlot::GetRegion:
-            m.GetRegion();
-            return;
-        case MonitorSlot::SetTitle: {
-            const HostText title = Text();
-            m.SetTitle(title.Get());
-            Check(m.GetTitle() == Cut(title.Value(), kTextLimit), "SetTitle did not keep the text, cut to 255");
-            return;
-        }
-        case MonitorSlot::SetTable: {
-            const HostText table = Text();
-            m.SetTable(table.Get());
-            Check(m.GetTable() == Cut(table.Value(), kTextLimit), "SetTable did not keep the text, cut to 255");
-            return;
-        }
-        case MonitorSlot::SetLayerName: {
-            const int32_t layer = input_.Index();
-            const HostText name = Text();
-            m.SetLayerName(layer, name.Get());
-            if (layer >= 0 && layer < kMaxLayers) {
-                Check(m.GetLayerName(layer) == name.Value(), "SetLayerName did not store the name");
-            }
-            return;
-        }
-        case MonitorSlot::RemoveLastLayer: {
-            const int32_t before = m.GetLayerCount();
-            m.RemoveLastLayer();
-            Check(m.GetLayerCount() == (before > 0 ? before - 1 : 0), "RemoveLastLayer's count");
-            return;
-        }
-        case MonitorSlot::PointInBounds: {
-            const int32_t x = input_.Int32();
-            const int32_t y = input_.Int32();
-            Check(IsFlag(m.PointInBounds(x, y)), "PointInBounds answered other than 1 or 0");
-            return;
-        }
-        case MonitorSlot::LoadBounds:
-            m.LoadBounds(Text().Get());
-            return;
-        default:
-            return;
-    }
-}
-
-// Slots 75 and 82-86: the scene edits, followed in the model.
-void Sequence::CallSceneSlot(MonitorSlot slot) {
-    IMonitorObject& m = *monitor_;
-    if (slot == MonitorSlot::FindOrAddLayer) {
-        const HostText argument = Text();
-        const std::string& name = argument.Value();
-        int32_t expected = -1;
-        for (int32_t i = 0; i < m.GetLayerCount() && expected < 0; ++i) {
-            if (lstrcmpiA(m.GetLayerName(i), name.c_str()) == 0) expected = i;
-        }
-        const bool added = expected < 0 && m.GetLayerCount() < kMaxLayers;
-        if (added) expected = m.GetLayerCount();
-        Check(m.FindOrAddLayer(argument.Get()) == expected, "FindOrAddLayer's index");
-        const bool intoAll = added && !scenes_.empty() && IsAllScene(scenes_[0].name);
-        if (intoAll && scenes_[0].layers.size() < kSceneLayerLimit) scenes_[0].layers.push_back(name);
-        return;
-    }
-    if (slot == MonitorSlot::AddScene) {
-        const HostText name = Text();
-        m.AddScene(name.Get());
-        scenes_.push_back(SceneModel{name.Value(), {}});
-        return;
-    }
-    const int32_t index = input_.Index();
-    const bool found = index >= 0 && static_cast<size_t>(index) < scenes_.size();
-    SceneModel* scene = found ? &scenes_[static_cast<size_t>(index)] : nullptr;
-    switch (slot) {
-        case MonitorSlot::RemoveScene:
-            m.RemoveScene(index);
-            if (found) scenes_.erase(scenes_.begin() + index);
-            return;
-        case MonitorSlot::SetSceneName: {
-            const HostText name = Text();
-            m.SetSceneName(index, name.Get());
-            if (found) scene->name = name.Value();
-            return;
-        }
-        case MonitorSlot::ClearSceneLayers:
-            m.ClearSceneLayers(index);
-            if (found) scene->layers.clear();
-            return;
-        case MonitorSlot::AddSceneLayer: {
-            const HostText name = Text();
-            m.AddSceneLayer(index, name.Get());
-            if (found && scene->layers.size() < kSceneLayerLimit) scene->layers.push_back(name.Value());
-            return;
-        }
-        default:
-            return;
     }
 }
 

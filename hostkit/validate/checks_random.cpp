@@ -1,15 +1,19 @@
-// Level 5: seeded random call sequences over all 89 slots of a loaded monitor, each followed by
-// the round trip (Save into a fresh configuration, Load into a fresh monitor, same section). A
-// failing sequence is shrunk to the shortest one that still fails and printed with the seed. A
-// sequence that kills the check's process is shrunk by the parent, which replays each shorter
-// candidate in a process of its own (--replay).
+// Level 5: seeded random call sequences over all 89 slots of a loaded monitor, each call made and
+// checked by the operation table that the call-sequence fuzzer shares (hostkit/drive), each
+// sequence followed by the round trip (Save into a fresh configuration, Load into a fresh
+// monitor, same section). A failing sequence is shrunk to the shortest one that still fails and
+// printed with the seed. A sequence that kills the check's process is shrunk by the parent,
+// which replays each shorter candidate in a process of its own (--replay).
 #include <stdlib.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "hostkit/drive/monitor_operations.h"
 #include "hostkit/validate/check_runner.h"
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/harness.h"
@@ -22,12 +26,22 @@ namespace {
 const int kSequences = 60;
 const int kLongestSequence = 40;
 const unsigned kReplayShare = 10;
+const size_t kSlotCount = hostkit::slots::SlotCount<MonitorSlot>();
 // Arguments stay inside what the round trip can carry: no empty, comma-holding or "All" names,
 // scene names kept distinct, and at least one scene left.
 const char* const kLayerNames[] = {"North", "South", "Sea", "Land", "\"Quays,East\""};
 const char* const kTexts[] = {"Harbour", "Night shift", VORN_MONITOR_NAME};
 
-struct Run {
+VBOOL Bit(uint32_t arg) { return static_cast<VBOOL>(arg & 1); }
+int32_t Small(uint32_t arg) { return static_cast<int32_t>(arg % 64); }
+const char* LayerName(uint32_t arg) { return kLayerNames[arg % (sizeof kLayerNames / sizeof kLayerNames[0])]; }
+const char* AnyText(uint32_t arg) { return kTexts[arg % (sizeof kTexts / sizeof kTexts[0])]; }
+// An index from one before the first to one past the last of `count`.
+int32_t Around(uint32_t arg, int32_t count) { return static_cast<int32_t>(arg % (count + 2)) - 1; }
+
+// A loaded monitor on the strict host, driven through the shared operation table. Each call's
+// arguments come from its one number: each argument takes the number and shifts it on by a byte.
+struct Run final : hostkit::drive::Driver {
     Run(const CheckEnv& checkEnv, const std::string& image) : env(checkEnv), image(image) {
         WriteSmallConfig(&host.store.File(0), image);
         monitor = env.plugin.Create();
@@ -42,154 +56,107 @@ struct Run {
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
+    void Call(MonitorSlot slot, uint32_t arg) {
+        choice = arg;
+        hostkit::drive::RunOperation(slot, monitor, *this);
+    }
+
+    hostkit::drive::Argument Make(hostkit::drive::Role role, void*) override {
+        const uint32_t a = choice;
+        choice >>= 8;
+        hostkit::drive::Argument made;
+        made.number = Number(role, a);
+        made.pointer = Pointer(role, a);
+        if (made.pointer != nullptr && IsText(role)) made.text = static_cast<const char*>(made.pointer);
+        return made;
+    }
+    void Fail(const std::string& what) override { throw CheckFailed(what); }
+    bool OwnerSet() const override { return true; }
+    bool HandlerSet() const override { return true; }
+    VBOOL HandlerAnswer() const override { return host.handler.answer; }
+    int Disposals() const override { return host.handler.disposals; }
+    // The handler is always set, so Dispose hands the monitor to it and the monitor lives on.
+    void DisposeWithoutHandler() override {}
+    void ReleaseReport(char* report) override { TakeReport(report); }
+
+    int32_t Number(hostkit::drive::Role role, uint32_t a) {
+        using hostkit::drive::Role;
+        switch (role) {
+            case Role::kFlag:
+                return Bit(a);
+            case Role::kNumber:
+                return Small(a);
+            case Role::kTypeId:
+                return Bit(a) ? 5 : 9;
+            case Role::kLayerIndex:
+                return Around(a, Layers());
+            case Role::kLayerSlot:
+                return static_cast<int32_t>(a % (Layers() + 1));
+            case Role::kSceneIndex:
+                return Around(a, Scenes());
+            case Role::kRemovedScene:
+                return Scenes() > 1 ? Around(a, Scenes()) : Scenes();
+            case Role::kLinkIndex:
+                return Around(a, 1);
+            default:
+                return 0;
+        }
+    }
+    void* Pointer(hostkit::drive::Role role, uint32_t a) {
+        using hostkit::drive::Role;
+        switch (role) {
+            case Role::kText:
+                return Own(AnyText(a));
+            case Role::kLayerName:
+                return Own(LayerName(a));
+            case Role::kSceneName:
+                return Own(names.emplace_back("Scene" + std::to_string(names.size() + 1)).c_str());
+            case Role::kTable:
+                return Own(Bit(a) ? image.c_str() : "missing.bmp");
+            case Role::kBoundsKey:
+                return Own("bounds");
+            case Role::kOwner:
+                return static_cast<IObjectOwner*>(&host.owner);
+            case Role::kCanvas:
+                return Bit(a) ? static_cast<ICanvas*>(&host.canvas) : nullptr;
+            case Role::kHandler:
+                return static_cast<IObjectHandler*>(&host.handler);
+            case Role::kPath:
+                return Bit(a) ? static_cast<IPathObject*>(&host.path) : nullptr;
+            case Role::kRegion:
+                return region;
+            case Role::kWriter:
+                writers.emplace_back(std::make_unique<hostkit::fakes::MemoryConfigFile>());
+                savers.emplace_back(std::make_unique<StrictWriter>(writers.back().get()));
+                return static_cast<IConfigWriter*>(savers.back().get());
+            default:
+                return nullptr;
+        }
+    }
+    static bool IsText(hostkit::drive::Role role) {
+        using hostkit::drive::Role;
+        return role == Role::kText || role == Role::kLayerName || role == Role::kSceneName || role == Role::kTable ||
+               role == Role::kBoundsKey;
+    }
+    static void* Own(const char* text) { return const_cast<char*>(text); }
+
     int32_t Scenes() { return Slot<int32_t>(monitor, MonitorSlot::GetSceneCount); }
     int32_t Layers() { return Slot<int32_t>(monitor, MonitorSlot::GetLayerCount); }
-    // An index from one before the first to one past the last of `count`.
-    static int32_t Around(uint32_t arg, int32_t count) { return static_cast<int32_t>(arg % (count + 2)) - 1; }
-    std::string NextSceneName() { return "Scene" + std::to_string(++scenesMade); }
 
     const CheckEnv& env;
     std::string image;
     Host host;
     void* monitor = nullptr;
     HRGN region = nullptr;
-    int scenesMade = 0;
+    uint32_t choice = 0;
+    // What the calls were given, kept while the monitor may still hold it.
+    std::deque<std::string> names;
+    std::vector<std::unique_ptr<hostkit::fakes::MemoryConfigFile>> writers;
+    std::vector<std::unique_ptr<StrictWriter>> savers;
 };
-
-struct Operation {
-    MonitorSlot slot;
-    void (*call)(Run& r, uint32_t arg);
-};
-
-const size_t kSlotCount = hostkit::slots::SlotCount<MonitorSlot>();
-
-template <typename R>
-void Get(Run& r, MonitorSlot slot) {
-    Slot<R>(r.monitor, slot);
-}
-
-VBOOL Bit(uint32_t arg) { return static_cast<VBOOL>(arg & 1); }
-int32_t Small(uint32_t arg) { return static_cast<int32_t>(arg % 64); }
-const char* LayerName(uint32_t arg) { return kLayerNames[arg % (sizeof kLayerNames / sizeof kLayerNames[0])]; }
-const char* AnyText(uint32_t arg) { return kTexts[arg % (sizeof kTexts / sizeof kTexts[0])]; }
-
-// One operation per slot, in slot order.
-const Operation kOperations[] = {
-    {MonitorSlot::QueryInterface,
-     [](Run& r, uint32_t) {
-         void* out = nullptr;
-         Slot<int32_t>(r.monitor, MonitorSlot::QueryInterface, static_cast<const void*>(&r), &out);
-     }},
-    {MonitorSlot::AddRef, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::AddRef); }},
-    {MonitorSlot::Release, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::Release); }},
-    {MonitorSlot::SetOwner, [](Run& r, uint32_t) { Slot<void>(r.monitor, MonitorSlot::SetOwner, static_cast<IObjectOwner*>(&r.host.owner)); }},
-    {MonitorSlot::SetCanvas,
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetCanvas, Bit(a) ? static_cast<ICanvas*>(&r.host.canvas) : nullptr); }},
-    {MonitorSlot::SetHandler,
-     [](Run& r, uint32_t) { Slot<void>(r.monitor, MonitorSlot::SetHandler, static_cast<IObjectHandler*>(&r.host.handler)); }},
-    {MonitorSlot::Load, [](Run& r, uint32_t) { Slot<VBOOL>(r.monitor, MonitorSlot::Load, 0); }},
-    {MonitorSlot::LoadPathLinks, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::LoadPathLinks); }},
-    {MonitorSlot::LoadPointLinks, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::LoadPointLinks); }},
-    {MonitorSlot::SetName, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetName, AnyText(a)); }},
-    {MonitorSlot::SetType, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetType, AnyText(a), Bit(a) ? 5 : 9); }},
-    {MonitorSlot::SetSize, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetSize, Small(a), Small(a >> 8)); }},
-    {MonitorSlot::SetAuxPair, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetAuxPair, Small(a), Small(a >> 8)); }},
-    {MonitorSlot::SetFourthFlag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetFourthFlag, Bit(a)); }},
-    {MonitorSlot::SetFirstFlag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetFirstFlag, Bit(a)); }},
-    {MonitorSlot::ReloadGraphics, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::ReloadGraphics); }},
-    {MonitorSlot::Save,
-     [](Run& r, uint32_t) {
-         hostkit::fakes::MemoryConfigFile t;
-         StrictWriter w(&t);
-         Slot<VBOOL>(r.monitor, MonitorSlot::Save, static_cast<IConfigWriter*>(&w));
-     }},
-    {MonitorSlot::Invalidate, [](Run& r, uint32_t) { Get<void>(r, MonitorSlot::Invalidate); }},
-    {MonitorSlot::SetTagText, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetTagText, AnyText(a)); }},
-    {MonitorSlot::SetTag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetTag, Small(a)); }},
-    {MonitorSlot::SetSecondFlag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetSecondFlag, Bit(a)); }},
-    {MonitorSlot::SetThirdFlag, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetThirdFlag, Bit(a)); }},
-    {MonitorSlot::SelectPath, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SelectPath, Run::Around(a, 1)); }},
-    {MonitorSlot::SelectPoint, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SelectPoint, Run::Around(a, 1)); }},
-    {MonitorSlot::SetPosition, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetPosition, Small(a), Small(a >> 8)); }},
-    {MonitorSlot::StartMotion, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::StartMotion, Bit(a)); }},
-    {MonitorSlot::GetFullName, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetFullName); }},
-    {MonitorSlot::GetName, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetName); }},
-    {MonitorSlot::GetTypeName, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetTypeName); }},
-    {MonitorSlot::GetTypeId, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetTypeId); }},
-    {MonitorSlot::GetX, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetX); }},
-    {MonitorSlot::GetY, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetY); }},
-    {MonitorSlot::GetTagText, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetTagText); }},
-    {MonitorSlot::GetWidth, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetWidth); }},
-    {MonitorSlot::GetHeight, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetHeight); }},
-    {MonitorSlot::GetAuxFirst, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetAuxFirst); }},
-    {MonitorSlot::GetAuxSecond, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetAuxSecond); }},
-    {MonitorSlot::GetTag, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetTag); }},
-    {MonitorSlot::GetSecondFlag, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::GetSecondFlag); }},
-    {MonitorSlot::GetFirstFlag, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::GetFirstFlag); }},
-    {MonitorSlot::GetThirdFlag, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::GetThirdFlag); }},
-    {MonitorSlot::IntersectsRegion, [](Run& r, uint32_t) { Slot<int32_t>(r.monitor, MonitorSlot::IntersectsRegion, r.region); }},
-    {MonitorSlot::ContainsPoint, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::ContainsPoint, Small(a), Small(a >> 8)); }},
-    {MonitorSlot::GetCurrentPath, [](Run& r, uint32_t) { Get<void*>(r, MonitorSlot::GetCurrentPath); }},
-    {MonitorSlot::IsMoving, [](Run& r, uint32_t) { Get<VBOOL>(r, MonitorSlot::IsMoving); }},
-    {MonitorSlot::GetChangeReport, [](Run& r, uint32_t) { TakeChangeReport(r.monitor); }},
-    {MonitorSlot::HasPath, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::HasPath); }},
-    {MonitorSlot::GetPathValue, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPathValue); }},
-    {MonitorSlot::GetPathIndex, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPathIndex); }},
-    {MonitorSlot::GetPointIndex, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPointIndex); }},
-    {MonitorSlot::GetPathCount, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPathCount); }},
-    {MonitorSlot::GetPointCount, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetPointCount); }},
-    {MonitorSlot::GetPath, [](Run& r, uint32_t a) { Slot<void*>(r.monitor, MonitorSlot::GetPath, Run::Around(a, 1)); }},
-    {MonitorSlot::GetPoint, [](Run& r, uint32_t a) { Slot<void*>(r.monitor, MonitorSlot::GetPoint, Run::Around(a, 1)); }},
-    {MonitorSlot::HandleEventA, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventA, Small(a), 2, 3); }},
-    {MonitorSlot::Tick, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::Tick, Small(a)); }},
-    {MonitorSlot::HandleEventB, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventB, Small(a), 2); }},
-    {MonitorSlot::HandleEventC, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventC, Small(a)); }},
-    {MonitorSlot::HandleEventD, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventD, Small(a), 2); }},
-    {MonitorSlot::HandleEventE, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventE, Small(a), 2); }},
-    {MonitorSlot::HandleEventF, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventF, Small(a), 2); }},
-    {MonitorSlot::HandleEventG, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventG, Small(a), 2); }},
-    {MonitorSlot::HandleEventH, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventH, Small(a), 2); }},
-    {MonitorSlot::HandleEventI, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventI, Small(a), 2); }},
-    {MonitorSlot::HandleEventJ, [](Run& r, uint32_t a) { Slot<VBOOL>(r.monitor, MonitorSlot::HandleEventJ, Small(a)); }},
-    {MonitorSlot::SetCurrentPath,
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetCurrentPath, Bit(a) ? static_cast<IPathObject*>(&r.host.path) : nullptr); }},
-    {MonitorSlot::Reserved, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::Reserved, Small(a)); }},
-    // With the handler set, Dispose hands the monitor to it and the monitor lives on.
-    {MonitorSlot::Dispose, [](Run& r, uint32_t) { Get<void>(r, MonitorSlot::Dispose); }},
-    {MonitorSlot::GetTitle, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetTitle); }},
-    {MonitorSlot::GetTable, [](Run& r, uint32_t) { Get<const char*>(r, MonitorSlot::GetTable); }},
-    {MonitorSlot::GetImageObject, [](Run& r, uint32_t) { Get<void*>(r, MonitorSlot::GetImageObject); }},
-    {MonitorSlot::GetLayerCount, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetLayerCount); }},
-    {MonitorSlot::GetSceneCount, [](Run& r, uint32_t) { Get<int32_t>(r, MonitorSlot::GetSceneCount); }},
-    {MonitorSlot::GetLayerName, [](Run& r, uint32_t a) { Slot<const char*>(r.monitor, MonitorSlot::GetLayerName, Run::Around(a, r.Layers())); }},
-    {MonitorSlot::GetSceneName, [](Run& r, uint32_t a) { Slot<const char*>(r.monitor, MonitorSlot::GetSceneName, Run::Around(a, r.Scenes())); }},
-    {MonitorSlot::FindOrAddLayer, [](Run& r, uint32_t a) { Slot<int32_t>(r.monitor, MonitorSlot::FindOrAddLayer, LayerName(a)); }},
-    {MonitorSlot::SceneHasLayer,
-     [](Run& r, uint32_t a) {
-         Slot<VBOOL>(r.monitor, MonitorSlot::SceneHasLayer, Run::Around(a, r.Scenes()), Run::Around(a >> 8, r.Layers()));
-     }},
-    {MonitorSlot::GetRegion, [](Run& r, uint32_t) { Get<HRGN>(r, MonitorSlot::GetRegion); }},
-    {MonitorSlot::SetTitle, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetTitle, AnyText(a)); }},
-    {MonitorSlot::SetTable, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetTable, Bit(a) ? r.image.c_str() : "missing.bmp"); }},
-    {MonitorSlot::SetLayerName,
-     [](Run& r,
-        uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetLayerName, static_cast<int32_t>((a >> 8) % (r.Layers() + 1)), LayerName(a)); }},
-    {MonitorSlot::RemoveLastLayer, [](Run& r, uint32_t) { Get<void>(r, MonitorSlot::RemoveLastLayer); }},
-    {MonitorSlot::AddScene, [](Run& r, uint32_t) { Slot<void>(r.monitor, MonitorSlot::AddScene, r.NextSceneName().c_str()); }},
-    {MonitorSlot::RemoveScene,
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::RemoveScene, r.Scenes() > 1 ? Run::Around(a, r.Scenes()) : r.Scenes()); }},
-    {MonitorSlot::SetSceneName,
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::SetSceneName, Run::Around(a, r.Scenes()), r.NextSceneName().c_str()); }},
-    {MonitorSlot::ClearSceneLayers, [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::ClearSceneLayers, Run::Around(a, r.Scenes())); }},
-    {MonitorSlot::AddSceneLayer,
-     [](Run& r, uint32_t a) { Slot<void>(r.monitor, MonitorSlot::AddSceneLayer, Run::Around(a >> 8, r.Scenes()), LayerName(a)); }},
-    {MonitorSlot::PointInBounds, [](Run& r, uint32_t a) { Slot<int32_t>(r.monitor, MonitorSlot::PointInBounds, Small(a), Small(a >> 8)); }},
-    {MonitorSlot::LoadBounds, [](Run& r, uint32_t) { Slot<VBOOL>(r.monitor, MonitorSlot::LoadBounds, "bounds"); }},
-};
-static_assert(sizeof kOperations / sizeof kOperations[0] == kSlotCount, "one operation per slot");
 
 struct Call {
-    size_t operation;
+    size_t operation;  // the slot
     uint32_t arg;
 };
 typedef std::vector<Call> Sequence;
@@ -198,7 +165,7 @@ std::string Describe(const Sequence& sequence) {
     std::string text;
     for (const Call& call : sequence) {
         if (!text.empty()) text += "; ";
-        text += std::string(NameOf(kOperations[call.operation].slot)) + "#" + std::to_string(call.arg % 100000);
+        text += std::string(NameOf(static_cast<MonitorSlot>(call.operation))) + "#" + std::to_string(call.arg % 100000);
     }
     return text.empty() ? "(no calls)" : text;
 }
@@ -240,7 +207,7 @@ std::string Replay(const CheckEnv& env, const std::string& image, const Sequence
                 Breadcrumb("call " + std::to_string(i + 1) + " of " + std::to_string(sequence.size()) + ", " +
                            Describe(Sequence{call}));
             }
-            kOperations[call.operation].call(run, call.arg);
+            run.Call(static_cast<MonitorSlot>(call.operation), call.arg);
         }
         if (eachCall) Breadcrumb("the round trip after " + std::to_string(sequence.size()) + " calls");
         return RoundTripDifference(env.plugin, run.monitor);

@@ -138,8 +138,9 @@ std::string RoundTripDifference(const PluginUnderTest& plugin, void* monitor) {
     return difference.empty() ? "" : "after Save and Load into a fresh monitor: " + difference;
 }
 
-std::string TakeChangeReport(void* monitor) {
-    char* report = Slot<char*>(monitor, MonitorSlot::GetChangeReport);
+std::string TakeChangeReport(void* monitor) { return TakeReport(Slot<char*>(monitor, MonitorSlot::GetChangeReport)); }
+
+std::string TakeReport(char* report) {
     if (report == nullptr) return "";
     Expect(HeapValidate(GetProcessHeap(), 0, report) != 0,
            "expected the change report to be a block of the process heap (HeapAlloc), but HeapValidate refused it");

@@ -61,5 +61,7 @@ std::string RoundTripDifference(const PluginUnderTest& plugin, void* monitor);
 // The change report (GetChangeReport), released with HeapFree after checking it is a block of the
 // process heap; "" for a null report.
 std::string TakeChangeReport(void* monitor);
+// The same for a report already taken from the monitor.
+std::string TakeReport(char* report);
 
 }  // namespace validate
