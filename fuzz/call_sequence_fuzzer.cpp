@@ -311,6 +311,12 @@ void Sequence::Step(int operation) {
 hostkit::drive::Argument Sequence::Make(hostkit::drive::Role role, void*) {
     using hostkit::drive::Role;
     hostkit::drive::Argument made;
+    if (hostkit::drive::IsText(role)) {
+        texts_.push_back(std::make_unique<HostText>(input_, *monitor_));
+        made.pointer = const_cast<char*>(texts_.back()->Get());
+        made.text = texts_.back()->Value();
+        return made;
+    }
     switch (role) {
         case Role::kFlag:
             made.number = input_.Byte();
@@ -325,15 +331,6 @@ hostkit::drive::Argument Sequence::Make(hostkit::drive::Role role, void*) {
         case Role::kRemovedScene:
         case Role::kLinkIndex:
             made.number = input_.Index();
-            break;
-        case Role::kText:
-        case Role::kLayerName:
-        case Role::kSceneName:
-        case Role::kTable:
-        case Role::kBoundsKey:
-            texts_.push_back(std::make_unique<HostText>(input_, *monitor_));
-            made.pointer = const_cast<char*>(texts_.back()->Get());
-            made.text = texts_.back()->Value();
             break;
         case Role::kOwner:
             host_.ownerSet = input_.Byte() & 1;
@@ -359,6 +356,8 @@ hostkit::drive::Argument Sequence::Make(hostkit::drive::Role role, void*) {
         case Role::kWriter:
             writer_ = RecordingWriter();
             made.pointer = static_cast<IConfigWriter*>(&writer_);
+            break;
+        default:
             break;
     }
     return made;

@@ -354,6 +354,11 @@ static_assert(OnePerSlotInOrder(), "one operation per slot, in slot order");
 
 }  // namespace
 
+bool IsText(Role role) {
+    return role == Role::kText || role == Role::kLayerName || role == Role::kSceneName || role == Role::kTable ||
+           role == Role::kBoundsKey;
+}
+
 bool NeedsOwner(MonitorSlot slot) {
     switch (slot) {
         case MonitorSlot::Load:

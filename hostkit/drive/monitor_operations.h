@@ -48,6 +48,9 @@ enum class Role {
     kWriter,        // an IConfigWriter
 };
 
+// Whether an argument of `role` is a text.
+bool IsText(Role role);
+
 // One argument as made: a number, or a pointer (a text or a host object). A text also keeps its
 // value as it was when made, since the call may change or free a text the monitor handed out.
 struct Argument {

@@ -67,7 +67,7 @@ struct Run final : hostkit::drive::Driver {
         hostkit::drive::Argument made;
         made.number = Number(role, a);
         made.pointer = Pointer(role, a);
-        if (made.pointer != nullptr && IsText(role)) made.text = static_cast<const char*>(made.pointer);
+        if (made.pointer != nullptr && hostkit::drive::IsText(role)) made.text = static_cast<const char*>(made.pointer);
         return made;
     }
     void Fail(const std::string& what) override { throw CheckFailed(what); }
@@ -132,11 +132,6 @@ struct Run final : hostkit::drive::Driver {
             default:
                 return nullptr;
         }
-    }
-    static bool IsText(hostkit::drive::Role role) {
-        using hostkit::drive::Role;
-        return role == Role::kText || role == Role::kLayerName || role == Role::kSceneName || role == Role::kTable ||
-               role == Role::kBoundsKey;
     }
     static void* Own(const char* text) { return const_cast<char*>(text); }
 

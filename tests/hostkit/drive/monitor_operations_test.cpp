@@ -1,7 +1,6 @@
-// The operation table that the random drivers share, run on the built plug-in's monitor through
-// its raw slots: every slot runs with a driver's choices and passes its checks; an operation that
-// needs an owner waits for one; and the checks fail where the monitor and the driver's host
-// disagree.
+// The operation table that the random drivers share, run on a linked-in monitor through its raw
+// slots (the validator runs it on a loaded library's): every slot runs with a driver's choices and passes its checks;
+// an operation that needs an owner waits for one; and the checks fail where the monitor and the driver's host disagree.
 #include "hostkit/drive/monitor_operations.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +15,7 @@
 #include "hostkit/fakes/recording_writer.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/host_mocks.h"
-#include "tests/support/plugin_library.h"
+#include "tests/support/monitor_fixture.h"
 
 namespace {
 
@@ -37,6 +36,11 @@ public:
     Argument Make(Role role, void*) override {
         made.push_back(role);
         Argument argument;
+        if (hostkit::drive::IsText(role)) {
+            argument.pointer = const_cast<char*>(kText);
+            argument.text = kText;
+            return argument;
+        }
         switch (role) {
             case Role::kFlag:
                 argument.number = 1;
@@ -56,17 +60,6 @@ public:
                 break;
             case Role::kWriter:
                 argument.pointer = static_cast<IConfigWriter*>(&writer);
-                break;
-            case Role::kPath:
-            case Role::kRegion:
-                break;
-            case Role::kText:
-            case Role::kLayerName:
-            case Role::kSceneName:
-            case Role::kTable:
-            case Role::kBoundsKey:
-                argument.pointer = const_cast<char*>(kText);
-                argument.text = kText;
                 break;
             default:
                 argument.number = 0;
@@ -103,23 +96,16 @@ public:
     std::set<int> after;
 };
 
-class MonitorOperationsTest : public ::testing::Test {
+class MonitorOperationsTest : public MonitorTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(plugin.Loaded());
-        monitor = plugin.Create();
-        ASSERT_NE(monitor, nullptr);
-    }
-    void TearDown() override { plugin.Kill(monitor); }
+    void* Object() { return static_cast<IMonitorObject*>(monitor.get()); }
+    void Run(MonitorSlot slot, hostkit::drive::Driver& driver) { hostkit::drive::RunOperation(slot, Object(), driver); }
     void RunEach(hostkit::drive::Driver& driver) {
         for (int slot = 0; slot < static_cast<int>(hostkit::slots::SlotCount<MonitorSlot>()); ++slot) {
             SCOPED_TRACE(hostkit::slots::NameOf(static_cast<MonitorSlot>(slot)));
-            hostkit::drive::RunOperation(static_cast<MonitorSlot>(slot), monitor, driver);
+            Run(static_cast<MonitorSlot>(slot), driver);
         }
     }
-
-    PluginLibrary plugin;
-    IMonitorObject* monitor = nullptr;
 };
 
 TEST_F(MonitorOperationsTest, EverySlotRunsAndHoldsWithSoundChoices) {
@@ -133,7 +119,7 @@ TEST_F(MonitorOperationsTest, EverySlotRunsAndHoldsWithSoundChoices) {
     EXPECT_EQ(driver.endedWithoutHandler, 0);
     // The table's argument roles follow the slot table: SetType makes a text and a type id.
     driver.made.clear();
-    hostkit::drive::RunOperation(MonitorSlot::SetType, monitor, driver);
+    Run(MonitorSlot::SetType, driver);
     EXPECT_EQ(driver.made, (std::vector<Role>{Role::kText, Role::kTypeId}));
     EXPECT_STREQ(monitor->GetTypeName(), FixedDriver::kText);
 }
@@ -144,7 +130,7 @@ TEST_F(MonitorOperationsTest, AnOperationThatNeedsAnOwnerWaitsForOne) {
     for (MonitorSlot slot : {MonitorSlot::Load, MonitorSlot::LoadPathLinks, MonitorSlot::SelectPath,
                              MonitorSlot::GetChangeReport, MonitorSlot::LoadBounds}) {
         EXPECT_TRUE(hostkit::drive::NeedsOwner(slot)) << hostkit::slots::NameOf(slot);
-        hostkit::drive::RunOperation(slot, monitor, driver);
+        Run(slot, driver);
     }
     EXPECT_TRUE(driver.made.empty());
     EXPECT_TRUE(driver.before.empty());
@@ -156,7 +142,7 @@ TEST_F(MonitorOperationsTest, AnEventAnswerOtherThanTheHostsFailsNamingTheOperat
     monitor->SetHandler(&driver.handler);
     driver.claimedAnswer = 1;
     try {
-        hostkit::drive::RunOperation(MonitorSlot::HandleEventB, monitor, driver);
+        Run(MonitorSlot::HandleEventB, driver);
         ADD_FAILURE() << "expected the answer check to fail";
     } catch (const std::runtime_error& failure) {
         EXPECT_STREQ(failure.what(), "HandleEventB's answer");
@@ -166,7 +152,7 @@ TEST_F(MonitorOperationsTest, AnEventAnswerOtherThanTheHostsFailsNamingTheOperat
 TEST_F(MonitorOperationsTest, DisposeWithoutAHandlerIsLeftToTheDriver) {
     FixedDriver driver;
     driver.handlerSet = false;
-    hostkit::drive::RunOperation(MonitorSlot::Dispose, monitor, driver);
+    Run(MonitorSlot::Dispose, driver);
     EXPECT_EQ(driver.endedWithoutHandler, 1);
     // The monitor lives on: the driver ends it as it chooses.
     EXPECT_STREQ(monitor->GetName(), VORN_MONITOR_NAME);
