@@ -1,10 +1,10 @@
-# The hostkit part of the include check: its libraries are layered fakes > session > objects > model > ini > cli
+# The hostkit part of the include check: its libraries are layered fakes > session > objects > model > ini > cli > drive > slots
 # (each includes its own folder, lower libraries, the public headers vorn/... and the image-file
 # library imaging/ that the controller shares, never a higher
 # library or a program), and the programs above them include the libraries and their own folder;
 # vornhost also includes validate, whose command it runs. Included by check-include-layers.cmake,
 # which supplies check_file() and the violations list.
-set(HOSTKIT_LIBRARIES cli ini model objects session fakes)
+set(HOSTKIT_LIBRARIES slots drive cli ini model objects session fakes)
 set(below vorn imaging)
 foreach(library ${HOSTKIT_LIBRARIES})
     list(APPEND below hostkit/${library})

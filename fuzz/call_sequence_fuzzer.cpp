@@ -1,15 +1,15 @@
 // Drives a monitor made by QueryVornInterface through any sequence of its 89 operations, with
 // arguments of any value (texts of any length, any index, any flag byte), a host attached or
 // not where the interface allows it, and host edits in between (configuration entries, path
-// durations, the handler's answers, the table image). The owner-requiring operations (Load,
-// LoadPathLinks, LoadPointLinks, ReloadGraphics, SelectPath, SelectPoint, GetChangeReport,
-// GetPath, GetPoint, LoadBounds) run only while an owner is set, as the host must ensure.
+// durations, the handler's answers, the table image). The owner-requiring operations
+// (hostkit::drive::NeedsOwner) run only while an owner is set, as the host must ensure.
 //
-// Each operation checks what the interface promises of it; the scene list is followed by a
-// model. After the sequence the monitor is saved into a fresh configuration and loaded into a
-// fresh monitor, which must show the same title, table, layers and scenes whenever the state is
-// one that a configuration can hold (RoundTripHolds). The monitor then ends by KillInterface or
-// by Dispose (with a handler, the handler ends it).
+// The operations, with what the interface promises of each, are the table that the validator's
+// random sequences share (hostkit/drive), fed here with the input's bytes; the scene list is
+// followed by a model. After the sequence the monitor is saved into a fresh configuration and
+// loaded into a fresh monitor, which must show the same title, table, layers and scenes
+// whenever the state is one that a configuration can hold (RoundTripHolds). The monitor then
+// ends by KillInterface or by Dispose (with a handler, the handler ends it).
 //
 // Input: one byte of flags (bit 0: end with Dispose), then operations until the input ends: an
 // operation byte (modulo kOperationCount: the slots 0 to 88, then the host edits) and its
@@ -17,16 +17,20 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
+#include "hostkit/drive/monitor_operations.h"
 #include "hostkit/fakes/fake_handler.h"
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "hostkit/ini/config_values.h"
+#include "hostkit/slots/raw_call.h"
+#include "hostkit/slots/slot_table.h"
 #include "monitor/monitor_section.h"
 #include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
@@ -38,6 +42,7 @@ using hostkit::fakes::FakeOwner;
 using hostkit::fakes::FakePath;
 using hostkit::fakes::MemoryConfig;
 using hostkit::fakes::RecordingWriter;
+using hostkit::slots::MonitorSlot;
 
 namespace {
 
@@ -52,14 +57,13 @@ const size_t kTextLimit = kTextCapacity - 1;
 const size_t kSceneLayerLimit = static_cast<size_t>(kMaxSceneLayers);
 // A text length byte that stands for one of the monitor's own texts instead.
 const uint8_t kOwnTextMarker = 0xFE;
-const int kOwnTextKinds = 8;
 // A layer or scene whose text is handed back lies within this distance of the count: names
 // just past the count are the ones that RemoveLastLayer leaves behind.
 const int kOwnTextReach = 16;
 
 // Operations after the 89 slots: host edits, and the library's entry points with any arguments.
 enum HostEdit {
-    kEditConfig = 89,
+    kEditConfig = static_cast<int>(hostkit::slots::SlotCount<MonitorSlot>()),
     kSetPathDuration,
     kSetHandlerAnswer,
     kSetImageShape,
@@ -132,33 +136,19 @@ public:
 
 private:
     static int32_t NearOffset(FuzzInput& input) { return static_cast<int8_t>(input.Byte()) % kOwnTextReach; }
+    // The getters whose texts a host may pass back; the indexed two ask near the count.
     static const char* OwnText(FuzzInput& input, IMonitorObject& monitor) {
+        static const MonitorSlot kGetters[] = {
+            MonitorSlot::GetLayerName, MonitorSlot::GetSceneName, MonitorSlot::GetTitle,    MonitorSlot::GetTable,
+            MonitorSlot::GetName,      MonitorSlot::GetTypeName,  MonitorSlot::GetFullName, MonitorSlot::GetTagText};
+        const MonitorSlot getter = kGetters[input.Byte() % (sizeof kGetters / sizeof kGetters[0])];
         const char* text = nullptr;
-        switch (input.Byte() % kOwnTextKinds) {
-            case 0:
-                text = monitor.GetLayerName(monitor.GetLayerCount() + NearOffset(input));
-                break;
-            case 1:
-                text = monitor.GetSceneName(monitor.GetSceneCount() + NearOffset(input));
-                break;
-            case 2:
-                text = monitor.GetTitle();
-                break;
-            case 3:
-                text = monitor.GetTable();
-                break;
-            case 4:
-                text = monitor.GetName();
-                break;
-            case 5:
-                text = monitor.GetTypeName();
-                break;
-            case 6:
-                text = monitor.GetFullName();
-                break;
-            default:
-                text = monitor.GetTagText();
-                break;
+        if (getter == MonitorSlot::GetLayerName) {
+            text = monitor.GetLayerName(monitor.GetLayerCount() + NearOffset(input));
+        } else if (getter == MonitorSlot::GetSceneName) {
+            text = monitor.GetSceneName(monitor.GetSceneCount() + NearOffset(input));
+        } else {
+            text = hostkit::slots::Call<const char*>(&monitor, getter);
         }
         return text + input.Byte() % (strlen(text) + 1);
     }
@@ -167,28 +157,6 @@ private:
     const char* text_ = nullptr;
     std::string value_;
 };
-
-bool RequiresOwner(int operation) {
-    switch (operation) {
-        case 6:   // Load
-        case 7:   // LoadPathLinks
-        case 8:   // LoadPointLinks
-        case 15:  // ReloadGraphics
-        case 22:  // SelectPath
-        case 23:  // SelectPoint
-        case 45:  // GetChangeReport
-        case 52:  // GetPath
-        case 53:  // GetPoint
-        case 88:  // LoadBounds
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsFlag(int32_t value) { return value == 0 || value == 1; }
-
-std::string Cut(const std::string& text, size_t limit) { return text.substr(0, limit); }
 
 // Whether a ',' in the name ends a section when the numbered layer key is split on Load: one
 // outside double quotes, counting every double quote before it.
@@ -263,8 +231,10 @@ void CheckSavedAndLoaded(IMonitorObject& monitor, const std::vector<SceneModel>&
     Check(KillInterface(VORN_TYPE_MONITOR, loaded) == 1, "KillInterface failed");
 }
 
-// One input's sequence: the monitor, its host and the model of its scene list.
-class Sequence {
+// One input's sequence: the monitor, its host and the model of its scene list. The operations
+// are the shared table's (hostkit/drive), which this sequence feeds with the input's bytes; it
+// keeps the host's state, the scene model and the load model around them.
+class Sequence final : public hostkit::drive::Driver {
 public:
     Sequence(FuzzInput& input, Host& host) : input_(input), host_(host), monitor_(NewMonitor()) {}
 
@@ -275,30 +245,38 @@ public:
     void CheckRoundTrip() { CheckSavedAndLoaded(*monitor_, scenes_); }
     void End(bool dispose);
 
+    hostkit::drive::Argument Make(hostkit::drive::Role role, void* monitor) override;
+    void Fail(const std::string& what) override { Check(false, what.c_str()); }
+    bool OwnerSet() const override { return host_.ownerSet; }
+    bool HandlerSet() const override { return host_.handlerSet; }
+    VBOOL HandlerAnswer() const override { return host_.handlerSet ? host_.handler.answer : 1; }
+    int Disposals() const override { return host_.handler.disposals; }
+    // Without a handler Dispose ends the monitor: the sequence ends here.
+    void DisposeWithoutHandler() override { disposedEarly_ = true; }
+    void ReleaseReport(char* report) override { HeapFree(GetProcessHeap(), 0, report); }
+    void Before(MonitorSlot slot, void* monitor) override;
+    void After(MonitorSlot slot, void* monitor, const std::vector<hostkit::drive::Argument>& arguments) override;
+
 private:
     void Step(int operation);
-    void CallSlot(int slot);
-    void CallIdentitySlot(int slot);
-    void CallLinkSlot(int slot);
-    void CallEventSlot(int slot);
-    void CallMonitorSlot(int slot);
-    void CallSceneSlot(int slot);
+    void FollowScenes(MonitorSlot slot, const std::vector<hostkit::drive::Argument>& arguments);
     void EditHost(int operation);
     void CallEntryPoints();
 
-    HostText Text() { return HostText(input_, *monitor_); }
     IPathObject* ChoosePath();
     HRGN ChooseRegion(bool* owned);
-    VBOOL Answer() const { return host_.handlerSet ? host_.handler.answer : 1; }
-    void CheckTextResult(const char* text, size_t field) const {
-        Check(text != nullptr && memchr(text, '\0', field) != nullptr, "a text result is not terminated in its field");
-    }
 
     FuzzInput& input_;
     Host& host_;
     IMonitorObject* monitor_;
     std::vector<SceneModel> scenes_;
     bool disposedEarly_ = false;
+    // What the current operation was given and the sequence keeps alive through the call.
+    std::vector<std::unique_ptr<HostText>> texts_;
+    RecordingWriter writer_;
+    HRGN ownedRegion_ = nullptr;
+    LoadModel loadModel_;
+    int32_t layersBefore_ = 0;
 };
 
 bool Sequence::Run() {
@@ -313,17 +291,141 @@ void Sequence::Step(int operation) {
         EditHost(operation);
         return;
     }
-    if (RequiresOwner(operation) && !host_.ownerSet) return;
-    CallSlot(operation);
+    texts_.clear();
+    hostkit::drive::RunOperation(static_cast<MonitorSlot>(operation), monitor_, *this);
 }
 
-void Sequence::CallSlot(int slot) {
-    const bool link = slot == 7 || slot == 8 || slot == 22 || slot == 23 || (slot >= 43 && slot <= 53) || slot == 65;
-    if (link) return CallLinkSlot(slot);
-    if (slot >= 54 && slot <= 67) return CallEventSlot(slot);
-    if (slot == 75 || (slot >= 82 && slot <= 86)) return CallSceneSlot(slot);
-    if (slot >= 68) return CallMonitorSlot(slot);
-    CallIdentitySlot(slot);
+// Any value the input gives, texts of any bytes or the monitor's own, and the host's objects
+// or null where the interface allows it.
+hostkit::drive::Argument Sequence::Make(hostkit::drive::Role role, void*) {
+    using hostkit::drive::Role;
+    hostkit::drive::Argument made;
+    if (hostkit::drive::IsText(role)) {
+        texts_.push_back(std::make_unique<HostText>(input_, *monitor_));
+        made.pointer = const_cast<char*>(texts_.back()->Get());
+        made.text = texts_.back()->Value();
+        return made;
+    }
+    switch (role) {
+        case Role::kFlag:
+            made.number = input_.Byte();
+            break;
+        case Role::kNumber:
+        case Role::kTypeId:
+            made.number = input_.Int32();
+            break;
+        case Role::kLayerIndex:
+        case Role::kLayerSlot:
+        case Role::kSceneIndex:
+        case Role::kRemovedScene:
+        case Role::kLinkIndex:
+            made.number = input_.Index();
+            break;
+        case Role::kOwner:
+            host_.ownerSet = input_.Byte() & 1;
+            made.pointer = host_.ownerSet ? static_cast<IObjectOwner*>(&host_.owner) : nullptr;
+            break;
+        case Role::kCanvas:
+            made.pointer = input_.Byte() & 1 ? static_cast<ICanvas*>(&host_.canvas) : nullptr;
+            break;
+        case Role::kHandler:
+            host_.handlerSet = input_.Byte() & 1;
+            made.pointer = host_.handlerSet ? static_cast<IObjectHandler*>(&host_.handler) : nullptr;
+            break;
+        case Role::kPath:
+            made.pointer = ChoosePath();
+            break;
+        case Role::kRegion: {
+            bool owned = false;
+            HRGN region = ChooseRegion(&owned);
+            if (owned) ownedRegion_ = region;
+            made.pointer = region;
+            break;
+        }
+        case Role::kWriter:
+            writer_ = RecordingWriter();
+            made.pointer = static_cast<IConfigWriter*>(&writer_);
+            break;
+        default:
+            break;
+    }
+    return made;
+}
+
+// The load model is taken from the configuration, and the images defined, before the monitor
+// reads them.
+void Sequence::Before(MonitorSlot slot, void*) {
+    switch (slot) {
+        case MonitorSlot::Load:
+            loadModel_ = ModelOfLoad(host_.config);
+            Images().DefineForLoad(host_.config);
+            return;
+        case MonitorSlot::ReloadGraphics:
+            Images().Define(monitor_->GetTable());
+            return;
+        case MonitorSlot::FindOrAddLayer:
+            layersBefore_ = monitor_->GetLayerCount();
+            return;
+        default:
+            return;
+    }
+}
+
+void Sequence::After(MonitorSlot slot, void*, const std::vector<hostkit::drive::Argument>& arguments) {
+    if (slot == MonitorSlot::Load) {
+        scenes_ = loadModel_.scenes;
+        CheckMatchesLoad(*monitor_, loadModel_, Images());
+    } else if (slot == MonitorSlot::IntersectsRegion && ownedRegion_ != nullptr) {
+        DeleteObject(ownedRegion_);
+        ownedRegion_ = nullptr;
+    }
+    FollowScenes(slot, arguments);
+}
+
+// The scene edits, followed in the model, and the scene getters, compared with it.
+void Sequence::FollowScenes(MonitorSlot slot, const std::vector<hostkit::drive::Argument>& arguments) {
+    IMonitorObject& m = *monitor_;
+    if (slot == MonitorSlot::GetSceneCount) {
+        Check(static_cast<size_t>(m.GetSceneCount()) == scenes_.size(), "scene count differs from the model");
+        return;
+    }
+    if (slot == MonitorSlot::FindOrAddLayer) {
+        const bool added = m.GetLayerCount() > layersBefore_;
+        const bool intoAll = added && !scenes_.empty() && IsAllScene(scenes_[0].name);
+        if (intoAll && scenes_[0].layers.size() < kSceneLayerLimit) scenes_[0].layers.push_back(arguments[0].text);
+        return;
+    }
+    if (slot == MonitorSlot::AddScene) {
+        scenes_.push_back(SceneModel{arguments[0].text, {}});
+        return;
+    }
+    const bool edit = slot == MonitorSlot::GetSceneName || slot == MonitorSlot::RemoveScene ||
+                      slot == MonitorSlot::SetSceneName || slot == MonitorSlot::ClearSceneLayers ||
+                      slot == MonitorSlot::AddSceneLayer;
+    if (!edit) return;
+    const int32_t index = arguments[0].number;
+    const bool found = index >= 0 && static_cast<size_t>(index) < scenes_.size();
+    SceneModel* scene = found ? &scenes_[static_cast<size_t>(index)] : nullptr;
+    switch (slot) {
+        case MonitorSlot::GetSceneName:
+            Check(m.GetSceneName(index) == (found ? scene->name : std::string()),
+                  "GetSceneName differs from the model");
+            return;
+        case MonitorSlot::RemoveScene:
+            if (found) scenes_.erase(scenes_.begin() + index);
+            return;
+        case MonitorSlot::SetSceneName:
+            if (found) scene->name = arguments[1].text;
+            return;
+        case MonitorSlot::ClearSceneLayers:
+            if (found) scene->layers.clear();
+            return;
+        case MonitorSlot::AddSceneLayer:
+            if (found && scene->layers.size() < kSceneLayerLimit) scene->layers.push_back(arguments[1].text);
+            return;
+        default:
+            return;
+    }
 }
 
 IPathObject* Sequence::ChoosePath() {
@@ -334,10 +436,11 @@ IPathObject* Sequence::ChoosePath() {
 // Null, the monitor's own region, or a new one that the caller deletes.
 HRGN Sequence::ChooseRegion(bool* owned) {
     *owned = false;
-    switch (input_.Byte() % 3) {
-        case 0:
+    enum RegionChoice { kNoRegion, kOwnRegion, kNewRegion, kRegionChoices };
+    switch (input_.Byte() % kRegionChoices) {
+        case kNoRegion:
             return nullptr;
-        case 1:
+        case kOwnRegion:
             return monitor_->GetRegion();
         default: {
             const int left = static_cast<int8_t>(input_.Byte());
@@ -347,438 +450,6 @@ HRGN Sequence::ChooseRegion(bool* owned) {
             *owned = true;
             return CreateRectRgn(left, top, right, bottom);
         }
-    }
-}
-
-// Slots 0-21 and 24-42: identity, attachment, geometry, flags, loading and saving.
-void Sequence::CallIdentitySlot(int slot) {
-    IMonitorObject& m = *monitor_;
-    switch (slot) {
-        case 0: {
-            int marker = 0;
-            void* out = &marker;
-            Check(m.QueryInterface(&marker, &out) == VORN_E_NOTIMPL && out == &marker,
-                  "QueryInterface answered or wrote its out pointer");
-            return;
-        }
-        case 1:
-            Check(m.AddRef() == 0, "AddRef did not answer 0");
-            return;
-        case 2:
-            Check(m.Release() == 0, "Release did not answer 0");
-            return;
-        case 3:
-            host_.ownerSet = input_.Byte() & 1;
-            m.SetOwner(host_.ownerSet ? &host_.owner : nullptr);
-            return;
-        case 4:
-            m.SetCanvas(input_.Byte() & 1 ? &host_.canvas : nullptr);
-            return;
-        case 5:
-            host_.handlerSet = input_.Byte() & 1;
-            m.SetHandler(host_.handlerSet ? &host_.handler : nullptr);
-            return;
-        case 6: {
-            const LoadModel model = ModelOfLoad(host_.config);
-            Images().DefineForLoad(host_.config);
-            Check(m.Load(input_.Int32()) == 1, "Load did not return true");
-            scenes_ = model.scenes;
-            CheckMatchesLoad(m, model, Images());
-            return;
-        }
-        case 9:
-            m.SetName(Text().Get());
-            return;
-        case 10: {
-            const HostText type = Text();
-            const int32_t id = input_.Int32();
-            m.SetType(type.Get(), id);
-            Check(m.GetTypeId() == id, "SetType did not store the type id");
-            return;
-        }
-        case 11: {
-            const int32_t width = input_.Int32();
-            m.SetSize(width, input_.Int32());
-            return;
-        }
-        case 12: {
-            const int32_t first = input_.Int32();
-            const int32_t second = input_.Int32();
-            m.SetAuxPair(first, second);
-            Check(m.GetAuxFirst() == first && m.GetAuxSecond() == second, "SetAuxPair did not store the pair");
-            return;
-        }
-        case 13:
-            m.SetFourthFlag(input_.Byte());
-            return;
-        case 14: {
-            const VBOOL value = input_.Byte();
-            m.SetFirstFlag(value);
-            Check(m.GetFirstFlag() == value, "the first flag is not the byte stored");
-            return;
-        }
-        case 15:
-            Images().Define(m.GetTable());
-            Check(m.ReloadGraphics() == 1, "ReloadGraphics did not return true");
-            return;
-        case 16: {
-            RecordingWriter writer;
-            Check(m.Save(&writer) == 1, "Save did not return true");
-            return;
-        }
-        case 17:
-            m.Invalidate();
-            return;
-        case 18:
-            m.SetTagText(Text().Get());
-            return;
-        case 19: {
-            const int32_t tag = input_.Int32();
-            m.SetTag(tag);
-            Check(m.GetTag() == tag, "SetTag did not store the tag");
-            return;
-        }
-        case 20: {
-            const VBOOL value = input_.Byte();
-            m.SetSecondFlag(value);
-            Check(m.GetSecondFlag() == value, "the second flag is not the byte stored");
-            return;
-        }
-        case 21: {
-            const VBOOL value = input_.Byte();
-            m.SetThirdFlag(value);
-            Check(m.GetThirdFlag() == value, "the third flag is not the byte stored");
-            return;
-        }
-        case 24: {
-            const int32_t x = input_.Int32();
-            const int32_t y = input_.Int32();
-            m.SetPosition(x, y);
-            Check(m.GetX() == x && m.GetY() == y, "SetPosition did not move the monitor");
-            return;
-        }
-        case 25: {
-            const bool hasPath = m.GetCurrentPath() != nullptr;
-            Check(m.StartMotion(input_.Byte()) == (hasPath ? 1 : 0), "StartMotion's answer does not follow the path");
-            return;
-        }
-        case 26:
-            CheckTextResult(m.GetFullName(), kNameField);
-            return;
-        case 27:
-            CheckTextResult(m.GetName(), kNameField);
-            return;
-        case 28:
-            CheckTextResult(m.GetTypeName(), kNameField);
-            return;
-        case 29:
-            m.GetTypeId();
-            return;
-        case 30:
-            m.GetX();
-            return;
-        case 31:
-            m.GetY();
-            return;
-        case 32:
-            CheckTextResult(m.GetTagText(), kTagTextField);
-            return;
-        case 33:
-            m.GetWidth();
-            return;
-        case 34:
-            m.GetHeight();
-            return;
-        case 35:
-            m.GetAuxFirst();
-            return;
-        case 36:
-            m.GetAuxSecond();
-            return;
-        case 37:
-            m.GetTag();
-            return;
-        case 38:
-            m.GetSecondFlag();
-            return;
-        case 39:
-            m.GetFirstFlag();
-            return;
-        case 40:
-            m.GetThirdFlag();
-            return;
-        case 41: {
-            bool owned = false;
-            HRGN region = ChooseRegion(&owned);
-            Check(IsFlag(m.IntersectsRegion(region)), "IntersectsRegion answered other than 1 or 0");
-            if (owned && region != nullptr) DeleteObject(region);
-            return;
-        }
-        case 42: {
-            const int32_t x = input_.Int32();
-            const int32_t y = input_.Int32();
-            Check(IsFlag(m.ContainsPoint(x, y)), "ContainsPoint answered other than 1 or 0");
-            return;
-        }
-        default:
-            return;
-    }
-}
-
-// Slots 7, 8, 22, 23, 43-53 and 65: path and point links and motion.
-void Sequence::CallLinkSlot(int slot) {
-    IMonitorObject& m = *monitor_;
-    switch (slot) {
-        case 7:
-            Check(m.LoadPathLinks() == 1, "LoadPathLinks did not return true");
-            return;
-        case 8:
-            Check(m.LoadPointLinks() == 1, "LoadPointLinks did not return true");
-            return;
-        case 22:
-            m.SelectPath(input_.Index());
-            return;
-        case 23:
-            m.SelectPoint(input_.Index());
-            return;
-        case 43:
-            m.GetCurrentPath();
-            return;
-        case 44:
-            m.IsMoving();
-            return;
-        case 45: {
-            char* report = m.GetChangeReport();
-            if (report == nullptr) return;
-            Check(strlen(report) > 0, "an empty change report instead of null");
-            HeapFree(GetProcessHeap(), 0, report);
-            return;
-        }
-        case 46:
-            Check(m.HasPath() == (m.GetCurrentPath() != nullptr ? 1 : 0), "HasPath differs from the path");
-            return;
-        case 47:
-            m.GetPathValue();
-            return;
-        case 48:
-            m.GetPathIndex();
-            return;
-        case 49:
-            m.GetPointIndex();
-            return;
-        case 50:
-            Check(m.GetPathCount() >= 0, "negative path count");
-            return;
-        case 51:
-            Check(m.GetPointCount() >= 0, "negative point count");
-            return;
-        case 52:
-            m.GetPath(input_.Index());
-            return;
-        case 53:
-            m.GetPoint(input_.Index());
-            return;
-        case 65: {
-            IPathObject* path = ChoosePath();
-            m.SetCurrentPath(path);
-            Check(m.GetCurrentPath() == path, "SetCurrentPath did not store the path");
-            return;
-        }
-        default:
-            return;
-    }
-}
-
-// Slots 54-64, 66 and 67: forwarded events, the tick, Reserved and Dispose.
-void Sequence::CallEventSlot(int slot) {
-    IMonitorObject& m = *monitor_;
-    const int32_t a = input_.Int32();
-    const int32_t b = input_.Int32();
-    switch (slot) {
-        case 54:
-            Check(m.HandleEventA(a, b, input_.Int32()) == Answer(), "HandleEventA's answer");
-            return;
-        case 55:
-            Check(m.Tick(a) == 1, "the monitor's Tick did not return true");
-            return;
-        case 56:
-            Check(m.HandleEventB(a, b) == Answer(), "HandleEventB's answer");
-            return;
-        case 57:
-            Check(m.HandleEventC(a) == Answer(), "HandleEventC's answer");
-            return;
-        case 58:
-            Check(m.HandleEventD(a, b) == Answer(), "HandleEventD's answer");
-            return;
-        case 59:
-            Check(m.HandleEventE(a, b) == Answer(), "HandleEventE's answer");
-            return;
-        case 60:
-            Check(m.HandleEventF(a, b) == Answer(), "HandleEventF's answer");
-            return;
-        case 61:
-            Check(m.HandleEventG(a, b) == Answer(), "HandleEventG's answer");
-            return;
-        case 62:
-            Check(m.HandleEventH(a, b) == Answer(), "HandleEventH's answer");
-            return;
-        case 63:
-            Check(m.HandleEventI(a, b) == Answer(), "HandleEventI's answer");
-            return;
-        case 64:
-            Check(m.HandleEventJ(a) == Answer(), "HandleEventJ's answer");
-            return;
-        case 66:
-            m.Reserved(a);
-            return;
-        case 67: {
-            if (!host_.handlerSet) {
-                // Without a handler Dispose ends the monitor: the sequence ends here.
-                disposedEarly_ = true;
-                return;
-            }
-            const int before = host_.handler.disposals;
-            m.Dispose();
-            Check(host_.handler.disposals == before + 1, "Dispose did not reach the handler once");
-            return;
-        }
-        default:
-            return;
-    }
-}
-
-// Slots 68-74, 76-81, 87 and 88: the monitor's texts, layers, image, region and bounds.
-void Sequence::CallMonitorSlot(int slot) {
-    IMonitorObject& m = *monitor_;
-    switch (slot) {
-        case 68:
-            CheckTextResult(m.GetTitle(), kTextField);
-            return;
-        case 69:
-            CheckTextResult(m.GetTable(), kTextField);
-            return;
-        case 70:
-            m.GetImageObject();
-            return;
-        case 71: {
-            const int32_t layers = m.GetLayerCount();
-            Check(layers >= 0 && layers <= kMaxLayers, "layer count outside 0..256");
-            return;
-        }
-        case 72:
-            Check(static_cast<size_t>(m.GetSceneCount()) == scenes_.size(), "scene count differs from the model");
-            return;
-        case 73: {
-            const char* name = m.GetLayerName(input_.Index());
-            Check(name != nullptr, "GetLayerName returned null");
-            ReadToEnd(name);
-            return;
-        }
-        case 74: {
-            const int32_t index = input_.Index();
-            const bool inList = index >= 0 && static_cast<size_t>(index) < scenes_.size();
-            const std::string expected = inList ? scenes_[static_cast<size_t>(index)].name : "";
-            Check(m.GetSceneName(index) == expected, "GetSceneName differs from the model");
-            return;
-        }
-        case 76: {
-            const int32_t scene = input_.Index();
-            Check(IsFlag(m.SceneHasLayer(scene, input_.Index())), "SceneHasLayer answered other than 1 or 0");
-            return;
-        }
-        case 77:
-            m.GetRegion();
-            return;
-        case 78: {
-            const HostText title = Text();
-            m.SetTitle(title.Get());
-            Check(m.GetTitle() == Cut(title.Value(), kTextLimit), "SetTitle did not keep the text, cut to 255");
-            return;
-        }
-        case 79: {
-            const HostText table = Text();
-            m.SetTable(table.Get());
-            Check(m.GetTable() == Cut(table.Value(), kTextLimit), "SetTable did not keep the text, cut to 255");
-            return;
-        }
-        case 80: {
-            const int32_t layer = input_.Index();
-            const HostText name = Text();
-            m.SetLayerName(layer, name.Get());
-            if (layer >= 0 && layer < kMaxLayers) {
-                Check(m.GetLayerName(layer) == name.Value(), "SetLayerName did not store the name");
-            }
-            return;
-        }
-        case 81: {
-            const int32_t before = m.GetLayerCount();
-            m.RemoveLastLayer();
-            Check(m.GetLayerCount() == (before > 0 ? before - 1 : 0), "RemoveLastLayer's count");
-            return;
-        }
-        case 87: {
-            const int32_t x = input_.Int32();
-            const int32_t y = input_.Int32();
-            Check(IsFlag(m.PointInBounds(x, y)), "PointInBounds answered other than 1 or 0");
-            return;
-        }
-        case 88:
-            m.LoadBounds(Text().Get());
-            return;
-        default:
-            return;
-    }
-}
-
-// Slots 75 and 82-86: the scene edits, followed in the model.
-void Sequence::CallSceneSlot(int slot) {
-    IMonitorObject& m = *monitor_;
-    if (slot == 75) {
-        const HostText argument = Text();
-        const std::string& name = argument.Value();
-        int32_t expected = -1;
-        for (int32_t i = 0; i < m.GetLayerCount() && expected < 0; ++i) {
-            if (lstrcmpiA(m.GetLayerName(i), name.c_str()) == 0) expected = i;
-        }
-        const bool added = expected < 0 && m.GetLayerCount() < kMaxLayers;
-        if (added) expected = m.GetLayerCount();
-        Check(m.FindOrAddLayer(argument.Get()) == expected, "FindOrAddLayer's index");
-        const bool intoAll = added && !scenes_.empty() && IsAllScene(scenes_[0].name);
-        if (intoAll && scenes_[0].layers.size() < kSceneLayerLimit) scenes_[0].layers.push_back(name);
-        return;
-    }
-    if (slot == 82) {
-        const HostText name = Text();
-        m.AddScene(name.Get());
-        scenes_.push_back(SceneModel{name.Value(), {}});
-        return;
-    }
-    const int32_t index = input_.Index();
-    const bool found = index >= 0 && static_cast<size_t>(index) < scenes_.size();
-    SceneModel* scene = found ? &scenes_[static_cast<size_t>(index)] : nullptr;
-    switch (slot) {
-        case 83:
-            m.RemoveScene(index);
-            if (found) scenes_.erase(scenes_.begin() + index);
-            return;
-        case 84: {
-            const HostText name = Text();
-            m.SetSceneName(index, name.Get());
-            if (found) scene->name = name.Value();
-            return;
-        }
-        case 85:
-            m.ClearSceneLayers(index);
-            if (found) scene->layers.clear();
-            return;
-        case 86: {
-            const HostText name = Text();
-            m.AddSceneLayer(index, name.Get());
-            if (found && scene->layers.size() < kSceneLayerLimit) scene->layers.push_back(name.Value());
-            return;
-        }
-        default:
-            return;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/load_model.h"
+#include "hostkit/drive/monitor_operations.h"
 #include "hostkit/fakes/fake_canvas.h"
 #include "hostkit/fakes/memory_config.h"
 #include "object/cmonitor_object.h"
@@ -106,10 +107,10 @@ private:
 // Reads `text` to its NUL (a read the sanitizer watches, which the compiler keeps).
 void ReadToEnd(const char* text);
 
-// The sizes of the object's text fields as the interface documents them.
-const size_t kNameField = 512;
-const size_t kTextField = VORN_TEXT_CAPACITY;
-const size_t kTagTextField = 64;
+// The sizes of the object's text fields as the interface documents them (the operation table's).
+using hostkit::drive::kNameField;
+using hostkit::drive::kTagTextField;
+using hostkit::drive::kTextField;
 
 // The monitor's text fields and names are NUL-terminated inside their fields; every layer
 // name and every scene name is a text that can be read to its end.

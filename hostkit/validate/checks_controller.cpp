@@ -15,11 +15,6 @@ namespace validate {
 
 namespace {
 
-enum ImageSlot {
-    kGetImageObject = 70,
-    kGetRegion = 77,
-};
-
 // Whether the file exists; `path` may separate folders with backslashes, as the plug-in does.
 bool Exists(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
@@ -42,17 +37,18 @@ void LiveWithoutController(const CheckEnv& env, const std::string& controller) {
     host.Attach(monitor);
     WriteSmallConfig(&host.store.File(0), WriteTableImage(env.scratchFolder));
     Breadcrumb("Load without a controller");
-    Expect(Slot<VBOOL>(monitor, kLoad, 0) == 1, "expected Load without a controller to answer true");
-    Expect(Slot<void*>(monitor, kGetImageObject) == nullptr,
+    Expect(Slot<VBOOL>(monitor, MonitorSlot::Load, 0) == 1, "expected Load without a controller to answer true");
+    Expect(Slot<void*>(monitor, MonitorSlot::GetImageObject) == nullptr,
            "expected GetImageObject without a controller to give null, got an object");
-    Expect(Slot<HRGN>(monitor, kGetRegion) == nullptr, "expected GetRegion without a table image to give null");
+    Expect(Slot<HRGN>(monitor, MonitorSlot::GetRegion) == nullptr,
+           "expected GetRegion without a table image to give null");
     Breadcrumb("ReloadGraphics without a controller");
-    Slot<VBOOL>(monitor, kReloadGraphics);
+    Slot<VBOOL>(monitor, MonitorSlot::ReloadGraphics);
     Breadcrumb("Save and the change report without a controller");
     hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
-    Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
-    Slot<void>(monitor, kAddScene, "Late");
+    Slot<VBOOL>(monitor, MonitorSlot::Save, static_cast<IConfigWriter*>(&writer));
+    Slot<void>(monitor, MonitorSlot::AddScene, "Late");
     TakeChangeReport(monitor);
     Breadcrumb("KillInterface without a controller");
     env.plugin.Kill(monitor);

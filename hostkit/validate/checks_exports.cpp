@@ -66,7 +66,7 @@ void CheckKillFreshAndNull(const CheckEnv& env) {
     void* object = env.plugin.Create();
     Expect(env.plugin.killInterface(VORN_TYPE_IMAGE, object) == 0,
            "expected KillInterface(4, monitor) to answer false");
-    Expect(Slot<int32_t>(object, 29) == VORN_TYPE_MONITOR,
+    Expect(Slot<int32_t>(object, MonitorSlot::GetTypeId) == VORN_TYPE_MONITOR,
            "expected the monitor to live on after KillInterface(4) (GetTypeId 5)");
     env.plugin.Kill(object);
 }

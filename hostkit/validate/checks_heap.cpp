@@ -17,17 +17,6 @@ const int kWarmUpCycles = 20;
 const int kMostWarmUpCycles = 600;
 const int kMeasuredCycles = 50;
 
-enum HeapSlot {
-    kLoadPathLinks = 7,
-    kLoadPointLinks = 8,
-    kSetHandler = 5,
-    kRemoveScene = 83,
-    kSetSceneName = 84,
-    kClearSceneLayers = 85,
-    kSetLayerName = 80,
-    kDispose = 67,
-};
-
 // One monitor through every operation that allocates or frees: links loaded twice, Load twice,
 // every layer and scene edit, Save, a report, a reload; then KillInterface. A second monitor
 // ends through Dispose without a handler.
@@ -35,33 +24,33 @@ void Cycle(const CheckEnv& env, Host& host) {
     void* monitor = env.plugin.Create();
     host.Attach(monitor);
     for (int i = 0; i < 2; ++i) {
-        Slot<VBOOL>(monitor, kLoad, 0);
-        Slot<VBOOL>(monitor, kLoadPathLinks);
-        Slot<VBOOL>(monitor, kLoadPointLinks);
+        Slot<VBOOL>(monitor, MonitorSlot::Load, 0);
+        Slot<VBOOL>(monitor, MonitorSlot::LoadPathLinks);
+        Slot<VBOOL>(monitor, MonitorSlot::LoadPointLinks);
     }
-    Slot<void>(monitor, kSetLayerName, 0, "Land");
-    Slot<int32_t>(monitor, kFindOrAddLayer, "Sea");
-    Slot<void>(monitor, kAddScene, "Late");
-    Slot<void>(monitor, kAddSceneLayer, 2, "Sea");
-    Slot<void>(monitor, kSetSceneName, 2, "Later");
-    Slot<void>(monitor, kSetSceneName, 0, "Dawn");
-    Slot<void>(monitor, kClearSceneLayers, 1);
-    Slot<void>(monitor, kAddSceneLayer, 1, "Land");
-    Slot<void>(monitor, kRemoveScene, 0);
-    Slot<void>(monitor, kSetTitle, "Harbour");
+    Slot<void>(monitor, MonitorSlot::SetLayerName, 0, "Land");
+    Slot<int32_t>(monitor, MonitorSlot::FindOrAddLayer, "Sea");
+    Slot<void>(monitor, MonitorSlot::AddScene, "Late");
+    Slot<void>(monitor, MonitorSlot::AddSceneLayer, 2, "Sea");
+    Slot<void>(monitor, MonitorSlot::SetSceneName, 2, "Later");
+    Slot<void>(monitor, MonitorSlot::SetSceneName, 0, "Dawn");
+    Slot<void>(monitor, MonitorSlot::ClearSceneLayers, 1);
+    Slot<void>(monitor, MonitorSlot::AddSceneLayer, 1, "Land");
+    Slot<void>(monitor, MonitorSlot::RemoveScene, 0);
+    Slot<void>(monitor, MonitorSlot::SetTitle, "Harbour");
     hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
-    Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
+    Slot<VBOOL>(monitor, MonitorSlot::Save, static_cast<IConfigWriter*>(&writer));
     TakeChangeReport(monitor);
-    Slot<VBOOL>(monitor, kReloadGraphics);
+    Slot<VBOOL>(monitor, MonitorSlot::ReloadGraphics);
     env.plugin.Kill(monitor);
 
     void* disposed = env.plugin.Create();
     host.Attach(disposed);
-    Slot<VBOOL>(disposed, kLoad, 0);
-    Slot<VBOOL>(disposed, kLoadPathLinks);
-    Slot<void>(disposed, kSetHandler, static_cast<IObjectHandler*>(nullptr));
-    Slot<void>(disposed, kDispose);
+    Slot<VBOOL>(disposed, MonitorSlot::Load, 0);
+    Slot<VBOOL>(disposed, MonitorSlot::LoadPathLinks);
+    Slot<void>(disposed, MonitorSlot::SetHandler, static_cast<IObjectHandler*>(nullptr));
+    Slot<void>(disposed, MonitorSlot::Dispose);
     // What the host recorded is dropped at the end of each cycle, texts and all, so that the heap
     // is measured without it; the room its lists took stays, so they grow no more.
     host.canvas.rects.clear();

@@ -28,7 +28,6 @@ namespace {
 
 // The word of the lines the check writes itself, before each step.
 const char kStep[] = "step";
-const int kGetImageObject = 70;
 const int kImageParam = 1;
 
 struct Event {
@@ -245,7 +244,7 @@ void* CreateAndLoad(const CheckEnv& env, Journal& journal, Host& host, const std
     void* monitor = env.plugin.Create();
     host.Attach(monitor);
     journal.Step("Load of " + label);
-    Slot<VBOOL>(monitor, kLoad, 0);
+    Slot<VBOOL>(monitor, MonitorSlot::Load, 0);
     return monitor;
 }
 
@@ -283,16 +282,16 @@ void CheckOneImagePerMonitor(const CheckEnv& env) {
     for (const char* step : steps) {
         journal.Step(step);
         if (step == steps[0]) {
-            Slot<VBOOL>(monitor, kLoad, 0);
+            Slot<VBOOL>(monitor, MonitorSlot::Load, 0);
         } else {
-            Slot<VBOOL>(monitor, kReloadGraphics);
+            Slot<VBOOL>(monitor, MonitorSlot::ReloadGraphics);
         }
         journal.Read();
         const size_t more = StepEvents(journal, KESTRANE_JOURNAL_CREATE).size();
         Expect(more == 0, expected + std::string(step) + " made " + std::to_string(more) + "; " + Shows(journal));
     }
     journal.Step("GetImageObject");
-    const uintptr_t handedOut = reinterpret_cast<uintptr_t>(Slot<void*>(monitor, kGetImageObject));
+    const uintptr_t handedOut = reinterpret_cast<uintptr_t>(Slot<void*>(monitor, MonitorSlot::GetImageObject));
     Expect(handedOut == image.object, expected + "GetImageObject gave " + Hex(handedOut) + " where image 1 is " +
                                           Hex(image.object) + "; " + Shows(journal));
     Kill(env, journal, monitor, "the monitor");

@@ -22,7 +22,7 @@ struct Loaded {
     explicit Loaded(const CheckEnv& checkEnv) : env(checkEnv), monitor(checkEnv.plugin.Create()) {
         host.Attach(monitor);
         WriteSmallConfig(&host.store.File(0), WriteTableImage(env.scratchFolder));
-        Slot<VBOOL>(monitor, kLoad, 0);
+        Slot<VBOOL>(monitor, MonitorSlot::Load, 0);
     }
     ~Loaded() { env.plugin.killInterface(VORN_TYPE_MONITOR, monitor); }
     Loaded(const Loaded&) = delete;
@@ -39,7 +39,7 @@ std::string Numbered(const char* stem, int32_t i) { return stem + std::to_string
 void SaveSomewhere(void* monitor) {
     hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
-    Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
+    Slot<VBOOL>(monitor, MonitorSlot::Save, static_cast<IConfigWriter*>(&writer));
 }
 
 }  // namespace
@@ -47,11 +47,12 @@ void SaveSomewhere(void* monitor) {
 void CheckLayerLimit(const CheckEnv& env) {
     Loaded l(env);
     Breadcrumb("FindOrAddLayer of 300 new names");
-    for (int32_t i = 0; i < kPastTheLimit; ++i) Slot<int32_t>(l.monitor, kFindOrAddLayer, Numbered("extra", i).c_str());
-    const int32_t count = Slot<int32_t>(l.monitor, kGetLayerCount);
+    for (int32_t i = 0; i < kPastTheLimit; ++i)
+        Slot<int32_t>(l.monitor, MonitorSlot::FindOrAddLayer, Numbered("extra", i).c_str());
+    const int32_t count = Slot<int32_t>(l.monitor, MonitorSlot::GetLayerCount);
     Expect(count <= kMaxLayers, "layer count after 300 FindOrAddLayer " + Got("at most 256", std::to_string(count)));
     for (int32_t i = kMaxLayers; i < kPastTheLimit; ++i) {
-        const char* name = Slot<const char*>(l.monitor, kGetLayerName, i);
+        const char* name = Slot<const char*>(l.monitor, MonitorSlot::GetLayerName, i);
         Expect(name != nullptr && name[0] == '\0',
                "GetLayerName(" + std::to_string(i) + ") past the table " + Got("\"\"", Quote(name)));
     }
@@ -62,23 +63,26 @@ void CheckLayerLimit(const CheckEnv& env) {
 void CheckSceneLayerLimit(const CheckEnv& env) {
     Loaded l(env);
     Breadcrumb("AddSceneLayer of 300 names to one scene");
-    for (int32_t i = 0; i < kPastTheLimit; ++i) Slot<void>(l.monitor, kAddSceneLayer, 0, Numbered("listed", i).c_str());
-    Slot<void>(l.monitor, kAddScene, "Wide");
+    for (int32_t i = 0; i < kPastTheLimit; ++i)
+        Slot<void>(l.monitor, MonitorSlot::AddSceneLayer, 0, Numbered("listed", i).c_str());
+    Slot<void>(l.monitor, MonitorSlot::AddScene, "Wide");
     const std::string longName(kSceneNameField * 2, 'w');
-    for (int32_t i = 0; i < kMaxSceneLayers; ++i) Slot<void>(l.monitor, kAddSceneLayer, 2, longName.c_str());
+    for (int32_t i = 0; i < kMaxSceneLayers; ++i)
+        Slot<void>(l.monitor, MonitorSlot::AddSceneLayer, 2, longName.c_str());
     Breadcrumb("Save of scenes past their limits");
     SaveSomewhere(l.monitor);
-    Expect(Slot<int32_t>(l.monitor, kGetSceneCount) == 3, "expected the scenes to stay 3 after the scene layer limits");
+    Expect(Slot<int32_t>(l.monitor, MonitorSlot::GetSceneCount) == 3,
+           "expected the scenes to stay 3 after the scene layer limits");
 }
 
 void CheckLongTexts(const CheckEnv& env) {
     Loaded l(env);
     const std::string longText(kTextField * 3, 't');
     Breadcrumb("SetTitle and SetTable of 768 characters");
-    Slot<void>(l.monitor, kSetTitle, longText.c_str());
-    Slot<void>(l.monitor, kSetTable, longText.c_str());
-    const size_t title = strlen(Slot<const char*>(l.monitor, kGetTitle));
-    const size_t table = strlen(Slot<const char*>(l.monitor, kGetTable));
+    Slot<void>(l.monitor, MonitorSlot::SetTitle, longText.c_str());
+    Slot<void>(l.monitor, MonitorSlot::SetTable, longText.c_str());
+    const size_t title = strlen(Slot<const char*>(l.monitor, MonitorSlot::GetTitle));
+    const size_t table = strlen(Slot<const char*>(l.monitor, MonitorSlot::GetTable));
     Expect(title < kTextField,
            "title length after SetTitle of 768 characters " + Got("below 256", std::to_string(title)));
     Expect(table < kTextField,
@@ -87,8 +91,8 @@ void CheckLongTexts(const CheckEnv& env) {
     l.host.store.File(0).Set(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, std::string(200, 'c'));
     l.host.store.File(0).Set(VORN_SECTION_MONITOR, VORN_KEY_TITLE,
                              std::string(VORN_COMPANY_PLACEHOLDER) + " and " + VORN_COMPANY_PLACEHOLDER);
-    Slot<VBOOL>(l.monitor, kLoad, 0);
-    const size_t substituted = strlen(Slot<const char*>(l.monitor, kGetTitle));
+    Slot<VBOOL>(l.monitor, MonitorSlot::Load, 0);
+    const size_t substituted = strlen(Slot<const char*>(l.monitor, MonitorSlot::GetTitle));
     Expect(substituted < kTextField,
            "title length after substitution " + Got("below 256", std::to_string(substituted)));
     SaveSomewhere(l.monitor);
@@ -98,8 +102,8 @@ void CheckLargeReport(const CheckEnv& env) {
     Loaded l(env);
     const std::string longName(200, 'n');
     for (int32_t i = 0; i < kMaxLayers; ++i)
-        Slot<int32_t>(l.monitor, kFindOrAddLayer, (Numbered("L", i) + longName).c_str());
-    Slot<void>(l.monitor, kAddScene, "Late");
+        Slot<int32_t>(l.monitor, MonitorSlot::FindOrAddLayer, (Numbered("L", i) + longName).c_str());
+    Slot<void>(l.monitor, MonitorSlot::AddScene, "Late");
     Breadcrumb("GetChangeReport of 256 changed layers");
     const std::string report = TakeChangeReport(l.monitor);
     // Either every line is there, or the report stops at a whole line within its 10240 bytes.
@@ -115,13 +119,13 @@ void CheckLargeReport(const CheckEnv& env) {
 
 void CheckRoundTrip(const CheckEnv& env) {
     Loaded l(env);
-    Slot<void>(l.monitor, kSetTitle, "Harbour at night");
-    Slot<int32_t>(l.monitor, kFindOrAddLayer, "\"Quays,East\"");
-    Slot<void>(l.monitor, 80, 2, "Buoys");
-    Slot<void>(l.monitor, kAddScene, "Late");
-    Slot<void>(l.monitor, kAddSceneLayer, 2, "Buoys");
-    Slot<void>(l.monitor, kAddSceneLayer, 2, "\"Quays,East\"");
-    Slot<void>(l.monitor, 83, 0);
+    Slot<void>(l.monitor, MonitorSlot::SetTitle, "Harbour at night");
+    Slot<int32_t>(l.monitor, MonitorSlot::FindOrAddLayer, "\"Quays,East\"");
+    Slot<void>(l.monitor, MonitorSlot::SetLayerName, 2, "Buoys");
+    Slot<void>(l.monitor, MonitorSlot::AddScene, "Late");
+    Slot<void>(l.monitor, MonitorSlot::AddSceneLayer, 2, "Buoys");
+    Slot<void>(l.monitor, MonitorSlot::AddSceneLayer, 2, "\"Quays,East\"");
+    Slot<void>(l.monitor, MonitorSlot::RemoveScene, 0);
     Breadcrumb("Save into a fresh configuration and Load into a fresh monitor");
     const std::string difference = RoundTripDifference(env.plugin, l.monitor);
     Expect(difference.empty(), difference);

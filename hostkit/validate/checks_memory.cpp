@@ -22,11 +22,11 @@ const SIZE_T kAllowedGrowth = 1024 * 1024;
 void Cycle(const CheckEnv& env, Host& host) {
     void* monitor = env.plugin.Create();
     host.Attach(monitor);
-    Slot<VBOOL>(monitor, kLoad, 0);
+    Slot<VBOOL>(monitor, MonitorSlot::Load, 0);
     hostkit::fakes::MemoryConfigFile target;
     StrictWriter writer(&target);
-    Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
-    Slot<void>(monitor, kAddScene, "Late");
+    Slot<VBOOL>(monitor, MonitorSlot::Save, static_cast<IConfigWriter*>(&writer));
+    Slot<void>(monitor, MonitorSlot::AddScene, "Late");
     TakeChangeReport(monitor);
     env.plugin.Kill(monitor);
 }
@@ -79,7 +79,7 @@ void CheckControllerUnloaded(const CheckEnv& env) {
     void* first = env.plugin.Create();
     void* second = env.plugin.Create();
     host.Attach(first);
-    Slot<VBOOL>(first, kLoad, 0);
+    Slot<VBOOL>(first, MonitorSlot::Load, 0);
     Expect(GetModuleHandleA(controller.c_str()) != nullptr,
            "expected the monitors to load the controller " + controller + ", but it is not loaded");
     env.plugin.Kill(first);

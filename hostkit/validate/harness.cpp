@@ -68,22 +68,24 @@ void WriteSmallConfig(hostkit::fakes::MemoryConfigFile* file, const std::string&
 Host::Host(size_t fileCount) : store(fileCount) {}
 
 void Host::Attach(void* monitor) {
-    Slot<void>(monitor, kSetOwner, static_cast<IObjectOwner*>(&owner));
-    Slot<void>(monitor, kSetCanvas, static_cast<ICanvas*>(&canvas));
-    Slot<void>(monitor, kSetHandler, static_cast<IObjectHandler*>(&handler));
+    Slot<void>(monitor, MonitorSlot::SetOwner, static_cast<IObjectOwner*>(&owner));
+    Slot<void>(monitor, MonitorSlot::SetCanvas, static_cast<ICanvas*>(&canvas));
+    Slot<void>(monitor, MonitorSlot::SetHandler, static_cast<IObjectHandler*>(&handler));
 }
 
 SectionState ReadSection(void* monitor) {
     SectionState state;
-    state.title = Text(Slot<const char*>(monitor, kGetTitle));
-    state.table = Text(Slot<const char*>(monitor, kGetTable));
-    const int32_t layers = Slot<int32_t>(monitor, kGetLayerCount);
-    for (int32_t i = 0; i < layers; ++i) state.layers.push_back(Text(Slot<const char*>(monitor, kGetLayerName, i)));
-    const int32_t scenes = Slot<int32_t>(monitor, kGetSceneCount);
+    state.title = Text(Slot<const char*>(monitor, MonitorSlot::GetTitle));
+    state.table = Text(Slot<const char*>(monitor, MonitorSlot::GetTable));
+    const int32_t layers = Slot<int32_t>(monitor, MonitorSlot::GetLayerCount);
+    for (int32_t i = 0; i < layers; ++i)
+        state.layers.push_back(Text(Slot<const char*>(monitor, MonitorSlot::GetLayerName, i)));
+    const int32_t scenes = Slot<int32_t>(monitor, MonitorSlot::GetSceneCount);
     for (int32_t s = 0; s < scenes; ++s) {
-        state.scenes.push_back(Text(Slot<const char*>(monitor, kGetSceneName, s)));
+        state.scenes.push_back(Text(Slot<const char*>(monitor, MonitorSlot::GetSceneName, s)));
         std::vector<bool> listed;
-        for (int32_t i = 0; i < layers; ++i) listed.push_back(Slot<VBOOL>(monitor, kSceneHasLayer, s, i) != 0);
+        for (int32_t i = 0; i < layers; ++i)
+            listed.push_back(Slot<VBOOL>(monitor, MonitorSlot::SceneHasLayer, s, i) != 0);
         state.sceneLayers.push_back(listed);
     }
     return state;
@@ -127,17 +129,18 @@ std::string Difference(const SectionState& expected, const SectionState& actual)
 std::string RoundTripDifference(const PluginUnderTest& plugin, void* monitor) {
     Host fresh;
     StrictWriter writer(&fresh.store.File(0));
-    Slot<VBOOL>(monitor, kSave, static_cast<IConfigWriter*>(&writer));
+    Slot<VBOOL>(monitor, MonitorSlot::Save, static_cast<IConfigWriter*>(&writer));
     void* reloaded = plugin.Create();
     fresh.Attach(reloaded);
-    Slot<VBOOL>(reloaded, kLoad, 0);
+    Slot<VBOOL>(reloaded, MonitorSlot::Load, 0);
     std::string difference = Difference(ReadSection(monitor), ReadSection(reloaded));
     plugin.Kill(reloaded);
     return difference.empty() ? "" : "after Save and Load into a fresh monitor: " + difference;
 }
 
-std::string TakeChangeReport(void* monitor) {
-    char* report = Slot<char*>(monitor, kGetChangeReport);
+std::string TakeChangeReport(void* monitor) { return TakeReport(Slot<char*>(monitor, MonitorSlot::GetChangeReport)); }
+
+std::string TakeReport(char* report) {
     if (report == nullptr) return "";
     Expect(HeapValidate(GetProcessHeap(), 0, report) != 0,
            "expected the change report to be a block of the process heap (HeapAlloc), but HeapValidate refused it");

@@ -9,33 +9,10 @@
 #include <vector>
 
 #include "hostkit/validate/check_env.h"
+#include "hostkit/validate/raw_call.h"
 #include "hostkit/validate/strict_host.h"
 
 namespace validate {
-
-// Slots of IMonitorObject the checks name.
-enum MonitorSlot {
-    kSetOwner = 3,
-    kSetCanvas = 4,
-    kSetHandler = 5,
-    kLoad = 6,
-    kReloadGraphics = 15,
-    kSave = 16,
-    kGetChangeReport = 45,
-    kGetTitle = 68,
-    kGetTable = 69,
-    kGetLayerCount = 71,
-    kGetSceneCount = 72,
-    kGetLayerName = 73,
-    kGetSceneName = 74,
-    kFindOrAddLayer = 75,
-    kSceneHasLayer = 76,
-    kSetTitle = 78,
-    kSetTable = 79,
-    kAddScene = 82,
-    kAddSceneLayer = 86,
-    kSlotCount = 89,
-};
 
 // Width and height of the table image the checks write.
 const int32_t kImageWidth = 8;
@@ -54,7 +31,7 @@ void WriteSmallConfig(hostkit::fakes::MemoryConfigFile* file, const std::string&
 
 struct Host {
     explicit Host(size_t fileCount = 1);
-    // Hands the monitor owner, canvas and handler (slots 3, 4, 5).
+    // Hands the monitor owner, canvas and handler (SetOwner, SetCanvas, SetHandler).
     void Attach(void* monitor);
 
     StrictStore store;
@@ -81,8 +58,10 @@ std::string Difference(const SectionState& expected, const SectionState& actual)
 // Save into a fresh configuration, Load that into a fresh monitor (which is then killed): the
 // difference between the two monitors, or "".
 std::string RoundTripDifference(const PluginUnderTest& plugin, void* monitor);
-// The change report (slot 45), released with HeapFree after checking it is a block of the
+// The change report (GetChangeReport), released with HeapFree after checking it is a block of the
 // process heap; "" for a null report.
 std::string TakeChangeReport(void* monitor);
+// The same for a report already taken from the monitor.
+std::string TakeReport(char* report);
 
 }  // namespace validate

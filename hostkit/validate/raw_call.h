@@ -1,17 +1,18 @@
-// Calls operation `slot` of any interface by its raw index, as a host does: entry `slot` of the
-// table that the object's first word points at, with the object pointer first. The validator
-// reaches the plug-in only this way, so it checks the table a plug-in really built.
+// The validator reaches the plug-in only through raw slots (hostkit/slots/raw_call.h), so it
+// checks the table a plug-in really built; Slot is its short name for that call.
 #pragma once
 
-#include "vorn/abi.h"
+#include "hostkit/slots/raw_call.h"
+#include "hostkit/slots/slot_table.h"
 
 namespace validate {
 
-template <typename Result, typename... Args>
-Result Slot(void* object, int slot, Args... args) {
-    typedef Result(VORN_CALL * Operation)(void*, Args...);
-    void** table = *static_cast<void***>(object);
-    return reinterpret_cast<Operation>(table[slot])(object, args...);
+using hostkit::slots::MonitorSlot;
+using hostkit::slots::NameOf;
+
+template <typename Result, typename SlotName, typename... Args>
+Result Slot(void* object, SlotName slot, Args... args) {
+    return hostkit::slots::Call<Result>(object, slot, args...);
 }
 
 }  // namespace validate

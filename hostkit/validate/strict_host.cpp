@@ -1,26 +1,30 @@
 #include "hostkit/validate/strict_host.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
+#include "hostkit/slots/slot_table.h"
 #include "hostkit/validate/check_env.h"
 
 namespace validate {
 
 namespace {
 
-// The widest host table the plug-in reaches (IPathObject, slots 0 to 73).
-const size_t kMaxTrapSlots = 74;
-const size_t kOwnerSlots = 35;
-const size_t kCanvasSlots = 14;
-const size_t kHandlerSlots = 17;
-const size_t kStoreSlots = 28;
-const size_t kFileSlots = 23;
-const size_t kWriterSlots = 26;
-const size_t kPathSlots = 74;
-const size_t kDisplayObjectSlots = 68;
-const int kDisplayGetX = 30;
-const int kDisplayGetY = 31;
+using hostkit::slots::CanvasSlot;
+using hostkit::slots::DisplaySlot;
+using hostkit::slots::FileSlot;
+using hostkit::slots::HandlerSlot;
+using hostkit::slots::OwnerSlot;
+using hostkit::slots::PathSlot;
+using hostkit::slots::SlotCount;
+using hostkit::slots::StoreSlot;
+using hostkit::slots::WriterSlot;
+
+// The widest host table the plug-in reaches (IPathObject's).
+constexpr size_t kMaxTrapSlots =
+    std::max({SlotCount<OwnerSlot>(), SlotCount<CanvasSlot>(), SlotCount<HandlerSlot>(), SlotCount<StoreSlot>(),
+              SlotCount<FileSlot>(), SlotCount<WriterSlot>(), SlotCount<PathSlot>(), SlotCount<DisplaySlot>()});
 // The strict path's duration and its two lines of places (hostkit/fakes/fake_path.h).
 const int32_t kPathDuration = 1000;
 const hostkit::fakes::PathPlace kStillPlace = {70, 80, 42};
@@ -56,14 +60,15 @@ const std::vector<void*>& Traps() {
 // they are copied too, so that the object keeps its dynamic type for the language runtime.
 const size_t kTableHeader = 2;
 
-// Gives `object` a table of its own in which only the `allowed` slots keep their operation.
-void InstallTraps(void* object, size_t slotCount, std::initializer_list<int> allowed, const char* name,
-                  std::vector<void*>* table) {
+// Gives `object` a table of its own, as long as the slot table's for its interface, in which
+// only the `allowed` slots keep their operation.
+template <typename Slot>
+void InstallTraps(void* object, std::initializer_list<Slot> allowed, const char* name, std::vector<void*>* table) {
     void** original = *static_cast<void***>(object);
     table->assign(original - kTableHeader, original);
-    table->insert(table->end(), Traps().begin(), Traps().begin() + slotCount);
+    table->insert(table->end(), Traps().begin(), Traps().begin() + SlotCount<Slot>());
     void** slots = table->data() + kTableHeader;
-    for (int slot : allowed) slots[slot] = original[slot];
+    for (Slot slot : allowed) slots[hostkit::slots::Index(slot)] = original[hostkit::slots::Index(slot)];
     *static_cast<void***>(object) = slots;
     InterfaceNames()[object] = name;
 }
@@ -89,9 +94,13 @@ StrictStore::StrictStore(size_t fileCount) {
     fileTables_.resize(static_cast<size_t>(FileCount()));
     for (int i = 0; i < FileCount(); ++i) {
         fileOriginals_.push_back(*reinterpret_cast<void***>(&File(i)));
-        InstallTraps(&File(i), kFileSlots, {11, 22}, "IConfigFile", &fileTables_[static_cast<size_t>(i)]);
+        InstallTraps(&File(i), {FileSlot::ReadList, FileSlot::EnumKey}, "IConfigFile",
+                     &fileTables_[static_cast<size_t>(i)]);
     }
-    InstallTraps(this, kStoreSlots, {7, 9, 12, 14, 17, 18, 22, 27}, "IConfigStore", &table_);
+    InstallTraps(this,
+                 {StoreSlot::GetFile, StoreSlot::GetString, StoreSlot::GetInt, StoreSlot::ReadList,
+                  StoreSlot::LookupInt, StoreSlot::LookupString, StoreSlot::GetFileCount, StoreSlot::GetRect},
+                 "IConfigStore", &table_);
 }
 
 // The base class destroys the files after this class's members, the trap tables among them, are
@@ -109,7 +118,8 @@ IConfigFile* VORN_CALL StrictStore::GetFile(int32_t index) {
 }
 
 StrictWriter::StrictWriter(hostkit::fakes::MemoryConfigFile* target) : target_(target) {
-    InstallTraps(this, kWriterSlots, {12, 13, 24, 25}, "IConfigWriter", &table_);
+    InstallTraps(this, {WriterSlot::WriteString, WriterSlot::WriteInt, WriterSlot::ClearSection, WriterSlot::Flush},
+                 "IConfigWriter", &table_);
 }
 
 VBOOL StrictWriter::ApplyLast() {
@@ -157,32 +167,36 @@ std::vector<std::string> StrictWriter::CallLines() const {
     return lines;
 }
 
-StrictCanvas::StrictCanvas() { InstallTraps(this, kCanvasSlots, {13}, "ICanvas", &table_); }
+StrictCanvas::StrictCanvas() { InstallTraps(this, {CanvasSlot::InvalidateRect}, "ICanvas", &table_); }
 
 StrictHandler::StrictHandler() {
-    // The monitor's own Tick does nothing, so OnTick (8) is not for it; OnPathFinished (11)
-    // comes from StartMotion when the motion ends at once.
-    InstallTraps(this, kHandlerSlots, {3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16}, "IObjectHandler", &table_);
+    // The monitor's own Tick does nothing, so OnTick is not for it; OnPathFinished comes from
+    // StartMotion when the motion ends at once.
+    InstallTraps(this,
+                 {HandlerSlot::OnEventD, HandlerSlot::OnEventE, HandlerSlot::OnEventF, HandlerSlot::OnEventA,
+                  HandlerSlot::OnEventB, HandlerSlot::OnEventC, HandlerSlot::OnPathFinished, HandlerSlot::DisposeObject,
+                  HandlerSlot::OnEventG, HandlerSlot::OnEventH, HandlerSlot::OnEventI, HandlerSlot::OnEventJ},
+                 "IObjectHandler", &table_);
 }
 
 StrictPath::StrictPath() : FakePath(kPathDuration) {
     SetLine(kStillPlace, kStandStill);
     // The heap check measures the heap to the byte, the host's records included.
     recordCalls = false;
-    InstallTraps(this, kPathSlots, {72, 73}, "IPathObject", &table_);
+    InstallTraps(this, {PathSlot::GetDuration, PathSlot::GetPositionAt}, "IPathObject", &table_);
 }
 
 void StrictPath::FollowProgress() { SetLine(kFollowStart, kFollowStep); }
 
 StrictPoint::StrictPoint(int32_t x, int32_t y) : point_("buoy", x, y) {
-    InstallTraps(&point_, kDisplayObjectSlots, {kDisplayGetX, kDisplayGetY}, "the point object (IDisplayObject)",
-                 &table_);
+    InstallTraps(&point_, {DisplaySlot::GetX, DisplaySlot::GetY}, "the point object (IDisplayObject)", &table_);
 }
 
 StrictOwner::StrictOwner(StrictStore* store, StrictPath* path, StrictPoint* point) : FakeOwner(store) {
     AddPath("quay", path);
     AddObject(VORN_TYPE_POINT, "buoy", point->Object());
-    InstallTraps(this, kOwnerSlots, {9, 17, 30, 34}, "IObjectOwner", &table_);
+    InstallTraps(this, {OwnerSlot::SetExtent, OwnerSlot::GetConfigStore, OwnerSlot::FindPath, OwnerSlot::FindObject},
+                 "IObjectOwner", &table_);
 }
 
 IPathObject* VORN_CALL StrictOwner::FindPath(const void* linkEntry) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/slot_table.h"
+#include "hostkit/slots/interface_list.h"
 
 namespace {
 
@@ -56,17 +56,20 @@ TEST_P(SlotLayoutTest, EveryNamedOperationSitsAtItsSlot) {
     std::ifstream dump(path);
     ASSERT_TRUE(dump.is_open()) << "no layout dump " << path << " beside the test program";
     const std::map<std::string, LaidOutTable> layouts = ReadLayouts(dump);
-    for (const InterfaceSlots& expected : SlotTable()) {
-        const auto found = layouts.find(expected.interfaceName);
+    for (const hostkit::slots::InterfaceTable& expected : hostkit::slots::EveryInterface()) {
+        // IVornIdentity is a base that has no table of its own; its slots 0-2 open every other.
+        if (std::string(expected.name) == "IVornIdentity") continue;
+        const auto found = layouts.find(expected.name);
         if (found == layouts.end()) {
-            ADD_FAILURE() << GetParam() << ": clang laid out no table for " << expected.interfaceName;
+            ADD_FAILURE() << GetParam() << ": clang laid out no table for " << expected.name;
             continue;
         }
         const LaidOutTable& table = found->second;
-        for (const NamedSlot& named : expected.slots) {
+        for (size_t i = 0; i < expected.count; ++i) {
+            const hostkit::slots::Operation& named = expected.operations[i];
             const std::string held = named.slot < static_cast<int>(table.size()) ? table[named.slot] : "(no slot)";
-            EXPECT_EQ(held, named.operation) << GetParam() << ": " << expected.interfaceName << " slot " << named.slot
-                                             << " must be " << named.operation << " but holds " << held;
+            EXPECT_EQ(held, named.name) << GetParam() << ": " << expected.name << " slot " << named.slot << " must be "
+                                        << named.name << " but holds " << held;
         }
     }
 }

@@ -65,9 +65,9 @@ public:
         if (point != nullptr) plugin.Kill(point);
     }
     void Attach() {
-        CallSlot<void>(object, 3, static_cast<IObjectOwner*>(&owner));
-        CallSlot<void>(object, 4, static_cast<ICanvas*>(&canvas));
-        CallSlot<void>(object, 5, static_cast<IObjectHandler*>(&handler));
+        CallSlot<void>(object, MonitorSlot::SetOwner, static_cast<IObjectOwner*>(&owner));
+        CallSlot<void>(object, MonitorSlot::SetCanvas, static_cast<ICanvas*>(&canvas));
+        CallSlot<void>(object, MonitorSlot::SetHandler, static_cast<IObjectHandler*>(&handler));
     }
 
     PluginLibrary plugin;
@@ -106,19 +106,19 @@ TEST_F(AbiTest, EverySlotReachesItsOperation) {
         {3, "SetOwner",
          [o](AbiTest& t) {
              int before = t.owner.storeRequests;
-             CallSlot<VBOOL>(o, 88, "bounds");
+             CallSlot<VBOOL>(o, MonitorSlot::LoadBounds, "bounds");
              EXPECT_GT(t.owner.storeRequests, before);
          }},
         {4, "SetCanvas",
          [o](AbiTest& t) {
              EXPECT_CALL(t.canvas, InvalidateRect(_)).Times(1);
-             CallSlot<void>(o, 17);
+             CallSlot<void>(o, MonitorSlot::Invalidate);
              ::testing::Mock::VerifyAndClearExpectations(&t.canvas);
          }},
         {5, "SetHandler",
          [o](AbiTest& t) {
              EXPECT_CALL(t.handler, OnEventA(1, 2, 3)).WillOnce(Return(0));
-             EXPECT_EQ(CallSlot<VBOOL>(o, 54, 1, 2, 3), 0);
+             EXPECT_EQ(CallSlot<VBOOL>(o, MonitorSlot::HandleEventA, 1, 2, 3), 0);
              ::testing::Mock::VerifyAndClearExpectations(&t.handler);
          }},
         {6, "Load",

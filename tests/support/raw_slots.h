@@ -7,15 +7,17 @@
 #include <set>
 #include <string>
 
+#include "hostkit/slots/interface_list.h"
 #include "hostkit/validate/raw_call.h"
-#include "tests/support/slot_table.h"
 #include "vorn/abi.h"
 
 // The same call the validator makes of a plug-in it checks.
-template <typename Result, typename... Args>
-Result CallSlot(void* object, int slot, Args... args) {
+template <typename Result, typename SlotName, typename... Args>
+Result CallSlot(void* object, SlotName slot, Args... args) {
     return validate::Slot<Result>(object, slot, args...);
 }
+
+using hostkit::slots::MonitorSlot;
 
 // Calls the operations of one interface by the slot that the slot table gives their names, and
 // remembers which were called, so that a test can end by checking that it reached every one.
@@ -26,7 +28,7 @@ public:
     template <typename Result, typename... Args>
     Result Call(const char* operation, Args... args) {
         called_.insert(operation);
-        const int slot = SlotOf(interfaceName_, operation);
+        const int slot = hostkit::slots::SlotOf(interfaceName_, operation);
         if (slot < 0) {
             ADD_FAILURE() << interfaceName_ << " has no slot named " << operation;
             return Result();
@@ -36,9 +38,12 @@ public:
 
     // Fails for every operation of the interface's table that no Call named.
     void ExpectEveryOperationCalled() const {
-        for (const NamedSlot& named : SlotsOf(interfaceName_).slots) {
-            EXPECT_EQ(called_.count(named.operation), 1u)
-                << interfaceName_ << "::" << named.operation << " (slot " << named.slot << ") was not called";
+        const hostkit::slots::InterfaceTable* table = hostkit::slots::FindInterface(interfaceName_);
+        ASSERT_NE(table, nullptr) << "the slot table has no interface " << interfaceName_;
+        for (size_t i = 0; i < table->count; ++i) {
+            const hostkit::slots::Operation& named = table->operations[i];
+            EXPECT_EQ(called_.count(named.name), 1u)
+                << interfaceName_ << "::" << named.name << " (slot " << named.slot << ") was not called";
         }
     }
 
