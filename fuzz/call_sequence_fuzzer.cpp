@@ -25,7 +25,6 @@
 #include "hostkit/fakes/recording_writer.h"
 #include "hostkit/ini/config_values.h"
 #include "monitor/monitor_section.h"
-#include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/fake_paths.h"

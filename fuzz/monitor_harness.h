@@ -12,7 +12,7 @@
 
 #include "fuzz/load_model.h"
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/plugin_library.h"
 #include "vorn/vocabulary.h"
 

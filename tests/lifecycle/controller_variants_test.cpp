@@ -6,7 +6,7 @@
 
 #include "host/controller_loader.h"
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
 #include "text/text_utils.h"
 

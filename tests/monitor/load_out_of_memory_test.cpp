@@ -18,7 +18,7 @@
 
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/plugin_library.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/fake_paths.h"
 #include "tests/support/host_mocks.h"

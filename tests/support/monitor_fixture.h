@@ -9,7 +9,7 @@
 #include <string>
 
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/fake_owner.h"
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
