@@ -15,15 +15,6 @@ const size_t kFirstChunkBlocks = 16;
 
 const char kEmptyText[] = "";
 
-bool Numbered(const NameKey& key) { return key.valid && key.id != kNoKeyId; }
-
-bool ListsByComparing(const SceneRecord& scene, const char* name) {
-    for (int32_t i = 0; i < scene.layerCount; ++i) {
-        if (lstrcmpiA(scene.layerNames[i], name) == 0) return true;
-    }
-    return false;
-}
-
 // Whether the scene is named "All", ignoring the case of the ASCII letters; a scene without a
 // name counts as the empty text, a null scene as none.
 bool SceneIsAll(const SceneRecord* scene) {
@@ -58,7 +49,7 @@ char* SceneNames::NewBlock(const char* name, size_t length) {
 
 void SceneNames::Add(const NameKey& key) {
     if (!complete_) return;
-    if (!Numbered(key) || !keys_.Add(key.id)) {
+    if (!HasKeyNumber(key) || !keys_.Add(key.id)) {
         // The set is of no more use: its table goes back to the pool.
         keys_.Clear();
         complete_ = false;
@@ -109,16 +100,11 @@ void EmptySceneLayers(IndexedScene& scene) {
     ShowSceneKeys(scene);
 }
 
-// A hit is an answer: the table holds only keys of names the scene took. A miss is one only
-// while the table holds a key for every entry of the record; the table's count and the record
-// are read for that alone, so that a name the scene lists is answered from its index entry and
-// the key numbers.
-bool SceneListsName(const IndexedScene& scene, const char* name, const NameKey& key) {
-    if (scene.keys.words != nullptr && Numbered(key)) {
-        if (KeySetHolds(scene.keys, key.id)) return true;
-        if (scene.names->Entries() == static_cast<size_t>(scene.record->layerCount)) return false;
+bool SceneListsNameByComparing(const SceneRecord& scene, const char* name) {
+    for (int32_t i = 0; i < scene.layerCount; ++i) {
+        if (lstrcmpiA(scene.layerNames[i], name) == 0) return true;
     }
-    return ListsByComparing(*scene.record, name);
+    return false;
 }
 
 SceneTable::SceneTable(uint32_t numberedKeys) : keyCache_(numberedKeys) {
@@ -128,11 +114,6 @@ SceneTable::SceneTable(uint32_t numberedKeys) : keyCache_(numberedKeys) {
 SceneTable::~SceneTable() {
     ClearScenes();
     FreeLayerNames();
-}
-
-const char* SceneTable::LayerName(int32_t layer) const {
-    if (layer < 0 || layer >= kMaxLayers || layerNames_[layer] == nullptr) return kEmptyText;
-    return layerNames_[layer];
 }
 
 bool SceneTable::SetLayerName(int32_t layer, const char* name) {
@@ -157,11 +138,6 @@ int32_t SceneTable::FindLayer(const char* name, int32_t count) {
     return -1;
 }
 
-const char* SceneTable::SceneName(int32_t scene) const {
-    const IndexedScene* found = FindScene(scene);
-    return found && found->name ? found->name : kEmptyText;
-}
-
 int32_t SceneTable::SceneLayerCount(int32_t scene) const {
     const IndexedScene* found = FindScene(scene);
     return found ? found->record->layerCount : 0;
@@ -172,11 +148,6 @@ bool SceneTable::FirstSceneIsAll() const { return SceneIsAll(scenes_); }
 bool SceneTable::Lists(int32_t scene, const char* name) {
     const IndexedScene* found = FindScene(scene);
     return found != nullptr && ::SceneListsName(*found, name, keyCache_.KeyOf(name));
-}
-
-bool SceneTable::ListsLayer(int32_t scene, int32_t layer) const {
-    const IndexedScene* found = FindScene(scene);
-    return found != nullptr && ::SceneListsName(*found, LayerName(layer), LayerKey(layer));
 }
 
 bool SceneTable::AppendScene(const char* name) {
@@ -257,20 +228,6 @@ void SceneTable::ClearScenes() {
     keySlots_.Reset();
     scenes_ = nullptr;
     sceneCount_ = 0;
-}
-
-IndexedScene* SceneTable::FindScene(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= sceneIndex_.size()) return nullptr;
-    return &sceneIndex_[static_cast<size_t>(index)];
-}
-
-const IndexedScene* SceneTable::FindScene(int32_t index) const {
-    return const_cast<SceneTable*>(this)->FindScene(index);
-}
-
-const NameKey& SceneTable::LayerKey(int32_t layer) const {
-    if (layer < 0 || layer >= kMaxLayers || layerNames_[layer] == nullptr) return emptyKey_;
-    return layerKeys_[layer];
 }
 
 void SceneTable::FreeLayerNames() {

@@ -95,9 +95,25 @@ bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys)
 // Empties the scene's entries and its table, and frees its name blocks.
 void EmptySceneLayers(IndexedScene& scene);
 
+// Whether a scene's table can take or be asked about the key: a valid key with a number.
+inline bool HasKeyNumber(const NameKey& key) { return key.valid && key.id != kNoKeyId; }
+
+// Whether one of the scene's layer names equals `name` by lstrcmpiA, comparing every entry.
+bool SceneListsNameByComparing(const SceneRecord& scene, const char* name);
+
 // Whether one of the scene's layer names equals `name` by lstrcmpiA; `key` is the key of `name`
-// from the cache the scene's names were keyed with.
-bool SceneListsName(const IndexedScene& scene, const char* name, const NameKey& key);
+// from the cache the scene's names were keyed with. A hit is an answer: the table holds only
+// keys of names the scene took. A miss is one only while the table holds a key for every entry
+// of the record; the table's count and the record are read for that alone, so that a name the
+// scene lists is answered from its index entry and the key numbers. Inline, with the comparing
+// out of line, as a host drawing the scene-by-layer table asks it for every cell.
+inline bool SceneListsName(const IndexedScene& scene, const char* name, const NameKey& key) {
+    if (scene.keys.words != nullptr && HasKeyNumber(key)) {
+        if (KeySetHolds(scene.keys, key.id)) return true;
+        if (scene.names->Entries() == static_cast<size_t>(scene.record->layerCount)) return false;
+    }
+    return SceneListsNameByComparing(*scene.record, name);
+}
 
 // The layer names, indexed 0 to kMaxLayers - 1, and the scenes, indexed from 0 in list order.
 // Names are compared with lstrcmpiA. An index that names no layer or scene finds nothing: a
@@ -114,8 +130,11 @@ public:
     // The layer names.
 
     // The name stored at `layer`, or the empty text when none is; never null. Valid until that
-    // layer's name is next set.
-    const char* LayerName(int32_t layer) const;
+    // layer's name is next set. Inline like the lookups below that a host asks most.
+    const char* LayerName(int32_t layer) const {
+        if (layer < 0 || layer >= kMaxLayers || layerNames_[layer] == nullptr) return "";
+        return layerNames_[layer];
+    }
     // Stores a copy of `name` at `layer`; an index outside the table stores nothing. False, the
     // layer left as it was, when memory runs out.
     bool SetLayerName(int32_t layer, const char* name);
@@ -126,8 +145,12 @@ public:
 
     int32_t SceneCount() const { return sceneCount_; }
     // The scene's name, or the empty text when it has none or there is no such scene; never
-    // null. Valid until the scene is renamed or removed.
-    const char* SceneName(int32_t scene) const;
+    // null. Valid until the scene is renamed or removed. Inline, as a walk over thousands of
+    // scenes' names reads the index alone.
+    const char* SceneName(int32_t scene) const {
+        const IndexedScene* found = FindScene(scene);
+        return found && found->name ? found->name : "";
+    }
     // How many layer names the scene lists; 0 for no scene.
     int32_t SceneLayerCount(int32_t scene) const;
     // Whether the first scene is named "All", ignoring the case of the ASCII letters (a scene
@@ -140,8 +163,12 @@ public:
 
     // Whether the scene lists `name`.
     bool Lists(int32_t scene, const char* name);
-    // Whether the scene lists the name stored at `layer` (the empty text when none is).
-    bool ListsLayer(int32_t scene, int32_t layer) const;
+    // Whether the scene lists the name stored at `layer` (the empty text when none is). Inline,
+    // as a host drawing the scene-by-layer table asks it for every cell.
+    bool ListsLayer(int32_t scene, int32_t layer) const {
+        const IndexedScene* found = FindScene(scene);
+        return found != nullptr && ::SceneListsName(*found, LayerName(layer), LayerKey(layer));
+    }
 
     // The scenes: edits, each false when it changed nothing.
 
@@ -163,10 +190,18 @@ public:
 
 private:
     // Scene `index` of the list, or null; valid until the list next changes.
-    IndexedScene* FindScene(int32_t index);
-    const IndexedScene* FindScene(int32_t index) const;
+    const IndexedScene* FindScene(int32_t index) const {
+        if (index < 0 || static_cast<size_t>(index) >= sceneIndex_.size()) return nullptr;
+        return &sceneIndex_[static_cast<size_t>(index)];
+    }
+    IndexedScene* FindScene(int32_t index) {
+        return const_cast<IndexedScene*>(static_cast<const SceneTable*>(this)->FindScene(index));
+    }
     // The key of the text LayerName (layer) returns.
-    const NameKey& LayerKey(int32_t layer) const;
+    const NameKey& LayerKey(int32_t layer) const {
+        if (layer < 0 || layer >= kMaxLayers || layerNames_[layer] == nullptr) return emptyKey_;
+        return layerKeys_[layer];
+    }
     void FreeLayerNames();
 
     SceneRecord* scenes_ = nullptr;
