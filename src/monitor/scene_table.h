@@ -117,7 +117,8 @@ inline bool SceneListsName(const IndexedScene& scene, const char* name, const Na
 
 // The layer names, indexed 0 to kMaxLayers - 1, and the scenes, indexed from 0 in list order.
 // Names are compared with lstrcmpiA. An index that names no layer or scene finds nothing: a
-// lookup answers null, 0 or false and an edit changes nothing. Every text argument is copied.
+// lookup answers the empty text, 0 or false and an edit changes nothing. Every text argument
+// is copied.
 class SceneTable {
 public:
     // `numberedKeys`: how many distinct names the key cache numbers (NameKeyCache).
