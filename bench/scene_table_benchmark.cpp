@@ -1,5 +1,6 @@
 // The scene operations at 100 to 3200 scenes of 256 layers, through the plug-in's exports, with
-// complexity fits; the scene table runs beside a plain in-process model of the same answers.
+// complexity fits; the scene table (SceneTable, src/monitor/scene_table.h) runs beside a plain
+// in-process model of the same answers.
 #include <benchmark/benchmark.h>
 
 #ifdef __GLIBC__

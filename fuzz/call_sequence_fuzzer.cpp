@@ -32,7 +32,6 @@
 #include "hostkit/slots/raw_call.h"
 #include "hostkit/slots/slot_table.h"
 #include "monitor/monitor_section.h"
-#include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
 #include "tests/support/fake_point.h"
 #include "tests/support/monitor_snapshot.h"

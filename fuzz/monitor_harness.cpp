@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "monitor/monitor_section.h"
-#include "monitor/scene_record.h"
 #include "platform/vorn_platform_test.h"
 #include "tests/support/monitor_snapshot.h"
 #include "vorn/vocabulary.h"

@@ -14,7 +14,7 @@
 #include "hostkit/drive/monitor_operations.h"
 #include "hostkit/fakes/fake_canvas.h"
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/plugin_library.h"
 #include "vorn/vocabulary.h"
 

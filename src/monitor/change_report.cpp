@@ -1,7 +1,7 @@
 #include <string.h>
 
+#include "monitor/cmonitor_object.h"
 #include "monitor/monitor_section.h"
-#include "object/cmonitor_object.h"
 #include "text/text_utils.h"
 
 namespace {

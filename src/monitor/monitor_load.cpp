@@ -1,7 +1,5 @@
+#include "monitor/cmonitor_object.h"
 #include "monitor/monitor_section.h"
-#include "monitor/scene_names.h"
-#include "monitor/scene_record.h"
-#include "object/cmonitor_object.h"
 #include "text/item_buffers.h"
 #include "text/text_utils.h"
 #include "text/token.h"
@@ -31,9 +29,9 @@ void Require(bool allocated) {
 }
 
 // Appends a loaded name to the scene; a full scene takes no more names.
-void AppendLoadedName(IndexedScene& scene, const char* name, NameKeyCache& keys) {
-    if (scene.record->layerCount >= kMaxSceneLayers) return;
-    Require(AppendSceneLayer(scene, name, keys));
+void AppendLoadedName(SceneTable& scenes, int32_t scene, const char* name) {
+    if (scenes.SceneLayerCount(scene) >= kMaxSceneLayers) return;
+    Require(scenes.AddSceneLayer(scene, name));
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ void CMonitorObject::LoadTexts() {
 // key order, or by the default scene "All" when there is none. Returns whether the first
 // scene came from the configuration and is named "All".
 bool CMonitorObject::LoadScenes() {
-    FreeScenes();
+    scenes_.ClearScenes();
     for (int32_t file = 0; file < ConfigStore()->GetFileCount(); ++file) {
         char key[kTextCapacity];
         for (int32_t index = 0;; ++index) {
@@ -93,18 +91,17 @@ bool CMonitorObject::LoadScenes() {
             if (!ConfigStore()->GetFile(file)->EnumKey(VORN_SECTION_SCENES, index, key, kTextSize, nullptr, 0)) break;
             Terminate(key);
             if (key[0] == '\0') continue;
-            IndexedScene* scene = AppendNewScene(key);
-            Require(scene != nullptr);
-            LoadSceneList(file, key, *scene);
+            Require(scenes_.AppendScene(key));
+            LoadSceneList(file, key, scenes_.SceneCount() - 1);
         }
     }
-    if (scenes_ != nullptr) return SceneIsAll(scenes_);
-    Require(AppendNewScene(VORN_SCENE_ALL) != nullptr);
+    if (scenes_.SceneCount() > 0) return scenes_.FirstSceneIsAll();
+    Require(scenes_.AppendScene(VORN_SCENE_ALL));
     return false;
 }
 
 // The layer names of one scene key, read from its file in two passes.
-void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& scene) {
+void CMonitorObject::LoadSceneList(int32_t file, const char* key, int32_t scene) {
     int32_t count = 0;
     int32_t itemSize = 0;
     ConfigStore()->GetFile(file)->ReadList(nullptr, VORN_SECTION_SCENES, key, &count, &itemSize);
@@ -114,8 +111,8 @@ void CMonitorObject::LoadSceneList(int32_t file, const char* key, IndexedScene& 
     Require(buffers.Items() != nullptr);
     ConfigStore()->GetFile(file)->ReadList(buffers.Items(), VORN_SECTION_SCENES, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();
-    ReserveSceneLayers(scene, filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
-    for (int32_t i = 0; i < filled; ++i) AppendLoadedName(scene, buffers.Item(i), keyCache_);
+    scenes_.Reserve(scene, filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
+    for (int32_t i = 0; i < filled; ++i) AppendLoadedName(scenes_, scene, buffers.Item(i));
 }
 
 // The layers from index 0: each numbered key's value split at its separators, one layer per
@@ -140,11 +137,10 @@ void CMonitorObject::LoadLayers(bool allSceneConfigured) {
 // Stores the next layer and lists it in a first scene "All"; a configured "All" takes only the
 // names it does not list yet, so that loading what Save wrote leaves it as it was.
 void CMonitorObject::AddLoadedLayer(const char* name, bool allSceneConfigured) {
-    Require(StoreLayerName(layerCount_, name));
-    if (SceneIsAll(scenes_)) {
-        IndexedScene& all = sceneIndex_.front();
-        const bool listed = allSceneConfigured && SceneListsName(all, name, keyCache_.KeyOf(name));
-        if (!listed) AppendLoadedName(all, name, keyCache_);
+    Require(scenes_.SetLayerName(layerCount_, name));
+    if (scenes_.FirstSceneIsAll()) {
+        const bool listed = allSceneConfigured && scenes_.Lists(0, name);
+        if (!listed) AppendLoadedName(scenes_, 0, name);
     }
     ++layerCount_;
 }

@@ -2,9 +2,8 @@
 
 #include <new>
 
+#include "monitor/cmonitor_object.h"
 #include "monitor/monitor_section.h"
-#include "monitor/scene_record.h"
-#include "object/cmonitor_object.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ VBOOL VORN_CALL CMonitorObject::Save(IConfigWriter* writer) {
         writer->WriteString(VORN_SECTION_MONITOR, key, GetLayerName(i));
     }
     writer->ClearSection(VORN_SECTION_SCENES);
-    for (const SceneRecord* scene = scenes_; scene != nullptr; scene = scene->next) {
+    for (const SceneRecord* scene = scenes_.FirstScene(); scene != nullptr; scene = scene->next) {
         char* value = JoinSceneLayers(scene);
         if (value == nullptr) continue;
         writer->WriteString(VORN_SECTION_SCENES, scene->name ? scene->name : kEmptyText, value);

@@ -1,5 +1,5 @@
+#include "monitor/cmonitor_object.h"
 #include "monitor/monitor_section.h"
-#include "object/cmonitor_object.h"
 
 void CMonitorObject::ReleaseRegion() {
     if (region_ != nullptr) DeleteObject(region_);

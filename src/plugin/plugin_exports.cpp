@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "vorn/type_sizes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "host/controller_loader.h"
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "text/text_utils.h"
 
 using hostkit::fakes::FakeOwner;

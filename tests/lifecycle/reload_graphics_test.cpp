@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/config_mocks.h"
 #include "tests/support/host_mocks.h"
 #include "text/text_utils.h"

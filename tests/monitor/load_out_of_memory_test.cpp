@@ -19,7 +19,7 @@
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/plugin_library.h"
 
 using hostkit::fakes::FakeOwner;

@@ -12,7 +12,7 @@
 #include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/fake_point.h"
 #include "tests/support/host_mocks.h"
 #include "tests/support/plugin_library.h"

@@ -11,7 +11,7 @@
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/fake_point.h"
 #include "tests/support/host_mocks.h"
 #include "tests/support/test_display_object.h"

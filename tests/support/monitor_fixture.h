@@ -10,7 +10,7 @@
 
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 #include "tests/support/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 

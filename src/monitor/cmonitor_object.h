@@ -3,35 +3,11 @@
 // CDisplayObject, whose own table forwards every slot back to the monitor's operation.
 #pragma once
 
-#include <vector>
-
-#include "containers/key_set.h"
+#include "monitor/monitor_section.h"
+#include "monitor/scene_table.h"
 #include "object/cdisplay_object.h"
 #include "object/controlled_object.h"
-#include "text/name_key.h"
 #include "vorn/monitor_object.h"
-
-// One scene of the scene list; the section code in monitor/ (scene_record.h) defines it.
-struct SceneRecord;
-// The keys of one scene's layer names (monitor/scene_names.h).
-class SceneNames;
-
-// One entry of the monitor's index of its scene list: the record and the keys of its names.
-struct IndexedScene {
-    SceneRecord* record;
-    SceneNames* names;
-    // The record's name, kept here as well, so that a walk over the scenes' names reads the
-    // index alone: the records are 2 KB each, and thousands of them outrun the processor's
-    // address cache. Set wherever the record's name is.
-    const char* name;
-    // What a probe reads of the scene's key numbers, kept here for the same reason: null words
-    // while the scene's table has given up. Set by the functions of monitor/scene_names.h
-    // whenever the table changes.
-    KeySetView keys;
-};
-
-const size_t kTextCapacity = VORN_TEXT_CAPACITY;
-const int32_t kMaxLayers = VORN_MAX_LAYERS;
 
 class CMonitorObject final : public IMonitorObject, public CDisplayObject {
 public:
@@ -130,16 +106,6 @@ public:
 
 private:
     void ReleaseRegion();
-    // Scene `index` of the list, or null; valid until the list next changes.
-    IndexedScene* FindScene(int32_t index);
-    // Appends a new scene, or returns null when memory runs out and leaves the list as it was.
-    IndexedScene* AppendNewScene(const char* name);
-    // The key of the text GetLayerName (layer) returns.
-    const NameKey& LayerKey(int32_t layer) const;
-    void FreeScenes();
-    void FreeLayerNames();
-    // SetLayerName's work: false, the layer left as it was, when memory runs out.
-    bool StoreLayerName(int32_t layer, const char* name);
     void AddLayerToFirstAllScene(const char* name);
     // The owner's configuration store, asked for anew on every call.
     IConfigStore* ConfigStore() const;
@@ -147,7 +113,7 @@ private:
     // one is a configured "All"), the numbered layers.
     void LoadTexts();
     bool LoadScenes();
-    void LoadSceneList(int32_t file, const char* key, IndexedScene& scene);
+    void LoadSceneList(int32_t file, const char* key, int32_t scene);
     void LoadLayers(bool allSceneConfigured);
     void AddLoadedLayer(const char* name, bool allSceneConfigured);
 
@@ -156,20 +122,9 @@ private:
     char table_[kTextCapacity] = {};
     RECT bounds_;
     VBOOL autoSize_ = 1;
-    SceneRecord* scenes_ = nullptr;
-    // The key tables of the scenes, side by side in the order the scenes took them.
-    KeySlotPool keySlots_;
-    // Entry i is scene i of the list, kept in step with it, so that a scene index is found in
-    // constant time and the tail is the last entry.
-    std::vector<IndexedScene> sceneIndex_;
-    char* layerNames_[kMaxLayers] = {};
-    // The key of each stored layer name, refreshed by SetLayerName; the empty text's for the rest.
-    NameKey layerKeys_[kMaxLayers];
-    NameKeyCache keyCache_;
-    // The key of the empty text, from keyCache_ like every key a scene is asked about.
-    NameKey emptyKey_;
+    // The layer names and the scenes.
+    SceneTable scenes_;
     int32_t layerCount_ = 0;
-    int32_t sceneCount_ = 0;
     VBOOL scenesAltered_ = 0;
     HRGN region_ = nullptr;
 };

@@ -1,31 +1,24 @@
-#include "object/cmonitor_object.h"
+#include "monitor/cmonitor_object.h"
 
-#include "text/text_utils.h"
 #include "vorn/vocabulary.h"
-
-namespace {}  // namespace
 
 CMonitorObject::CMonitorObject() {
     scenesAltered_ = 0;
-    scenes_ = nullptr;
     region_ = nullptr;
     title_[0] = '\0';
     table_[0] = '\0';
     SetRect(&bounds_, 0, -1, 0, -1);
     autoSize_ = 1;
     layerCount_ = 0;
-    sceneCount_ = 0;
     CDisplayObject::SetType(VORN_MONITOR_NAME, VORN_TYPE_MONITOR);
     CDisplayObject::SetName(VORN_MONITOR_NAME);
-    CopyNameKey(keyCache_.KeyOf(""), &emptyKey_);
 }
 
 CMonitorObject::~CMonitorObject() {
     ReleaseRegion();
-    FreeScenes();
-    FreeLayerNames();
-    // The image holder returns the image object and releases the controller library as it is
-    // destroyed; the display-object part then frees the link lists.
+    // The scene table frees the scenes and then the layer names as it is destroyed; the image
+    // holder then returns the image object and releases the controller library; the
+    // display-object part last frees the link lists.
 }
 
 int32_t VORN_CALL CMonitorObject::QueryInterface(const void* iid, void** object) {
