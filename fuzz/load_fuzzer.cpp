@@ -5,7 +5,8 @@
 // counts are in range, and, where an INI file can hold the configuration, it holds what hostkit's
 // model of the configuration reads from the same files (CheckMatchesLoad).
 //
-// Input: one byte of flags (bit 0: Load twice, bit 1: attach a canvas), the table image's width
+// Input: one byte of flags (bit 0: Load twice, bit 1: attach a canvas, bit 2: leave out the edits
+// that an INI file cannot hold as they are, so that the model is asked), the table image's width
 // and height (two 16-bit values) and region (four signed bytes: left, top, right, bottom), then
 // configuration edits until the input ends (see ReadConfigEdit).
 #include <stdint.h>
@@ -24,6 +25,8 @@ namespace {
 
 const uint8_t kLoadTwiceFlag = 1;
 const uint8_t kCanvasFlag = 2;
+// Only edits that an INI file holds as they are, so that hostkit's model reads the whole store.
+const uint8_t kIniOnlyFlag = 4;
 // The link-list section of a new monitor, offered to the edits by name.
 
 void CheckChangeReport(IMonitorObject& monitor) {
@@ -68,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t flags = input.Byte();
     images.ReadShape(input);
     MemoryConfig config;
-    while (!input.Empty()) ApplyConfigEdit(config, ReadConfigEdit(input, VORN_MONITOR_FULL_NAME));
+    while (!input.Empty()) {
+        const ConfigEdit edit = ReadConfigEdit(input, VORN_MONITOR_FULL_NAME);
+        if (!(flags & kIniOnlyFlag) || IniFileHolds(edit)) ApplyConfigEdit(config, edit);
+    }
 
     const ResourceBaseline baseline(images);
     LoadAndCheck(config, flags, images);

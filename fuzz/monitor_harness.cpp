@@ -244,6 +244,18 @@ bool ReadsAlike(hostkit::fakes::MemoryConfigFile& file, const hostkit::ini::IniF
 
 }  // namespace
 
+bool IniFileHolds(const ConfigEdit& edit) {
+    if (edit.kind == ConfigEdit::kAddFile) return true;
+    const std::string value = edit.kind == ConfigEdit::kSetList ? Joined(edit.items) : edit.value;
+    hostkit::ini::IniStore store;
+    std::string error;
+    if (!store.AddText("[" + edit.section + "]\n" + edit.key + "=" + value + "\n", "edit.ini", &error)) return false;
+    const hostkit::ini::IniFile& file = store.File(0);
+    if (file.Sections() != std::vector<std::string>{edit.section} || file.KeyCount(edit.section) != 1) return false;
+    const hostkit::ini::IniEntry* entry = file.KeyAt(edit.section, 0);
+    return entry->key == edit.key && entry->Value() == value;
+}
+
 bool ModelStore(MemoryConfig& config, hostkit::ini::IniStore* store) {
     for (int i = 0; i < config.FileCount(); ++i) {
         std::string error;

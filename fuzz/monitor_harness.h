@@ -75,6 +75,10 @@ struct ConfigEdit {
 ConfigEdit ReadConfigEdit(FuzzInput& input, const std::string& objectSection);
 // Applies the edit to the last file of `config`; a store holds at most kMaxConfigFiles files.
 void ApplyConfigEdit(hostkit::fakes::MemoryConfig& config, const ConfigEdit& edit);
+// Whether one entry of an INI file holds the edit byte for byte: written as "[section]" and
+// "key=value" (a list's items joined by commas, as the store joins them) and read back by
+// hostkit's reader, it gives the same section, key and value. A new file always can.
+bool IniFileHolds(const ConfigEdit& edit);
 const int kMaxConfigFiles = 8;
 
 // The table images the monitor loads: before every Load or ReloadGraphics the harness defines
