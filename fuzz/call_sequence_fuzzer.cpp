@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
 #include "hostkit/drive/monitor_operations.h"
 #include "hostkit/fakes/fake_handler.h"
@@ -29,6 +28,8 @@
 #include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "hostkit/ini/config_values.h"
+#include "hostkit/model/monitor_reading.h"
+#include "hostkit/model/name_rules.h"
 #include "hostkit/slots/raw_call.h"
 #include "hostkit/slots/slot_table.h"
 #include "monitor/monitor_section.h"
@@ -196,9 +197,9 @@ bool RoundTripHolds(IMonitorObject& monitor, const std::vector<SceneModel>& scen
         }
         if (hostkit::ini::SplitList(Joined(scene.layers)) != scene.layers) return false;
     }
-    if (!IsAllScene(scenes[0].name) || scenes[0].layers.size() == kSceneLayerLimit) return true;
+    if (!hostkit::model::IsAllScene(scenes[0].name) || scenes[0].layers.size() == kSceneLayerLimit) return true;
     for (int32_t i = 0; i < monitor.GetLayerCount(); ++i) {
-        if (!ListsName(scenes[0].layers, monitor.GetLayerName(i))) return false;
+        if (!hostkit::model::ListsLayerName(scenes[0].layers, monitor.GetLayerName(i))) return false;
     }
     return true;
 }
@@ -232,7 +233,8 @@ void CheckSavedAndLoaded(IMonitorObject& monitor, const std::vector<SceneModel>&
 
 // One input's sequence: the monitor, its host and the model of its scene list. The operations
 // are the shared table's (hostkit/drive), which this sequence feeds with the input's bytes; it
-// keeps the host's state, the scene model and the load model around them.
+// keeps the host's state, and the scene model around them, which hostkit's model of the configuration starts at each
+// Load.
 class Sequence final : public hostkit::drive::Driver {
 public:
     Sequence(FuzzInput& input, Host& host) : input_(input), host_(host), monitor_(NewMonitor()) {}
@@ -241,7 +243,9 @@ public:
     // monitor's life early (it must then still be ended by Dispose).
     bool Run();
     void CheckScenes();
-    void CheckRoundTrip() { CheckSavedAndLoaded(*monitor_, scenes_); }
+    void CheckRoundTrip() {
+        if (scenesKnown_) CheckSavedAndLoaded(*monitor_, scenes_);
+    }
     void End(bool dispose);
 
     hostkit::drive::Argument Make(hostkit::drive::Role role, void* monitor) override;
@@ -274,7 +278,9 @@ private:
     std::vector<std::unique_ptr<HostText>> texts_;
     RecordingWriter writer_;
     HRGN ownedRegion_ = nullptr;
-    LoadModel loadModel_;
+    // Whether scenes_ is the monitor's scene list: false after a Load from a store that no INI
+    // file can hold, which hostkit's model does not read, until the next Load it does read.
+    bool scenesKnown_ = true;
     int32_t layersBefore_ = 0;
 };
 
@@ -351,12 +357,10 @@ hostkit::drive::Argument Sequence::Make(hostkit::drive::Role role, void*) {
     return made;
 }
 
-// The load model is taken from the configuration, and the images defined, before the monitor
-// reads them.
+// The images are defined before the monitor reads them.
 void Sequence::Before(MonitorSlot slot, void*) {
     switch (slot) {
         case MonitorSlot::Load:
-            loadModel_ = ModelOfLoad(host_.config);
             Images().DefineForLoad(host_.config);
             return;
         case MonitorSlot::ReloadGraphics:
@@ -372,8 +376,7 @@ void Sequence::Before(MonitorSlot slot, void*) {
 
 void Sequence::After(MonitorSlot slot, void*, const std::vector<hostkit::drive::Argument>& arguments) {
     if (slot == MonitorSlot::Load) {
-        scenes_ = loadModel_.scenes;
-        CheckMatchesLoad(*monitor_, loadModel_, Images());
+        scenesKnown_ = CheckMatchesLoad(*monitor_, host_.config, Images(), &scenes_);
     } else if (slot == MonitorSlot::IntersectsRegion && ownedRegion_ != nullptr) {
         DeleteObject(ownedRegion_);
         ownedRegion_ = nullptr;
@@ -383,6 +386,7 @@ void Sequence::After(MonitorSlot slot, void*, const std::vector<hostkit::drive::
 
 // The scene edits, followed in the model, and the scene getters, compared with it.
 void Sequence::FollowScenes(MonitorSlot slot, const std::vector<hostkit::drive::Argument>& arguments) {
+    if (!scenesKnown_) return;
     IMonitorObject& m = *monitor_;
     if (slot == MonitorSlot::GetSceneCount) {
         Check(static_cast<size_t>(m.GetSceneCount()) == scenes_.size(), "scene count differs from the model");
@@ -390,7 +394,7 @@ void Sequence::FollowScenes(MonitorSlot slot, const std::vector<hostkit::drive::
     }
     if (slot == MonitorSlot::FindOrAddLayer) {
         const bool added = m.GetLayerCount() > layersBefore_;
-        const bool intoAll = added && !scenes_.empty() && IsAllScene(scenes_[0].name);
+        const bool intoAll = added && !scenes_.empty() && hostkit::model::IsAllScene(scenes_[0].name);
         if (intoAll && scenes_[0].layers.size() < kSceneLayerLimit) scenes_[0].layers.push_back(arguments[0].text);
         return;
     }
@@ -507,6 +511,7 @@ void Sequence::CallEntryPoints() {
 // The monitor's scene list is the model's: count, names, and what Save writes.
 void Sequence::CheckScenes() {
     CheckTextFields(*monitor_);
+    if (!scenesKnown_) return;
     Check(static_cast<size_t>(monitor_->GetSceneCount()) == scenes_.size(), "scene count differs from the model");
     Check(SavedScenes(*monitor_) == SavedForm(scenes_), "scenes differ from the model of the edits");
 }

@@ -2,15 +2,16 @@
 // values and lists of the in-memory store, of any content and length, which hands them out as a
 // host does (a value and its NUL within the bytes asked for, list items of any length and
 // number). After Load (sometimes twice) the monitor's text fields end inside their fields, its
-// counts are in range, and it holds what the model of Load (load_model.h) expects.
+// counts are in range, and, where an INI file can hold the configuration, it holds what hostkit's
+// model of the configuration reads from the same files (CheckMatchesLoad).
 //
-// Input: one byte of flags (bit 0: Load twice, bit 1: attach a canvas), the table image's width
+// Input: one byte of flags (bit 0: Load twice, bit 1: attach a canvas, bit 2: leave out the edits
+// that an INI file cannot hold as they are, so that the model is asked), the table image's width
 // and height (two 16-bit values) and region (four signed bytes: left, top, right, bottom), then
 // configuration edits until the input ends (see ReadConfigEdit).
 #include <stdint.h>
 #include <string.h>
 
-#include "fuzz/load_model.h"
 #include "fuzz/monitor_harness.h"
 #include "hostkit/fakes/fake_owner.h"
 #include "platform/vorn_platform_test.h"
@@ -24,6 +25,8 @@ namespace {
 
 const uint8_t kLoadTwiceFlag = 1;
 const uint8_t kCanvasFlag = 2;
+// Only edits that an INI file holds as they are, so that hostkit's model reads the whole store.
+const uint8_t kIniOnlyFlag = 4;
 // The link-list section of a new monitor, offered to the edits by name.
 
 void CheckChangeReport(IMonitorObject& monitor) {
@@ -33,7 +36,7 @@ void CheckChangeReport(IMonitorObject& monitor) {
     HeapFree(GetProcessHeap(), 0, report);
 }
 
-void LoadAndCheck(MemoryConfig& config, const LoadModel& model, uint8_t flags, TableImages& images) {
+void LoadAndCheck(MemoryConfig& config, uint8_t flags, TableImages& images) {
     FakeOwner owner(&config);
     ReadingCanvas canvas;
     CMonitorObject* monitor = new CMonitorObject;
@@ -41,12 +44,13 @@ void LoadAndCheck(MemoryConfig& config, const LoadModel& model, uint8_t flags, T
     if (flags & kCanvasFlag) monitor->SetCanvas(&canvas);
     images.DefineForLoad(config);
     Check(monitor->Load(0) == 1, "Load did not return true");
-    CheckMatchesLoad(*monitor, model, images);
+    std::vector<SceneModel> scenes;
+    CheckMatchesLoad(*monitor, config, images, &scenes);
     if (flags & kLoadTwiceFlag) {
         // Load rebuilds the scene list and the layers, so a second one changes nothing.
         const MonitorSnapshot first = TakeSnapshot(*monitor);
         Check(monitor->Load(0) == 1, "the second Load did not return true");
-        CheckMatchesLoad(*monitor, model, images);
+        CheckMatchesLoad(*monitor, config, images, &scenes);
         Check(TakeSnapshot(*monitor) == first, "a second Load changed what the first loaded");
     }
     CheckChangeReport(*monitor);
@@ -67,11 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t flags = input.Byte();
     images.ReadShape(input);
     MemoryConfig config;
-    while (!input.Empty()) ApplyConfigEdit(config, ReadConfigEdit(input, VORN_MONITOR_FULL_NAME));
-    const LoadModel model = ModelOfLoad(config);
+    while (!input.Empty()) {
+        const ConfigEdit edit = ReadConfigEdit(input, VORN_MONITOR_FULL_NAME);
+        if (!(flags & kIniOnlyFlag) || IniFileHolds(edit)) ApplyConfigEdit(config, edit);
+    }
 
     const ResourceBaseline baseline(images);
-    LoadAndCheck(config, model, flags, images);
+    LoadAndCheck(config, flags, images);
     images.Clear();
     VornClearDebugOutput();
     baseline.CheckReleased();

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+#include "hostkit/model/monitor_reading.h"
+#include "hostkit/model/save_proof.h"
+#include "hostkit/model/scene_model.h"
 #include "monitor/monitor_section.h"
 #include "platform/vorn_platform_test.h"
 #include "tests/support/monitor_snapshot.h"
@@ -201,18 +204,94 @@ void VORN_CALL ReadingCanvas::InvalidateRect(const RECT* rect) {
     FakeCanvas::InvalidateRect(rect);
 }
 
-void CheckMatchesLoad(IMonitorObject& monitor, const LoadModel& model, const TableImages& images) {
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i) joined += (i ? "," : "") + names[i];
+    return joined;
+}
+
+std::vector<std::pair<std::string, std::string>> SavedForm(const std::vector<SceneModel>& scenes) {
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const SceneModel& scene : scenes) saved.emplace_back(scene.name, Joined(scene.layers));
+    return saved;
+}
+
+namespace {
+
+std::string FileText(hostkit::fakes::MemoryConfigFile& file) {
+    std::string text;
+    for (const std::string& section : file.Sections()) {
+        text += "[" + section + "]\n";
+        for (const std::string& key : file.Keys(section)) text += key + "=" + file.Get(section, key) + "\n";
+    }
+    return text;
+}
+
+// Whether hostkit's reading of `text` holds `file`'s sections, keys and values exactly.
+bool ReadsAlike(hostkit::fakes::MemoryConfigFile& file, const hostkit::ini::IniFile& read) {
+    const std::vector<std::string> sections = file.Sections();
+    if (read.Sections() != sections) return false;
+    for (const std::string& section : sections) {
+        const std::vector<std::string> keys = file.Keys(section);
+        if (read.KeyCount(section) != keys.size()) return false;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const hostkit::ini::IniEntry* entry = read.KeyAt(section, i);
+            if (entry == nullptr || entry->key != keys[i] || entry->Value() != file.Get(section, keys[i])) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IniFileHolds(const ConfigEdit& edit) {
+    if (edit.kind == ConfigEdit::kAddFile) return true;
+    const std::string value = edit.kind == ConfigEdit::kSetList ? Joined(edit.items) : edit.value;
+    hostkit::ini::IniStore store;
+    std::string error;
+    if (!store.AddText("[" + edit.section + "]\n" + edit.key + "=" + value + "\n", "edit.ini", &error)) return false;
+    const hostkit::ini::IniFile& file = store.File(0);
+    if (file.Sections() != std::vector<std::string>{edit.section} || file.KeyCount(edit.section) != 1) return false;
+    const hostkit::ini::IniEntry* entry = file.KeyAt(edit.section, 0);
+    return entry->key == edit.key && entry->Value() == value;
+}
+
+bool ModelStore(MemoryConfig& config, hostkit::ini::IniStore* store) {
+    for (int i = 0; i < config.FileCount(); ++i) {
+        std::string error;
+        if (!store->AddText(FileText(config.File(i)), "file" + std::to_string(i) + ".ini", &error)) return false;
+        if (!ReadsAlike(config.File(i), store->File(i))) return false;
+    }
+    return true;
+}
+
+bool CheckMatchesLoad(IMonitorObject& monitor, MemoryConfig& config, const TableImages& images,
+                      std::vector<SceneModel>* scenes) {
     CheckTextFields(monitor);
-    Check(monitor.GetTitle() == model.title, "title differs from the configured one");
-    Check(monitor.GetTable() == model.table, "table name differs from the configured one");
-    Check(LayerNames(monitor) == model.layers, "layers differ from the numbered layer keys");
-    const int32_t scenes = monitor.GetSceneCount();
-    Check(scenes >= 1, "Load left no scene");
-    Check(static_cast<size_t>(scenes) == model.scenes.size(), "scene count differs from the configured scenes");
-    for (int32_t i = 0; i < scenes; ++i) Check(monitor.GetSceneName(i)[0] != '\0', "a loaded scene has no name");
-    Check(SavedScenes(monitor) == SavedForm(model.scenes), "scenes differ from the configured ones");
+    Check(monitor.GetSceneCount() >= 1, "Load left no scene");
+    for (int32_t i = 0; i < monitor.GetSceneCount(); ++i)
+        Check(monitor.GetSceneName(i)[0] != '\0', "a loaded scene has no name");
     Check(monitor.GetImageObject() != nullptr, "the monitor has no image object");
     Check(monitor.GetWidth() == images.Width() && monitor.GetHeight() == images.Height(),
           "the monitor's size is not the table image's");
     Check((monitor.GetRegion() == nullptr) == images.RegionEmpty(), "the region does not follow the table image");
+
+    hostkit::ini::IniStore store;
+    if (!ModelStore(config, &store)) return false;
+    const hostkit::model::MonitorState state = hostkit::model::ReadMonitorState(monitor);
+    const std::string difference = hostkit::model::ReadingDifference(store, state);
+    if (!difference.empty()) fprintf(stderr, "monitor harness: %s\n", difference.c_str());
+    Check(difference.empty(), "the title or the layers differ from hostkit's model of the configuration");
+    Check(state.table == hostkit::model::TableName(store), "table name differs from the configured one");
+    std::vector<hostkit::model::SceneEntry> entries;
+    std::string error;
+    const bool agrees =
+        hostkit::model::ReadSceneModel(store, monitor, hostkit::model::NameLists::kKeep, &entries, &error);
+    if (!agrees) fprintf(stderr, "monitor harness: %s\n", error.c_str());
+    Check(agrees, "the scenes differ from hostkit's model of the configuration");
+    scenes->clear();
+    for (const hostkit::model::SceneEntry& entry : entries)
+        scenes->push_back(SceneModel{entry.name, entry.names.Names()});
+    Check(SavedScenes(monitor) == SavedForm(*scenes), "scenes differ from the configured ones, as Save writes them");
+    return true;
 }

@@ -8,12 +8,13 @@
 #include <stdint.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "fuzz/load_model.h"
 #include "hostkit/drive/monitor_operations.h"
 #include "hostkit/fakes/fake_canvas.h"
 #include "hostkit/fakes/memory_config.h"
+#include "hostkit/ini/ini_store.h"
 #include "monitor/cmonitor_object.h"
 #include "tests/support/plugin_library.h"
 #include "vorn/vocabulary.h"
@@ -74,6 +75,10 @@ struct ConfigEdit {
 ConfigEdit ReadConfigEdit(FuzzInput& input, const std::string& objectSection);
 // Applies the edit to the last file of `config`; a store holds at most kMaxConfigFiles files.
 void ApplyConfigEdit(hostkit::fakes::MemoryConfig& config, const ConfigEdit& edit);
+// Whether one entry of an INI file holds the edit byte for byte: written as "[section]" and
+// "key=value" (a list's items joined by commas, as the store joins them) and read back by
+// hostkit's reader, it gives the same section, key and value. A new file always can.
+bool IniFileHolds(const ConfigEdit& edit);
 const int kMaxConfigFiles = 8;
 
 // The table images the monitor loads: before every Load or ReloadGraphics the harness defines
@@ -136,5 +141,27 @@ public:
     void VORN_CALL InvalidateRect(const RECT* rect) override;
 };
 
-// The monitor holds what the model of Load expects, and the size and region of its table image.
-void CheckMatchesLoad(IMonitorObject& monitor, const LoadModel& model, const TableImages& images);
+// A scene as the harnesses follow it: its name and the layer names it lists, in order.
+struct SceneModel {
+    std::string name;
+    std::vector<std::string> layers;
+};
+// The names joined by ",", as Save writes a scene.
+std::string Joined(const std::vector<std::string>& names);
+// The (name, joined layer names) pairs that Save writes for these scenes.
+std::vector<std::pair<std::string, std::string>> SavedForm(const std::vector<SceneModel>& scenes);
+
+// The reference host's store of `config`'s files: each written out as INI text and read by
+// hostkit's reader. True when the store reads exactly as `config` does: the same sections in the
+// same order, each with the same keys and values. The in-memory store can hold what no INI file
+// can (line ends, NULs, blanks around a value, an empty key, sections that differ only in case);
+// for such a store it is false, and hostkit's model, which reads INI files, is not asked.
+bool ModelStore(hostkit::fakes::MemoryConfig& config, hostkit::ini::IniStore* store);
+
+// After a Load from `config`: the monitor's text fields end inside their fields, there is a scene
+// and every scene has a name, and the size and region are the table image's. When ModelStore
+// reads `config` exactly, the monitor also holds what hostkit's model of the configuration reads
+// (the title, the table name, the layers, and the scenes with every name each lists, as Save
+// writes them); those scenes go to /*out*/ *scenes and the answer is true. Otherwise false.
+bool CheckMatchesLoad(IMonitorObject& monitor, hostkit::fakes::MemoryConfig& config, const TableImages& images,
+                      std::vector<SceneModel>* scenes);

@@ -64,6 +64,12 @@ bool IsLayerKey(const std::string& key) {
 
 std::string LayerKey(size_t number) { return VORN_LAYER_KEY_PREFIX + std::to_string(number); }
 
+std::string TableName(const ini::IniStore& store) {
+    std::string table;
+    store.Lookup(VORN_SECTION_MONITOR, VORN_KEY_TABLE, &table);
+    return MonitorText(table);
+}
+
 std::string SubstitutedTitle(const std::string& stored, const std::string& company) {
     const std::string pattern = VORN_COMPANY_PLACEHOLDER;
     std::string title;

@@ -38,6 +38,10 @@ std::vector<std::string> HeldLayerNames(const std::vector<std::vector<std::strin
 bool IsLayerKey(const std::string& key);
 std::string LayerKey(size_t number);
 
+// The table image's name the monitor reads: [monitor] "table" of the first file that holds it,
+// cut to the monitor's text limit; empty when no file does.
+std::string TableName(const ini::IniStore& store);
+
 // The title the monitor shows for a stored title: every "%casname%" replaced by the company
 // name, searching on after each inserted name, cut to the monitor's text limit.
 std::string SubstitutedTitle(const std::string& stored, const std::string& company);
