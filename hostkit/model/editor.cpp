@@ -24,9 +24,16 @@ bool Editor::Fail(const std::string& message) {
     return false;
 }
 
+bool TakesPair(EditKind kind) {
+    return kind == EditKind::kRenameLayer || kind == EditKind::kRenameScene || kind == EditKind::kAddSceneLayer ||
+           kind == EditKind::kRemoveSceneLayer;
+}
+
+bool GivesPair(const std::string& argument) { return argument.find(kPairSeparator) != std::string::npos; }
+
 bool Editor::Pair(const EditAction& action, std::string* left, std::string* right) {
+    if (!GivesPair(action.argument)) return Fail("wants A=B, not " + Quoted(action.argument));
     const size_t separator = action.argument.find(kPairSeparator);
-    if (separator == std::string::npos) return Fail("wants A=B, not " + Quoted(action.argument));
     *left = action.argument.substr(0, separator);
     *right = action.argument.substr(separator + 1);
     return true;

@@ -34,6 +34,12 @@ struct EditAction {
     std::string option;
 };
 
+// Whether the edit takes two names, A=B (renames, and a scene's layer added or removed), and
+// whether `argument` gives two. The command line refuses a pair edit without them before it loads
+// anything; Apply refuses it too.
+bool TakesPair(EditKind kind);
+bool GivesPair(const std::string& argument);
+
 class Editor {
 public:
     // `files` are the configuration files in order (for naming where a scene came from).

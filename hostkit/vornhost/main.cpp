@@ -73,12 +73,6 @@ const EditOption kEditOptions[] = {
     {"--remove-scene-layer", "SCENE=LAYER", "Take a layer out of a scene", EditKind::kRemoveSceneLayer},
 };
 
-// The edits that take two names, A=B.
-bool IsPairEdit(EditKind kind) {
-    return kind == EditKind::kRenameLayer || kind == EditKind::kRenameScene || kind == EditKind::kAddSceneLayer ||
-           kind == EditKind::kRemoveSceneLayer;
-}
-
 const EditOption* FindEditOption(const std::string& name) {
     for (const EditOption& option : kEditOptions) {
         if (name == option.name) return &option;
@@ -278,7 +272,7 @@ int Run(int argc, char** argv, Terminal& terminal) {
     if (validate->parsed()) return RunValidate(line, terminal);
     line.edit.actions = OrderedEditActions(app.get_subcommand("edit"));
     for (const EditAction& action : line.edit.actions) {
-        if (IsPairEdit(action.kind) && action.argument.find('=') == std::string::npos) {
+        if (hostkit::model::TakesPair(action.kind) && !hostkit::model::GivesPair(action.argument)) {
             return UsageError(
                 action.option + " wants " + FindEditOption(action.option)->value + ", not '" + action.argument + "'",
                 terminal);

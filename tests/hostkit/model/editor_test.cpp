@@ -277,10 +277,11 @@ const EditCase kCases[] = {
     {"RemoveLayerOfLaterScene", {RemoveLayer("Track")}, "--remove-layer: " + kLaterScene, "", ""},
 };
 
-class EditorTest : public testing::TestWithParam<EditCase> {
+// A session on `first` and the later file, and the model of its scenes.
+class EditorFixture : public testing::Test {
 protected:
-    void SetUp() override {
-        WriteTextFile(folder.File("first.ini"), GetParam().first);
+    void Open(const std::string& first) {
+        WriteTextFile(folder.File("first.ini"), first);
         WriteTextFile(folder.File("later.ini"), kLaterFile);
         hostkit::session::SessionOptions options;
         options.configs = {folder.File("first.ini"), folder.File("later.ini")};
@@ -294,6 +295,16 @@ protected:
     TempFolder folder;
     hostkit::session::MonitorSession session;
     std::vector<SceneEntry> scenes;
+};
+
+class EditorTest : public EditorFixture, public testing::WithParamInterface<EditCase> {
+protected:
+    void SetUp() override { Open(GetParam().first); }
+};
+
+class EditorOfTheFirstFile : public EditorFixture {
+protected:
+    void SetUp() override { Open(kFirstFile); }
 };
 
 TEST_P(EditorTest, AcceptsOrRefusesTheLastEdit) {
@@ -327,5 +338,24 @@ TEST_P(EditorTest, AcceptsOrRefusesTheLastEdit) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+
+// The command line refuses a pair edit without its "=" by TakesPair before anything loads, so
+// TakesPair must name exactly the edits that Apply refuses for it.
+TEST_F(EditorOfTheFirstFile, TakesPairNamesTheEditsThatWantTwoNames) {
+    const EditKind kinds[] = {EditKind::kTitle,         EditKind::kTable,           EditKind::kAddLayer,
+                              EditKind::kRenameLayer,   EditKind::kRemoveLayer,     EditKind::kAddScene,
+                              EditKind::kRenameScene,   EditKind::kRemoveScene,     EditKind::kClearScene,
+                              EditKind::kAddSceneLayer, EditKind::kRemoveSceneLayer};
+    for (EditKind kind : kinds) {
+        Editor editor(session.Monitor(), scenes, session.ConfigPaths());
+        std::string error;
+        editor.Apply(EditAction{kind, "Track", "--edit"}, &error);
+        const bool refusedForPair = error.find("wants A=B") != std::string::npos;
+        EXPECT_EQ(hostkit::model::TakesPair(kind), refusedForPair) << static_cast<int>(kind) << ": " << error;
+    }
+    EXPECT_TRUE(hostkit::model::GivesPair("Track=Rails"));
+    EXPECT_TRUE(hostkit::model::GivesPair("=X"));
+    EXPECT_FALSE(hostkit::model::GivesPair("Track"));
+}
 
 }  // namespace
