@@ -49,6 +49,10 @@ public:
     // The proof the composed text must pass before it counts as the text a save writes (none by
     // default); it must outlive the writer's use.
     void SetProof(const model::SaveProof* proof) { proof_ = proof; }
+    // Whether a save to another file than the first may replace one that exists (--force); by
+    // default it creates the file only where none exists yet, so that a file another program
+    // creates meanwhile is kept and the save fails saying so.
+    void AllowReplace(bool allowed) { replaceAllowed_ = allowed; }
 
     // The first file's text as it was read: the "before" of a diff.
     const std::string& OriginalText() const;
@@ -83,6 +87,7 @@ private:
     std::string error_;
     bool flushed_ = false;
     bool wrote_ = false;
+    bool replaceAllowed_ = false;
     const model::SaveProof* proof_ = nullptr;
     std::vector<SectionWrites> writes_;
     // The last text PendingText composed and the proof passed, while no write has come since: a
