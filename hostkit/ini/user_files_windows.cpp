@@ -1,7 +1,9 @@
 // The file rules of user_files.h through the Windows API.
 #include <ctype.h>
-#include <psapi.h>
 #include <windows.h>
+
+// After windows.h, which it builds on.
+#include <psapi.h>
 
 #include <filesystem>
 #include <system_error>
