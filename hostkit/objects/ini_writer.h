@@ -18,7 +18,9 @@
 // than one hard link, is read-only, when "<destination>.lock" exists (another save is running),
 // when the first file changed on disk since it was read, when its owner and group cannot be kept,
 // or when the file cannot be written. The new file has the old one's permissions, owner and group
-// from its creation. A save to a symbolic link writes the file the link points to, and the link
+// from its creation. A save to another file than the first creates it only where none exists
+// when it is published (unless AllowReplace), so a file that another program creates meanwhile
+// is kept. A save to a symbolic link writes the file the link points to, and the link
 // stays.
 #pragma once
 
