@@ -98,9 +98,17 @@ TEST_F(UserFilesTest, IdentityIsTheFileNotTheName) {
     EXPECT_TRUE(a == again);
     EXPECT_FALSE(a == b);
     EXPECT_FALSE(IdentifyFile(folder.File("missing.ini"), &b));
-    if (!MakeLink(first, folder.File("link.ini"))) GTEST_SKIP() << "no symbolic links in this build";
-    ASSERT_TRUE(IdentifyFile(folder.File("link.ini"), &again));
-    EXPECT_TRUE(a == again);
+}
+
+TEST_F(UserFilesTest, IdentityFollowsLinks) {
+    const std::string file = folder.File("a.ini");
+    WriteTextFile(file, "x");
+    if (!MakeLink(file, folder.File("link.ini"))) GTEST_SKIP() << "no symbolic links in this build";
+    FileId a;
+    FileId link;
+    ASSERT_TRUE(IdentifyFile(file, &a));
+    ASSERT_TRUE(IdentifyFile(folder.File("link.ini"), &link));
+    EXPECT_TRUE(a == link);
 }
 
 TEST_F(UserFilesTest, LoadedCodeFilesHoldThisProgram) {
@@ -158,16 +166,22 @@ TEST_F(UserFilesTest, TwoSpellingsOfOneNewFileCompareEqual) {
     EXPECT_NE(ComparableName(folder.File("new.json")), ComparableName(folder.File("new.xml")));
 }
 
-// Inputs that are not regular files are refused by what the open handle is, without waiting.
-TEST_F(UserFilesTest, ReadRefusesWhatIsNoRegularFile) {
+// Inputs that are not regular files are refused by what the open handle is.
+TEST_F(UserFilesTest, ReadRefusesADevice) {
     std::string text;
     bool tooLarge = false;
     std::string error;
     EXPECT_FALSE(ReadFileBytes(NullDevicePath(), kReadLimit, &text, &tooLarge, &error));
     EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}
+
+// A FIFO without a writer: opened without waiting, or this test would never end.
+TEST_F(UserFilesTest, ReadRefusesAFifoWithoutWaiting) {
     std::string why;
     if (!MakeFifo(folder.File("table.png"), &why)) GTEST_SKIP() << why;
-    error.clear();
+    std::string text;
+    bool tooLarge = false;
+    std::string error;
     EXPECT_FALSE(ReadFileBytes(folder.File("table.png"), kReadLimit, &text, &tooLarge, &error));
     EXPECT_NE(error.find("a FIFO, not a regular file"), std::string::npos) << error;
 }
