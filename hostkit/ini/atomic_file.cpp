@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 const int kTemporaryNameAttempts = 16;
 const char kLockSuffix[] = ".lock";
 
-// A fresh temporary file beside `target`, with the identity of the file it replaces, written and
-// flushed; empty when none could be made.
+}  // namespace
+
 std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, std::string* error) {
     std::string kind;
     const std::string model = KindOfFile(target, &kind) == FileKind::kRegular ? target : std::string();
@@ -34,6 +34,8 @@ std::string WriteTemporaryBeside(const std::string& target, const std::string& c
     *error = "cannot find a free temporary name beside '" + target + "'";
     return std::string();
 }
+
+namespace {
 
 std::string LockHeld(const std::string& file, const std::string& lockPath) {
     return "cannot save '" + file + "': '" + lockPath +

@@ -13,6 +13,10 @@ namespace hostkit::ini {
 // the permissions of the one it replaces.
 bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error);
 
+// A fresh temporary file beside `target`, written and flushed, with the identity of the file it
+// replaces when there is one; its name, or empty (with /*out*/ *error) when none could be made.
+std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, std::string* error);
+
 // The lock a save of one file holds, as git holds one for its config: "<file>.lock", created
 // only when it does not exist, removed when the lock ends. A second save finds it and fails
 // instead of overwriting the first one's work.

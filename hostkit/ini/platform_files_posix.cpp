@@ -2,7 +2,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdint.h>
-#include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,38 +36,57 @@ bool WriteAll(int descriptor, const std::string& contents) {
     return true;
 }
 
+// What a file that is not regular is, for a message.
+const char* KindName(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, bool* tooLarge, std::string* error) {
     *tooLarge = false;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    // Opened once and without waiting: a FIFO or a device is refused by what the descriptor is,
+    // never waited on, and what is read is the file that was checked.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
         *error = strerror(errno);
         return false;
     }
     text->clear();
+    struct stat status;
+    const bool known = fstat(descriptor, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
+        *error = !known ? strerror(errno) : std::string("it is ") + KindName(status.st_mode) + ", not a regular file";
+        close(descriptor);
+        return false;
+    }
     // A file known to be too large is refused before any of it is read; otherwise room for the
     // whole file at once, as on Windows.
-    struct stat status;
-    if (fstat(fileno(file), &status) == 0 && status.st_size >= 0) {
-        const uint64_t size = static_cast<uint64_t>(status.st_size);
-        if (size > limit) {
-            fclose(file);
-            *tooLarge = true;
-            return false;
-        }
-        text->reserve(static_cast<size_t>(size));
+    const uint64_t size = static_cast<uint64_t>(status.st_size);
+    if (size > limit) {
+        close(descriptor);
+        *tooLarge = true;
+        return false;
     }
+    text->reserve(static_cast<size_t>(size));
     std::string chunk(kFileReadChunk, '\0');
-    size_t got = 0;
-    while (text->size() <= limit && (got = fread(&chunk[0], 1, chunk.size(), file)) > 0)
-        text->append(chunk.data(), got);
-    const bool failed = ferror(file) != 0;
-    const int reason = errno;
-    fclose(file);
+    int reason = 0;
+    while (text->size() <= limit) {
+        const ssize_t got = read(descriptor, &chunk[0], chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) reason = errno;
+        if (got <= 0) break;
+        text->append(chunk.data(), static_cast<size_t>(got));
+    }
+    close(descriptor);
     *tooLarge = text->size() > limit;
-    if (failed) *error = strerror(reason);
-    return !failed && !*tooLarge;
+    if (reason != 0) *error = strerror(reason);
+    return reason == 0 && !*tooLarge;
 }
 
 std::string FileBehindLinks(const std::string& path) {
@@ -111,19 +129,7 @@ FileKind KindOfFile(const std::string& path, std::string* kind) {
     struct stat status;
     if (stat(path.c_str(), &status) != 0) return FileKind::kMissing;
     if (S_ISREG(status.st_mode)) return FileKind::kRegular;
-    if (S_ISDIR(status.st_mode)) {
-        *kind = "a folder";
-    } else if (S_ISFIFO(status.st_mode)) {
-        *kind = "a FIFO";
-    } else if (S_ISCHR(status.st_mode)) {
-        *kind = "a character device";
-    } else if (S_ISBLK(status.st_mode)) {
-        *kind = "a block device";
-    } else if (S_ISSOCK(status.st_mode)) {
-        *kind = "a socket";
-    } else {
-        *kind = "not a regular file";
-    }
+    *kind = KindName(status.st_mode);
     return FileKind::kOther;
 }
 

@@ -9,7 +9,8 @@
 
 namespace hostkit::ini {
 
-namespace {
+// The system's reason for the last failed call; user_files_windows.cpp says it too.
+std::string LastErrorText();
 
 std::string LastErrorText() {
     const DWORD code = GetLastError();
@@ -21,6 +22,8 @@ std::string LastErrorText() {
     }
     return length > 0 ? std::string(text) : "error " + std::to_string(code);
 }
+
+namespace {
 
 // Another process's open file makes a replace, and a replace makes an open, fail for a moment
 // with these errors; they are tried again for up to a second.
@@ -56,6 +59,12 @@ bool ReadFileBytes(const std::string& path, size_t limit, std::string* text, boo
     HANDLE file = OpenForReading(path);
     if (file == INVALID_HANDLE_VALUE) {
         *error = LastErrorText();
+        return false;
+    }
+    // The handle itself says what was opened: a device or a pipe is refused, never read from.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        *error = "it is a device or a pipe, not a regular file";
         return false;
     }
     text->clear();

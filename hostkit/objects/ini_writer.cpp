@@ -7,6 +7,7 @@
 #include "hostkit/ini/config_values.h"
 #include "hostkit/ini/ini_editor.h"
 #include "hostkit/ini/platform_files.h"
+#include "hostkit/ini/user_files.h"
 #include "hostkit/model/monitor_save_rules.h"
 #include "vorn/vocabulary.h"
 
@@ -178,7 +179,9 @@ bool IniWriter::Save(std::string* error) {
             return false;
         }
     }
-    if (!ini::ReplaceFileAtomically(target, text, error)) return false;
+    const bool written = intoSource || replaceAllowed_ ? ini::ReplaceFileAtomically(target, text, error)
+                                                       : ini::CreateFileAtomically(target, text, error);
+    if (!written) return false;
     wrote_ = true;
     if (intoSource) {
         std::string problem;

@@ -18,7 +18,9 @@
 // than one hard link, is read-only, when "<destination>.lock" exists (another save is running),
 // when the first file changed on disk since it was read, when its owner and group cannot be kept,
 // or when the file cannot be written. The new file has the old one's permissions, owner and group
-// from its creation. A save to a symbolic link writes the file the link points to, and the link
+// from its creation. A save to another file than the first creates it only where none exists
+// when it is published (unless AllowReplace), so a file that another program creates meanwhile
+// is kept. A save to a symbolic link writes the file the link points to, and the link
 // stays.
 #pragma once
 
@@ -49,6 +51,10 @@ public:
     // The proof the composed text must pass before it counts as the text a save writes (none by
     // default); it must outlive the writer's use.
     void SetProof(const model::SaveProof* proof) { proof_ = proof; }
+    // Whether a save to another file than the first may replace one that exists (--force); by
+    // default it creates the file only where none exists yet, so that a file another program
+    // creates meanwhile is kept and the save fails saying so.
+    void AllowReplace(bool allowed) { replaceAllowed_ = allowed; }
 
     // The first file's text as it was read: the "before" of a diff.
     const std::string& OriginalText() const;
@@ -83,6 +89,7 @@ private:
     std::string error_;
     bool flushed_ = false;
     bool wrote_ = false;
+    bool replaceAllowed_ = false;
     const model::SaveProof* proof_ = nullptr;
     std::vector<SectionWrites> writes_;
     // The last text PendingText composed and the proof passed, while no write has come since: a

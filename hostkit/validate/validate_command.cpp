@@ -124,10 +124,9 @@ int RunChecks(ValidateOptions options) {
         return kExitFailed;
     }
     const std::vector<std::string> inputs = {options.plugin, controller};
-    for (const std::string* output : {&options.json, &options.junit}) {
-        std::string error;
-        if (output->empty() || hostkit::ini::MayWriteOutput(*output, inputs, options.force, &error)) continue;
-        ReportError(error);
+    std::string refusal;
+    if (!hostkit::ini::MayWriteOutputs({options.json, options.junit}, inputs, options.force, &refusal)) {
+        ReportError(refusal);
         return kExitFailed;
     }
     // A library of the other calling convention is named before any check calls into it.

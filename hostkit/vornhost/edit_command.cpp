@@ -53,6 +53,7 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::mode
     if (!options.saveAs.empty() && !RebaseTable(session, options.saveAs, terminal, error)) return false;
     hostkit::objects::IniWriter writer(session.Store(), options.saveAs);
     writer.SetProof(&proof);
+    writer.AllowReplace(options.force);
     hostkit::objects::HeldWriter held(writer);
     session.Monitor().Save(&held);
     if (!held.FlushAsked()) {

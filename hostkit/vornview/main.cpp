@@ -111,8 +111,7 @@ int Run(int argc, char** argv, hostkit::cli::ProgramMessages& messages) {
     // The outputs are checked before the window is made: a refused one costs nothing.
     std::vector<std::string> inputs = session.InputPaths();
     inputs.push_back(session.PluginPath());
-    for (const std::string* output : {&line.snapshot, &line.state}) {
-        if (output->empty() || hostkit::ini::MayWriteOutput(*output, inputs, line.force, &error)) continue;
+    if (!hostkit::ini::MayWriteOutputs({line.snapshot, line.state}, inputs, line.force, &error)) {
         messages.Error(error);
         return kExitFailure;
     }

@@ -195,11 +195,9 @@ TEST_F(VornhostSaveCasesTest, ASavedFileKeepsItsModeOwnerAndGroup) {
 TEST_F(VornhostSaveCasesTest, AConfigurationThatIsNotARegularFileIsRefused) {
     const std::string fifo = Config("fifo.ini");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    const std::string text = ReadTextFile(Config("monitor.ini"));
-    std::thread feeder([&] { WriteTextFile(fifo, text); });
+    // Refused by what the opened file is, before it is read and without waiting for a writer.
     ExpectFailure({"--config", fifo, "edit", "--title", "New", "--save"},
-                  "cannot save '" + fifo + "': it is a FIFO, not a regular file");
-    feeder.join();
+                  "cannot read configuration file '" + fifo + "': it is a FIFO, not a regular file");
     EXPECT_FALSE(fs::exists(fifo + ".lock"));
     EXPECT_TRUE(fs::is_fifo(fifo));
     // As a --save-as target too, even with --force.
@@ -212,7 +210,7 @@ TEST_F(VornhostSaveCasesTest, AConfigurationThatIsNotARegularFileIsRefused) {
     ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
     WriteTextFile(Config("table.ini"), "[monitor]\ntable = " + Config("table.png") + "\n");
     ExpectFailure({"--config", device, "--config", Config("table.ini"), "edit", "--title", "New", "--save"},
-                  "cannot save '" + device + "': it is a character device, not a regular file");
+                  "cannot read configuration file '" + device + "': it is a character device, not a regular file");
     EXPECT_TRUE(fs::is_character_file(device));
 }
 

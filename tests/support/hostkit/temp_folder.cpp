@@ -55,7 +55,9 @@ void CopyFileTo(const std::string& from, const std::string& to) { WriteTextFile(
 std::map<std::string, std::string> FolderSnapshot(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
+        // A link that loops or dangles is no regular file; the error code keeps it from throwing.
+        std::error_code notFollowed;
+        if (!entry.is_regular_file(notFollowed)) continue;
         files[fs::relative(entry.path(), folder).generic_string()] = ReadTextFile(entry.path().string());
     }
     return files;
