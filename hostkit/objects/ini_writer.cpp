@@ -178,7 +178,8 @@ bool IniWriter::Save(std::string* error) {
             return false;
         }
     }
-    if (!ini::ReplaceFileAtomically(target, text, error)) return false;
+    // A new file (--save-as) is a copy of the configuration: it is as private as the input.
+    if (!ini::ReplaceFileAtomically(target, text, error, source.Path())) return false;
     wrote_ = true;
     if (intoSource) {
         std::string problem;
