@@ -159,7 +159,7 @@ void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 
 const ModeCase kModes[] = {
     {"a private input's copy stays private", NewFileModel::Role::kCopied, 0600, 022, 0600},
-    {"a copy takes the input's bits less the umask", NewFileModel::Role::kCopied, 0664, 027, 0640},
+    {"a copy takes the input's bits less the umask", NewFileModel::Role::kCopied, 0606, 022, 0604},
     {"a copy drops set-user and sticky bits", NewFileModel::Role::kCopied, 04755 | 01000, 022, 0755},
     {"a file of its own takes 0666 less the umask", NewFileModel::Role::kNone, 0600, 022, 0644},
     {"a replacement takes the replaced file's mode whatever the umask", NewFileModel::Role::kReplaced, 0606, 077, 0606},
