@@ -8,6 +8,8 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -25,6 +27,10 @@
 #include "tests/support/hostkit/large_configuration.h"
 #include "tests/support/hostkit/text_lines.h"
 #include "tests/support/hostkit/vornhost_fixture.h"
+
+#ifndef _WIN32
+extern char** environ;
+#endif
 
 namespace fs = std::filesystem;
 
@@ -104,13 +110,24 @@ int RunTraced(const Names& straceOptions, const Names& arguments, bool ignoreHan
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(&word[0]);
     argv.push_back(nullptr);
+    // LeakSanitizer cannot run in a traced process (the sanitized builds): leaks are looked for
+    // by the untraced runs of every other test.
+    std::vector<std::string> settings;
+    for (char** setting = environ; *setting != nullptr; ++setting) {
+        if (strncmp(*setting, "ASAN_OPTIONS=", 13) != 0) settings.push_back(*setting);
+    }
+    const char* sanitizer = getenv("ASAN_OPTIONS");
+    settings.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0");
+    std::vector<char*> envp;
+    for (std::string& setting : settings) envp.push_back(&setting[0]);
+    envp.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
         if (ignoreHangup) signal(SIGHUP, SIG_IGN);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     int status = -1;
