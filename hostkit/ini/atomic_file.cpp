@@ -75,8 +75,11 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& contents,
 
 FileLock::~FileLock() {
     if (lockPath_.empty()) return;
+    // Once the lock is gone another save may take it: an interruption must not remove that one.
+    DeferredInterrupts deferred;
     std::error_code ignored;
     fs::remove(lockPath_, ignored);
+    removal_.Forget();
 }
 
 bool FileLock::Take(const std::string& file, std::string* error) {
