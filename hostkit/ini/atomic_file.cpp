@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "hostkit/ini/platform_files.h"
+#include "hostkit/ini/temp_files.h"
 
 namespace hostkit::ini {
 
@@ -15,19 +16,26 @@ namespace fs = std::filesystem;
 
 // Names tried for the temporary file before giving up.
 const int kTemporaryNameAttempts = 16;
-const char kLockSuffix[] = ".lock";
 
 }  // namespace
 
-std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, std::string* error) {
+std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, const std::string& copiedFrom,
+                                 InterruptRemoval* removal, std::string* error) {
     std::string kind;
-    const std::string model = KindOfFile(target, &kind) == FileKind::kRegular ? target : std::string();
+    NewFileModel model;
+    if (KindOfFile(target, &kind) == FileKind::kRegular) {
+        model = {NewFileModel::Role::kReplaced, target};
+    } else if (!copiedFrom.empty()) {
+        model = {NewFileModel::Role::kCopied, copiedFrom};
+    }
     static std::mt19937 random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const std::string candidate = target + ".tmp" + std::to_string(random() % 1000000u);
+        const std::string candidate = TemporaryNameBeside(target, static_cast<unsigned>(random()));
         std::error_code ignored;
         if (fs::exists(candidate, ignored)) continue;
+        if (!removal->Enter(candidate, error)) return std::string();
         if (WriteNewFileDurably(candidate, contents, model, error)) return candidate;
+        removal->Forget();
         if (fs::exists(candidate, ignored)) continue;
         return std::string();
     }
@@ -38,16 +46,21 @@ std::string WriteTemporaryBeside(const std::string& target, const std::string& c
 namespace {
 
 std::string LockHeld(const std::string& file, const std::string& lockPath) {
+    std::string temporaries;
+    for (const std::string& temporary : TemporariesBeside(file)) temporaries += ", and '" + temporary + "'";
+    if (!temporaries.empty()) temporaries += " it left once you have checked that '" + file + "' is complete";
     return "cannot save '" + file + "': '" + lockPath +
-           "' exists: another save of it is running, or one was interrupted (then remove that file)";
+           "' exists: another save of it is running, or one was interrupted (then remove that file" + temporaries + ")";
 }
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
+bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error,
+                           const std::string& copiedFrom) {
     const std::string target = FileBehindLinks(path);
     std::string failure;
-    const std::string temporary = WriteTemporaryBeside(target, contents, &failure);
+    InterruptRemoval removal;
+    const std::string temporary = WriteTemporaryBeside(target, contents, copiedFrom, &removal, &failure);
     if (temporary.empty()) {
         *error = "cannot save '" + path + "': " + failure;
         return false;
@@ -63,15 +76,25 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& contents,
 
 FileLock::~FileLock() {
     if (lockPath_.empty()) return;
+    // Once the lock is gone another save may take it: an interruption must not remove that one.
+    DeferredInterrupts deferred;
     std::error_code ignored;
     fs::remove(lockPath_, ignored);
+    removal_.Forget();
 }
 
 bool FileLock::Take(const std::string& file, std::string* error) {
-    const std::string lockPath = FileBehindLinks(file) + kLockSuffix;
+    const std::string lockPath = LockNameBeside(FileBehindLinks(file));
     std::string failure;
     bool existed = false;
+    // Another save's lock must never be removed by this one's interruption.
+    DeferredInterrupts deferred;
+    if (!removal_.Enter(lockPath, &failure)) {
+        *error = "cannot save '" + file + "': " + failure;
+        return false;
+    }
     if (!CreateNewFile(lockPath, &existed, &failure)) {
+        removal_.Forget();
         *error = existed ? LockHeld(file, lockPath) : "cannot save '" + file + "': " + failure;
         return false;
     }

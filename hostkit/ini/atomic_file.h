@@ -5,21 +5,29 @@
 
 #include <string>
 
+#include "hostkit/ini/temp_files.h"
+
 namespace hostkit::ini {
 
 // Writes `contents` to `path`. A symbolic link is followed: the file it points to is replaced,
 // the temporary file lies beside that file, and the link stays. On failure the file at `path`
-// is as it was, the temporary file is gone, and /*out*/ *error says what failed. A new file takes
-// the permissions of the one it replaces.
-bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error);
+// is as it was, the temporary file is gone, and /*out*/ *error says what failed. The new text
+// keeps what the file it replaces has (file_metadata.h); where there is no file yet and
+// `copiedFrom` names the input the contents come from, it takes that input's permission bits.
+// An interrupted write removes its temporary file (temp_files.h).
+bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error,
+                           const std::string& copiedFrom = std::string());
 
-// A fresh temporary file beside `target`, written and flushed, with the identity of the file it
-// replaces when there is one; its name, or empty (with /*out*/ *error) when none could be made.
-std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, std::string* error);
+// A fresh temporary file beside `target`, written and flushed, with what the file it replaces keeps
+// (or, where there is none and `copiedFrom` names the input, that input's permission bits), and
+// entered in `removal` so that an interruption removes it; its name, or empty (with /*out*/
+// *error) when none could be made.
+std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, const std::string& copiedFrom,
+                                 InterruptRemoval* removal, std::string* error);
 
 // The lock a save of one file holds, as git holds one for its config: "<file>.lock", created
 // only when it does not exist, removed when the lock ends. A second save finds it and fails
-// instead of overwriting the first one's work.
+// instead of overwriting the first one's work. An interruption removes the lock too.
 class FileLock {
 public:
     FileLock() = default;
@@ -33,6 +41,7 @@ public:
 
 private:
     std::string lockPath_;
+    InterruptRemoval removal_;
 };
 
 }  // namespace hostkit::ini

@@ -1,6 +1,7 @@
 #include "hostkit/ini/ini_store.h"
 
 #include "hostkit/ini/platform_files.h"
+#include "hostkit/ini/temp_files.h"
 
 namespace hostkit::ini {
 
@@ -14,6 +15,7 @@ bool IniStore::AddFile(const std::string& path, std::string* error) {
     std::unique_ptr<IniFile> file(new IniFile());
     const SectionKeyCounts held = HeldKeys();
     if (!file->Load(path, error, &held)) return false;
+    for (const std::string& leftover : LeftoverTemporaries(path)) leftovers_.push_back(LeftoverWarning(leftover, path));
     files_.push_back(std::move(file));
     return true;
 }
@@ -37,6 +39,7 @@ std::vector<std::string> IniStore::Warnings() const {
     for (const auto& file : files_) {
         warnings.insert(warnings.end(), file->Warnings().begin(), file->Warnings().end());
     }
+    warnings.insert(warnings.end(), leftovers_.begin(), leftovers_.end());
     return warnings;
 }
 

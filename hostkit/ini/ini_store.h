@@ -39,7 +39,8 @@ public:
     const IniFile& File(int index) const { return *files_.at(static_cast<size_t>(index)); }
 
     // What reading the files found worth telling the user, one text each, without any
-    // "warning:" prefix: repeated sections and keys (IniFile::Warnings).
+    // "warning:" prefix: repeated sections and keys (IniFile::Warnings), then the temporary
+    // files that an interrupted save of a file left beside it.
     std::vector<std::string> Warnings() const;
 
 private:
@@ -47,6 +48,7 @@ private:
     SectionKeyCounts HeldKeys() const;
 
     std::vector<std::unique_ptr<IniFile>> files_;
+    std::vector<std::string> leftovers_;
 };
 
 }  // namespace hostkit::ini

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "hostkit/ini/file_metadata.h"
+
 namespace hostkit::ini {
 
 // Reads the whole file into /*out*/ *text. Fails with /*out*/ *tooLarge set when it holds more
@@ -41,12 +43,12 @@ FileKind KindOfFile(const std::string& path, std::string* kind);
 unsigned LinkCount(const std::string& path);
 
 // Creates `path` as a new file (failing when it exists), writes `contents` and flushes them to
-// the disk before closing. When `model` names a file, the new one has its permissions, owner and
-// group before any byte is written (natively: it is created with mode 0600, never wider than the
-// model's, then given the model's), and the write fails when the owner or group cannot be kept
-// (only root may give a file to another user). On Windows a new file takes its folder's
-// permissions. A file that this fails to write is removed.
-bool WriteNewFileDurably(const std::string& path, const std::string& contents, const std::string& model,
+// the disk before closing. Natively the new file takes what `model` gives (file_metadata.h)
+// before any byte is written: a replacement is created with mode 0600 and given the replaced
+// file's, and the write fails when any of it cannot be kept (only root may give a file to
+// another user). On Windows a new file takes its folder's permissions, and is opened sharing
+// deletion, so that an interrupted save can remove it. A file that this fails to write is removed.
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, const NewFileModel& model,
                          std::string* error);
 
 // Renames `from` over `to` (replacing it) and makes the rename itself durable: the folder is

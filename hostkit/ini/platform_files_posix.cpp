@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "hostkit/ini/file_metadata_posix.h"
 #include "hostkit/ini/platform_files.h"
 
 namespace hostkit::ini {
@@ -138,40 +139,14 @@ unsigned LinkCount(const std::string& path) {
     return stat(path.c_str(), &status) == 0 ? static_cast<unsigned>(status.st_nlink) : 0u;
 }
 
-namespace {
-
-// Gives the open new file the owner, group and permissions of `model`; false, with the reason,
-// when the owner or group cannot be kept. The mode comes last: a change of owner clears the
-// set-user and set-group bits.
-bool TakeIdentity(int descriptor, const std::string& model, std::string* error) {
-    struct stat wanted;
-    struct stat now;
-    if (stat(model.c_str(), &wanted) != 0 || fstat(descriptor, &now) != 0) return true;
-    if ((wanted.st_uid != now.st_uid || wanted.st_gid != now.st_gid) &&
-        fchown(descriptor, wanted.st_uid, wanted.st_gid) != 0) {
-        *error = "cannot keep the owner and group of '" + model + "' (user " + std::to_string(wanted.st_uid) +
-                 ", group " + std::to_string(wanted.st_gid) + ") on its new text: " + strerror(errno) +
-                 " (save it as its owner, or as root)";
-        return false;
-    }
-    if (fchmod(descriptor, wanted.st_mode & 07777) != 0) {
-        *error = FileOperationFailed("give the permissions of '" + model + "' to", model, strerror(errno));
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool WriteNewFileDurably(const std::string& path, const std::string& contents, const std::string& model,
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, const NewFileModel& model,
                          std::string* error) {
-    const mode_t initial = model.empty() ? 0666 : 0600;
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, initial);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(model));
     if (descriptor < 0) {
         *error = FileOperationFailed("create", path, strerror(errno));
         return false;
     }
-    if (!model.empty() && !TakeIdentity(descriptor, model, error)) {
+    if (model.role == NewFileModel::Role::kReplaced && !KeepReplacedMetadata(descriptor, model.path, error)) {
         close(descriptor);
         unlink(path.c_str());
         return false;

@@ -146,11 +146,12 @@ unsigned LinkCount(const std::string& path) {
     return FileIdentity(path, &info) ? static_cast<unsigned>(info.nNumberOfLinks) : 0u;
 }
 
-bool WriteNewFileDurably(const std::string& path, const std::string& contents, const std::string& model,
+bool WriteNewFileDurably(const std::string& path, const std::string& contents, const NewFileModel& model,
                          std::string* error) {
     // A new file takes its folder's permissions, as a file written in place there would.
     (void)model;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         *error = FileOperationFailed("create", path, LastErrorText());
         return false;

@@ -8,10 +8,12 @@
 
 namespace hostkit::ini {
 
-bool CreateFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
+bool CreateFileAtomically(const std::string& path, const std::string& contents, std::string* error,
+                          const std::string& copiedFrom) {
     const std::string target = FileBehindLinks(path);
     std::string failure;
-    const std::string temporary = WriteTemporaryBeside(target, contents, &failure);
+    InterruptRemoval removal;
+    const std::string temporary = WriteTemporaryBeside(target, contents, copiedFrom, &removal, &failure);
     if (temporary.empty()) {
         *error = "cannot write '" + path + "': " + failure;
         return false;

@@ -46,7 +46,10 @@ bool PublishDurably(const std::string& from, const std::string& to, bool* existe
 
 // Writes `contents` to the new file `path` (links followed, as ReplaceFileAtomically does)
 // through a temporary file published by PublishDurably: a file that another program creates
-// at `path` before the publish is left as it is, and the write fails saying so.
-bool CreateFileAtomically(const std::string& path, const std::string& contents, std::string* error);
+// at `path` before the publish is left as it is, and the write fails saying so. Where `copiedFrom`
+// names the input the contents come from, the new file takes that input's permission bits; an
+// interrupted write removes its temporary file (temp_files.h).
+bool CreateFileAtomically(const std::string& path, const std::string& contents, std::string* error,
+                          const std::string& copiedFrom = std::string());
 
 }  // namespace hostkit::ini

@@ -179,8 +179,9 @@ bool IniWriter::Save(std::string* error) {
             return false;
         }
     }
-    const bool written = intoSource || replaceAllowed_ ? ini::ReplaceFileAtomically(target, text, error)
-                                                       : ini::CreateFileAtomically(target, text, error);
+    // A new file (--save-as) is a copy of the configuration: it is as private as the input.
+    const bool written = intoSource || replaceAllowed_ ? ini::ReplaceFileAtomically(target, text, error, source.Path())
+                                                       : ini::CreateFileAtomically(target, text, error, source.Path());
     if (!written) return false;
     wrote_ = true;
     if (intoSource) {

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/hostkit/large_configuration.h"
 #include "tests/support/hostkit/text_lines.h"
 #include "tests/support/hostkit/vornhost_fixture.h"
 
@@ -220,15 +221,7 @@ TEST_F(VornhostSaveCasesTest, AConfigurationThatIsNotARegularFileIsRefused) {
 TEST_F(VornhostSaveCasesTest, AKilledSaveLeavesTheOldOrTheNewBytes) {
     const int kScenes = 1600;
     const int kSaves = 20;
-    std::string text = std::string(kHead) + "layers = 20\n";
-    for (int i = 0; i < 20; ++i) text += "layer" + std::to_string(i + 1) + " = Layer" + std::to_string(i) + "\n";
-    text += "[scenes]\n";
-    for (int s = 0; s < kScenes; ++s) {
-        text += "Scene" + std::to_string(s) + " = ";
-        for (int i = 0; i < 20; ++i) text += (i ? ",Layer" : "Layer") + std::to_string((s + i) % 20);
-        text += "\n";
-    }
-    const std::string file = Write("large.ini", text);
+    const std::string file = Write("large.ini", LargeConfiguration(kScenes));
     ASSERT_EQ(chmod(file.c_str(), 0600), 0);
     const unsigned seed = 20261225;
     std::mt19937 random(seed);
