@@ -294,6 +294,48 @@ TEST_F(VornhostCliTest, AtAUtf8TerminalNamesRoundTripThroughWindows1252) {
 #endif
 }
 
+// A name typed in UTF-8 (natively at a UTF-8 terminal, on Windows on the wide command line)
+// reaches the configuration in Windows-1252; one that Windows-1252 cannot hold is refused in the
+// same words by both builds, with the file untouched, and never saved with look-alike letters.
+TEST_F(VornhostCliTest, EveryBuildRefusesANameWindows1252CannotHold) {
+    // "Łódź": best fit would make it "Lodz".
+    const std::string kLodz =
+        "\xC5\x81\xC3\xB3"
+        "d\xC5\xBA";
+    const std::string file = Config("names.ini");
+    WriteTextFile(file, "[monitor]\ntable = table.png\nlayers = 1\nlayer1 = Ara\n[scenes]\nDay = Ara\n");
+    RunOptions typed;
+    typed.wideCommandLine = true;
+    const std::vector<std::pair<std::string, std::string>> refusals = {{"--add-layer", kLodz},
+                                                                       {"--title", kLodz},
+                                                                       {"--table", kLodz},
+                                                                       {"--add-scene", kLodz},
+                                                                       {"--rename-layer", "Ara=" + kLodz}};
+#ifndef _WIN32
+    ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+#endif
+    const ProgramResult accepted = RunVornhost(
+        {"--config", file, "edit", "--add-layer", "\xC3\x89t\xC3\xA9 \xE2\x82\xAC", "--save"}, folder.Path(), typed);
+    const std::string before = ReadTextFile(file);
+    std::vector<ProgramResult> refused;
+    for (const auto& [option, value] : refusals) {
+        refused.push_back(RunVornhost({"--config", file, "edit", option, value, "--save"}, folder.Path(), typed));
+    }
+#ifndef _WIN32
+    unsetenv("LC_ALL");
+#endif
+    ASSERT_EQ(accepted.exitCode, 0) << accepted.err;
+    EXPECT_NE(before.find("= \xC9t\xE9 \x80\n"), std::string::npos) << before;
+    for (size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(refusals[i].first);
+        EXPECT_EQ(refused[i].exitCode, 1);
+        EXPECT_EQ(TextLines(refused[i].err),
+                  Names{std::string(kErrorPrefix) + refusals[i].first + ": '" + refusals[i].second +
+                        "' holds '\xC5\x81' (U+0141), which the configurations' code page, Windows-1252, cannot hold"});
+    }
+    EXPECT_EQ(ReadTextFile(file), before);
+}
+
 TEST_F(VornhostCliTest, ImageErrorsSayWhatIsWrong) {
     const std::string png = ReadTextFile(Config("table.png"));
     WriteTextFile(Config("cut.png"), png.substr(0, png.size() / 2));
