@@ -272,11 +272,8 @@ int Run(int argc, char** argv, Terminal& terminal) {
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return hostkit::cli::PrintRequestedText(app, e, terminal.out, terminal.err);
-    } catch (const CLI::CallForAllHelp& e) {
-        return hostkit::cli::PrintRequestedText(app, e, terminal.out, terminal.err);
-    } catch (const CLI::CallForVersion& e) {
+    } catch (const CLI::Success& e) {
+        // --help, --help-all or --version.
         return hostkit::cli::PrintRequestedText(app, e, terminal.out, terminal.err);
     } catch (const CLI::ParseError& e) {
         return UsageError(app.get_subcommands().empty() ? MissingCommand(app, argc, argv)

@@ -90,9 +90,8 @@ int Run(int argc, char** argv, hostkit::cli::TerminalSink& out, hostkit::cli::Te
     hostkit::cli::TakeValuesAsFileNames(app, {});
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return hostkit::cli::PrintRequestedText(app, e, out, err);
-    } catch (const CLI::CallForVersion& e) {
+    } catch (const CLI::Success& e) {
+        // --help, --help-all or --version.
         return hostkit::cli::PrintRequestedText(app, e, out, err);
     } catch (const CLI::ParseError& e) {
         messages.Error(hostkit::cli::UsageErrorText(app, e, argc, argv) + " (see 'vornview --help')");
