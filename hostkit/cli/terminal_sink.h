@@ -42,7 +42,8 @@ public:
     bool Finish();
     // Whether a write of this sink has failed (the stream refused bytes or a flush).
     bool Failed() const { return failed_; }
-    // The system's reason for the first failed write ("No space left on device"), or empty.
+    // The system's reason for the first failed write ("No space left on device"); empty when
+    // none is known, as for a write that went around this sink.
     const std::string& FailureReason() const { return reason_; }
 
 private:

@@ -162,6 +162,26 @@ TEST_F(TerminalSinkStreamTest, AFlushThatFailsIsReported) {
 #endif
 }
 
+// A write to the stream that went around the sink (a library printing to stdout itself) and
+// failed leaves the stream's error flag: the sink's next flush reports it (its reason is that
+// write's, which the sink never saw).
+TEST_F(TerminalSinkStreamTest, AFailedWriteAroundTheSinkIsReported) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that accepts a buffered write and refuses its flush";
+#else
+    FILE* stream = fopen("/dev/full", "wb");
+    ASSERT_NE(stream, nullptr);
+    TerminalSink sink(stream, TerminalEncoding::kBytes);
+    fputs("around the sink\n", stream);
+    EXPECT_NE(fflush(stream), 0);
+    EXPECT_FALSE(sink.Failed());
+    EXPECT_FALSE(sink.Flush());
+    EXPECT_TRUE(sink.Failed());
+    EXPECT_FALSE(sink.Finish());
+    fclose(stream);
+#endif
+}
+
 TEST(TerminalSinkSafeTest, EscapesForTheEncodingItWasGiven) {
     TerminalSink bytes(stdout, TerminalEncoding::kBytes);
     TerminalSink utf8(stdout, TerminalEncoding::kUtf8);
