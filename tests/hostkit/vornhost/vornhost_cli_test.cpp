@@ -11,11 +11,19 @@
 #include "tests/support/hostkit/vornhost_fixture.h"
 #include "vorn/config.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
 
 using Names = std::vector<std::string>;
+
+#ifdef _WIN32
+const unsigned kWindows1252 = 1252;
+#endif
 
 class VornhostCliTest : public VornhostTest {
 protected:
@@ -334,6 +342,30 @@ TEST_F(VornhostCliTest, EveryBuildRefusesANameWindows1252CannotHold) {
                         "' holds '\xC5\x81' (U+0141), which the configurations' code page, Windows-1252, cannot hold"});
     }
     EXPECT_EQ(ReadTextFile(file), before);
+}
+
+// A file name typed with letters beyond ASCII names that file, for reading and for saving:
+// natively as its bytes, on Windows from the wide command line to the ANSI code page that the
+// file calls take.
+TEST_F(VornhostCliTest, AFileNameBeyondAsciiNamesThatFile) {
+    const std::string typedName = "\xC3\x89t\xC3\xA9";
+#ifdef _WIN32
+    if (GetACP() != kWindows1252)
+        GTEST_SKIP() << "the file names are spelled here in Windows-1252, not this ANSI code page";
+    const std::string storedName = "\xC9t\xE9";
+#else
+    const std::string storedName = typedName;
+#endif
+    // Names joined as text: a std::filesystem::path on Windows reads bytes in a code page of its own.
+    const std::string exampleFolder = Config("");
+    WriteTextFile(exampleFolder + storedName + ".ini", "[monitor]\ntable = table.png\nlayers = 1\nlayer1 = Road\n");
+    RunOptions typed;
+    typed.wideCommandLine = true;
+    const ProgramResult saved = RunVornhost({"--config", exampleFolder + typedName + ".ini", "edit", "--add-scene",
+                                             "Late", "--save-as", exampleFolder + typedName + "2.ini"},
+                                            folder.Path(), typed);
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_NE(ReadTextFile(exampleFolder + storedName + "2.ini").find("Late ="), std::string::npos);
 }
 
 TEST_F(VornhostCliTest, ImageErrorsSayWhatIsWrong) {
