@@ -1,9 +1,12 @@
 cmake_minimum_required(VERSION 3.20)
 # Checks a built Windows DLL: it imports only system DLLs and, when EXPORTS is given, exports
-# exactly those plain names. Run with cmake -DOBJDUMP=... -DDLL=... [-DEXPORTS=a;b;c] -P this file.
+# exactly those plain names. Run with cmake -DOBJDUMP=... -DDLL=... [-DEXPORTS=a;b;c]
+# [-DMORE_SYSTEM_DLLS=a;b] -P this file.
 # VERSION.dll is not among them: it is no KnownDLL everywhere, so an import of it would be looked
 # for beside the binary first; vornhost and vornview load it from the system folder at run time.
 set(SYSTEM_DLLS KERNEL32.dll USER32.dll GDI32.dll msvcrt.dll ADVAPI32.dll)
+# A program may name more system DLLs of its own (-DMORE_SYSTEM_DLLS=a;b).
+list(APPEND SYSTEM_DLLS ${MORE_SYSTEM_DLLS})
 
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -17,6 +17,8 @@ const uint16_t kCp1252High[32] = {
 const unsigned char kFirstHigh = 0x80;
 const unsigned char kFirstLatin1 = 0xA0;
 const uint32_t kLastLatin1 = 0xFF;
+// "U+10FFFF" and the terminating null, with room to spare.
+const size_t kCodePointSize = 16;
 
 // The code point of the UTF-8 sequence that starts at `i` and its length, or length 0 when no
 // valid one does.
@@ -115,10 +117,7 @@ bool Cp1252FromUtf8(const std::string& text, std::string* converted, std::string
         }
         unsigned char byte = 0;
         if (!Cp1252Byte(point, &byte)) {
-            char code[16];
-            snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
-            *why = "'" + text + "' holds '" + text.substr(i, length) + "' (" + code +
-                   "), which the configurations' code page, Windows-1252, cannot hold";
+            *why = Cp1252CannotHold(text, text.substr(i, length), point);
             return false;
         }
         out += static_cast<char>(byte);
@@ -126,6 +125,13 @@ bool Cp1252FromUtf8(const std::string& text, std::string* converted, std::string
     }
     *converted = out;
     return true;
+}
+
+std::string Cp1252CannotHold(const std::string& text, const std::string& character, uint32_t point) {
+    char code[kCodePointSize];
+    snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
+    return "'" + text + "' holds '" + character + "' (" + code +
+           "), which the configurations' code page, Windows-1252, cannot hold";
 }
 
 }  // namespace hostkit::cli

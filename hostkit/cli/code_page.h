@@ -3,6 +3,8 @@
 // terminal want UTF-8.
 #pragma once
 
+#include <stdint.h>
+
 #include <string>
 
 namespace hostkit::cli {
@@ -16,5 +18,9 @@ std::string Utf8FromConfigText(const std::string& text);
 // UTF-8 text as Windows-1252; false, with /*out*/ *why naming the first character that
 // Windows-1252 cannot hold (or the bytes that are not UTF-8), when it cannot be converted.
 bool Cp1252FromUtf8(const std::string& text, std::string* converted, std::string* why);
+
+// The reason that Cp1252FromUtf8 gives when `text` holds `character` (its UTF-8 bytes, Unicode
+// code point `point`), which Windows-1252 cannot hold.
+std::string Cp1252CannotHold(const std::string& text, const std::string& character, uint32_t point);
 
 }  // namespace hostkit::cli

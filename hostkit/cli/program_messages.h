@@ -1,5 +1,6 @@
 // A program's lines on stderr: "PROGRAM: warning: ..." and "PROGRAM: error: ...". Their text may
-// quote configuration text, so it is made safe for the terminal first (TerminalSink::Safe).
+// quote configuration text, so it is made safe for the terminal first (TerminalSink::Safe). At its
+// end a program learns here whether everything it printed arrived.
 #pragma once
 
 #include <string>
@@ -20,6 +21,11 @@ public:
     // One error line, after the output written so far (also where both go to one console);
     // false when stderr refused it.
     bool Error(const std::string& message);
+    // Passes on what both sinks still hold and answers the program's exit status: `status`, or 1
+    // when a write to standard output or standard error failed. A failed standard output is named
+    // in one error line ("could not write to standard output: No space left on device"); a failed
+    // standard error gives 1 silently, as nothing is left to say it on.
+    int Finish(int status);
 
 private:
     std::string program_;

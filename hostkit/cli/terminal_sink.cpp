@@ -1,5 +1,8 @@
 #include "hostkit/cli/terminal_sink.h"
 
+#include <errno.h>
+#include <string.h>
+
 #include "hostkit/cli/code_page.h"
 
 namespace hostkit::cli {
@@ -12,8 +15,14 @@ std::string TerminalSink::Safe(const std::string& text) const { return TerminalS
 
 std::string TerminalSink::SafeLines(const std::string& text) const { return TerminalSafeLines(text, encoding_); }
 
+void TerminalSink::Fail() {
+    if (!failed_ && errno != 0) reason_ = strerror(errno);
+    failed_ = true;
+}
+
 bool TerminalSink::Pass(const char* data, size_t size) {
-    if (size > 0 && fwrite(data, 1, size, stream_) != size) failed_ = true;
+    errno = 0;
+    if (size > 0 && fwrite(data, 1, size, stream_) != size) Fail();
     return !failed_;
 }
 
@@ -39,7 +48,9 @@ bool TerminalSink::Write(const std::string& text) {
 }
 
 bool TerminalSink::Flush() {
-    if (fflush(stream_) != 0) failed_ = true;
+    errno = 0;
+    // The error flag also catches a write to the stream that went around this sink.
+    if (fflush(stream_) != 0 || ferror(stream_) != 0) Fail();
     return !failed_;
 }
 

@@ -35,16 +35,21 @@ public:
     bool Write(const std::string& text);
     bool WriteLine(const std::string& line) { return Write(line + "\n"); }
     // Flushes the stream (a converting sink still holds a last line without its line end); false
-    // when a write failed.
+    // when a write failed, this sink's or, as the stream's error flag tells, anyone's.
     bool Flush();
     // Passes on everything, a last line without its line end too, and flushes the stream; false
     // when any write of this sink failed.
     bool Finish();
     // Whether a write of this sink has failed (the stream refused bytes or a flush).
     bool Failed() const { return failed_; }
+    // The system's reason for the first failed write ("No space left on device"); empty when
+    // none is known, as for a write that went around this sink.
+    const std::string& FailureReason() const { return reason_; }
 
 private:
     bool Pass(const char* data, size_t size);
+    // Records a failed write and the reason that errno gives.
+    void Fail();
     // Converts and passes the held text up to `end`, line by line.
     void PassConverted(size_t end);
 
@@ -53,6 +58,7 @@ private:
     bool converting_ = false;
     std::string pending_;
     bool failed_ = false;
+    std::string reason_;
 };
 
 }  // namespace hostkit::cli

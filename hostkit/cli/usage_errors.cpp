@@ -1,6 +1,7 @@
 #include "hostkit/cli/usage_errors.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace hostkit::cli {
 
@@ -79,6 +80,15 @@ std::string UsageErrorText(const CLI::App& app, const CLI::ParseError& error, in
         return "unknown option '" + word + "'" + where + DidYouMean(word, options);
     }
     return error.what();
+}
+
+int PrintRequestedText(const CLI::App& app, const CLI::Error& request, TerminalSink& out, TerminalSink& err) {
+    std::ostringstream outText;
+    std::ostringstream errText;
+    const int status = app.exit(request, outText, errText);
+    out.Write(outText.str());
+    err.Write(errText.str());
+    return status;
 }
 
 }  // namespace hostkit::cli

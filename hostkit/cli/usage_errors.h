@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/cli/terminal_sink.h"
+
 namespace hostkit::cli {
 
 // The exit status of wrong command-line syntax.
@@ -26,5 +28,10 @@ std::vector<std::string> OptionNames(const CLI::App& command);
 // The message of a parse error of `app` (run on `argc`, `argv`), one line: an unknown option is
 // named with the command it was given to and the near option, other errors as CLI11 says them.
 std::string UsageErrorText(const CLI::App& app, const CLI::ParseError& error, int argc, char** argv);
+
+// What CLI11 prints for a request such as --help or --version (a CLI::Success), written to `out`
+// and `err` instead of std::cout and std::cerr, so that a failed write is seen; answers CLI11's
+// exit status.
+int PrintRequestedText(const CLI::App& app, const CLI::Error& request, TerminalSink& out, TerminalSink& err);
 
 }  // namespace hostkit::cli

@@ -1,6 +1,5 @@
 #include "hostkit/validate/validate_command.h"
 
-#include <stdio.h>
 #include <windows.h>
 
 #include <CLI/CLI.hpp>
@@ -47,11 +46,6 @@ VORN_EXPORT const char* __asan_default_options() { return "quarantine_size_mb=0"
 // A crash ends the child at once with the fault's code, without starting a debugger or an
 // error report (under Wine: winedbg), which would cost seconds and could count as a hang.
 LONG WINAPI EndOnCrash(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
-
-void ReportError(const std::string& message) {
-    fflush(stdout);
-    fprintf(stderr, "vornhost: error: %s\n", message.c_str());
-}
 
 // Why LoadLibraryByPath gave no module for `path`.
 std::string WhyNotLoaded(const std::string& path) {
@@ -113,20 +107,20 @@ bool UsesSeed(const ValidateOptions& options) {
     return false;
 }
 
-int RunChecks(ValidateOptions options) {
+int RunChecks(ValidateOptions options, hostkit::cli::TerminalSink& out, hostkit::cli::ProgramMessages& messages) {
     if (options.plugin.empty()) options.plugin = hostkit::objects::DefaultPluginPath();
     if (!options.seedGiven) options.seed = FreshSeed();
     // The results files obey the rule of every output: checked before any check runs.
     const std::string controller = hostkit::objects::ControllerPath();
     if (options.plugin.empty() || controller.empty()) {
-        ReportError(std::string("cannot find the plug-in and the controller library: ") +
-                    hostkit::objects::kUnknownExecutableFolder);
+        messages.Error(std::string("cannot find the plug-in and the controller library: ") +
+                       hostkit::objects::kUnknownExecutableFolder);
         return kExitFailed;
     }
     const std::vector<std::string> inputs = {options.plugin, controller};
     std::string refusal;
     if (!hostkit::ini::MayWriteOutputs({options.json, options.junit}, inputs, options.force, &refusal)) {
-        ReportError(refusal);
+        messages.Error(refusal);
         return kExitFailed;
     }
     // A library of the other calling convention is named before any check calls into it.
@@ -134,34 +128,37 @@ int RunChecks(ValidateOptions options) {
          {std::pair{options.plugin, "plug-in"}, std::pair{controller, "controller library"}}) {
         std::string error;
         if (hostkit::objects::MatchesHostConvention(path, role, &error)) continue;
-        ReportError(error);
+        messages.Error(error);
         return kExitFailed;
     }
     validate::RunSettings settings{options.plugin, options.seed, options.timeoutSeconds, ""};
     validate::RunSummary summary{options.plugin, options.level, options.seed, {}};
-    if (UsesSeed(options)) printf("seed %u (--seed %u repeats this run)\n", options.seed, options.seed);
+    const std::string seed = std::to_string(options.seed);
+    if (UsesSeed(options)) out.WriteLine("seed " + seed + " (--seed " + seed + " repeats this run)");
     int failed = 0;
     for (const validate::CheckInfo& check : validate::AllChecks()) {
         if (!Selected(options, check)) continue;
         validate::CheckResult result = validate::RunCheckInChild(check, settings);
         // A plug-in that does not load fails every check alike: one error says it.
         if (result.unusablePlugin) {
-            ReportError(result.message);
+            messages.Error(result.message);
             return kExitFailed;
         }
         if (result.died && check.afterDeath != nullptr && !result.state.empty()) {
             result.message = check.afterDeath(check, settings, result);
         }
         if (result.passed) {
-            printf("PASS %s\n", result.name.c_str());
+            out.WriteLine("PASS " + result.name);
         } else {
-            printf("FAIL %s: %s\n", result.name.c_str(), result.message.c_str());
+            out.WriteLine("FAIL " + result.name + ": " + result.message);
             ++failed;
         }
-        fflush(stdout);
+        // Checks whose results nobody sees are not worth their minutes.
+        if (!out.Flush()) return kExitFailed;
         summary.results.push_back(result);
     }
-    printf("%d passed, %d failed\n", static_cast<int>(summary.results.size()) - failed, failed);
+    out.WriteLine(std::to_string(static_cast<int>(summary.results.size()) - failed) + " passed, " +
+                  std::to_string(failed) + " failed");
     bool written = true;
     const std::pair<const std::string*, std::string> results[] = {
         {&options.json, options.json.empty() ? std::string() : validate::ResultsAsJson(summary)},
@@ -169,7 +166,7 @@ int RunChecks(ValidateOptions options) {
     for (const auto& [path, text] : results) {
         std::string error;
         if (path->empty() || hostkit::ini::WriteOutputFile(*path, text, inputs, options.force, &error)) continue;
-        ReportError(error);
+        messages.Error(error);
         written = false;
     }
     return failed == 0 && written ? 0 : kExitFailed;
@@ -225,6 +222,7 @@ CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options) {
     return validate;
 }
 
-int RunValidateCommand(const ValidateOptions& options) {
-    return options.runCheck.empty() ? RunChecks(options) : RunOneCheck(options);
+int RunValidateCommand(const ValidateOptions& options, hostkit::cli::TerminalSink& out,
+                       hostkit::cli::ProgramMessages& messages) {
+    return options.runCheck.empty() ? RunChecks(options, out, messages) : RunOneCheck(options);
 }

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "hostkit/cli/program_messages.h"
+#include "hostkit/cli/terminal_sink.h"
+
 namespace CLI {
 class App;
 }
@@ -32,7 +35,9 @@ struct ValidateOptions {
 // Adds the command `validate` and its options to `app`, parsed into *options.
 CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options);
 
-// Runs the parsed command: prints one line per check ("PASS name" or "FAIL name: ...") and
-// "N passed, M failed". Answers 0 only when nothing failed, 1 when a check failed or the plug-in
-// cannot be checked at all (one error line on stderr then).
-int RunValidateCommand(const ValidateOptions& options);
+// Runs the parsed command: prints to `out` one line per check ("PASS name" or "FAIL name: ...")
+// and "N passed, M failed". Answers 0 only when nothing failed, 1 when a check failed, the plug-in
+// cannot be checked at all (one error line through `messages` then) or `out` refused a line (the
+// run stops there).
+int RunValidateCommand(const ValidateOptions& options, hostkit::cli::TerminalSink& out,
+                       hostkit::cli::ProgramMessages& messages);

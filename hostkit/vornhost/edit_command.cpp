@@ -1,3 +1,4 @@
+#include "hostkit/cli/program_arguments.h"
 #include "hostkit/cli/terminal.h"
 #include "hostkit/cli/unified_diff.h"
 #include "hostkit/ini/output_file.h"
@@ -109,7 +110,7 @@ bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit:
     hostkit::session::MonitorSaveProof proof(session, std::move(scenes));
     for (EditAction action : options.actions) {
         std::string why;
-        if (!hostkit::cli::ConfigTextFromTerminal(action.argument, terminal.out.Encoding(), &action.argument, &why)) {
+        if (!hostkit::cli::ConfigTextFromArgument(action.argument, &action.argument, &why)) {
             *error = action.option + ": " + why;
             return false;
         }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/cli/program_arguments.h"
 #include "hostkit/cli/program_messages.h"
 #include "hostkit/cli/terminal.h"
 #include "hostkit/cli/terminal_sink.h"
@@ -78,6 +79,13 @@ const EditOption* FindEditOption(const std::string& name) {
         if (name == option.name) return &option;
     }
     return nullptr;
+}
+
+// The options whose values are configuration text; every other value names a file or is a word.
+std::vector<std::string> EditOptionNames() {
+    std::vector<std::string> names;
+    for (const EditOption& option : kEditOptions) names.push_back(option.name);
+    return names;
 }
 
 // Each option takes one value per occurrence. The values are read back from the options
@@ -193,7 +201,7 @@ int RunValidate(const CommandLine& line, Terminal& terminal) {
         return UsageError("--plugin is given both before and after validate", terminal);
     }
     if (!line.session.plugin.empty()) options.plugin = line.session.plugin;
-    return RunValidateCommand(options);
+    return RunValidateCommand(options, terminal.out, terminal.messages);
 }
 
 int RunCommands(hostkit::session::MonitorSession& session, const CommandLine& line, const CLI::App& app,
@@ -254,15 +262,13 @@ int Run(int argc, char** argv, Terminal& terminal) {
     CLI::App* validate = AddValidateCommand(app, &line.validate);
     CLI::App* help = app.add_subcommand("help", "Print the help of vornhost or of one command");
     help->add_option("command", line.helpTopic, "The command")->type_name("COMMAND");
+    hostkit::cli::TakeValuesAsFileNames(app, EditOptionNames());
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+    } catch (const CLI::Success& e) {
+        // --help, --help-all or --version.
+        return hostkit::cli::PrintRequestedText(app, e, terminal.out, terminal.err);
     } catch (const CLI::ParseError& e) {
         return UsageError(app.get_subcommands().empty() ? MissingCommand(app, argc, argv)
                                                         : hostkit::cli::UsageErrorText(app, e, argc, argv),
@@ -352,10 +358,8 @@ int main(int argc, char** argv) {
     hostkit::cli::TerminalSink err(stderr, encoding);
     hostkit::cli::ProgramMessages messages("vornhost", out, err);
     Terminal terminal{out, err, messages};
-    const int status = RunAndReport(argc, argv, terminal);
-    // The status stays the command's even when a write failed: Failed() tells, and nothing asks
-    // it yet.
-    out.Finish();
-    err.Finish();
-    return status;
+    hostkit::cli::ProgramArguments arguments(hostkit::cli::ArgumentsOfThisProgram(argc, argv));
+    // Output that did not arrive fails the program, after whatever the command did (a save
+    // included): checked once at the end, as every write goes through the two sinks.
+    return messages.Finish(RunAndReport(arguments.Count(), arguments.Values(), terminal));
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hostkit/cli/program_arguments.h"
 #include "hostkit/cli/program_messages.h"
 #include "hostkit/cli/terminal_sink.h"
 #include "hostkit/cli/usage_errors.h"
@@ -55,7 +56,8 @@ bool RunSnapshot(Viewer& viewer, const CommandLine& line, const std::vector<std:
     return viewer.WriteSnapshot(line.snapshot, inputs, line.force, error);
 }
 
-int Run(int argc, char** argv, hostkit::cli::ProgramMessages& messages) {
+int Run(int argc, char** argv, hostkit::cli::TerminalSink& out, hostkit::cli::TerminalSink& err,
+        hostkit::cli::ProgramMessages& messages) {
     CLI::App app(
         "Shows the Vorn monitor plug-in in a window as a graphics host does: the table image in its\n"
         "region, the bounds, the monitor's rectangle and path, scenes and layers. Space starts motion,\n"
@@ -84,12 +86,13 @@ int Run(int argc, char** argv, hostkit::cli::ProgramMessages& messages) {
         ->type_name("FILE");
     app.add_flag("--force", line.force, "With --snapshot: replace existing files (never an input)");
     app.set_version_flag("--version", std::string("vornview ") + VORN_VERSION_STRING);
+    // No option of vornview's carries configuration text.
+    hostkit::cli::TakeValuesAsFileNames(app, {});
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+    } catch (const CLI::Success& e) {
+        // --help, --help-all or --version.
+        return hostkit::cli::PrintRequestedText(app, e, out, err);
     } catch (const CLI::ParseError& e) {
         messages.Error(hostkit::cli::UsageErrorText(app, e, argc, argv) + " (see 'vornview --help')");
         return hostkit::cli::kUsageExit;
@@ -142,15 +145,16 @@ void AttachToTheParentsConsole() {
     if (freopen("CONOUT$", "w", stdout) == nullptr || freopen("CONOUT$", "w", stderr) == nullptr) return;
 }
 
-// Runs the program and answers its exit status, with every message written through `messages`.
-int RunAndReport(int argc, char** argv, hostkit::cli::ProgramMessages& messages) {
+// Runs the program and answers its exit status, with everything written through the sinks.
+int RunAndReport(int argc, char** argv, hostkit::cli::TerminalSink& out, hostkit::cli::TerminalSink& err,
+                 hostkit::cli::ProgramMessages& messages) {
     // Before any library loads: a library named without a path never comes from the current folder.
     if (!hostkit::objects::RestrictLibrarySearch()) {
         messages.Error("the system refused to restrict where libraries are searched");
         return kExitFailure;
     }
     try {
-        return Run(argc, argv, messages);
+        return Run(argc, argv, out, err, messages);
     } catch (const std::exception& e) {
         messages.Error(e.what());
     } catch (...) {
@@ -168,8 +172,7 @@ int main(int argc, char** argv) {
     hostkit::cli::TerminalSink out(stdout, hostkit::cli::TerminalEncoding::kBytes);
     hostkit::cli::TerminalSink err(stderr, hostkit::cli::TerminalEncoding::kBytes);
     hostkit::cli::ProgramMessages messages("vornview", out, err);
-    const int status = RunAndReport(argc, argv, messages);
-    out.Finish();
-    err.Finish();
-    return status;
+    hostkit::cli::ProgramArguments arguments(hostkit::cli::ArgumentsOfThisProgram(argc, argv));
+    // Output that did not arrive fails the program, whatever it did.
+    return messages.Finish(RunAndReport(arguments.Count(), arguments.Values(), out, err, messages));
 }

@@ -147,18 +147,31 @@ TEST_F(TerminalSinkStreamTest, AStreamThatRefusesBytesIsReported) {
     }
 }
 
-// A buffered stream may take the bytes and fail only when it flushes them: Finish reports that.
+// A buffered stream may take the bytes and fail only when it flushes them: Finish reports that,
+// with the system's reason. A write that went around the sink (a library printing to the stream
+// itself) and failed leaves the stream's error flag, which the sink's next flush reports too.
 TEST_F(TerminalSinkStreamTest, AFlushThatFailsIsReported) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no device that accepts a buffered write and refuses its flush";
 #else
-    FILE* stream = fopen("/dev/full", "wb");
-    ASSERT_NE(stream, nullptr);
-    TerminalSink sink(stream, TerminalEncoding::kBytes);
-    EXPECT_TRUE(sink.Write("buffered\n"));
-    EXPECT_FALSE(sink.Finish());
-    EXPECT_TRUE(sink.Failed());
-    fclose(stream);
+    for (const bool aroundTheSink : {false, true}) {
+        SCOPED_TRACE(aroundTheSink ? "around the sink" : "through the sink");
+        FILE* stream = fopen("/dev/full", "wb");
+        ASSERT_NE(stream, nullptr);
+        TerminalSink sink(stream, TerminalEncoding::kBytes);
+        if (aroundTheSink) {
+            fputs("around\n", stream);
+            EXPECT_NE(fflush(stream), 0);
+        } else {
+            EXPECT_TRUE(sink.Write("buffered\n"));
+        }
+        EXPECT_FALSE(sink.Failed());
+        EXPECT_FALSE(sink.Finish());
+        EXPECT_TRUE(sink.Failed());
+        // Only a failure that the sink saw itself comes with its reason.
+        EXPECT_EQ(sink.FailureReason(), aroundTheSink ? "" : "No space left on device");
+        fclose(stream);
+    }
 #endif
 }
 

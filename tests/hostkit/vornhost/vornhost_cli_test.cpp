@@ -11,11 +11,19 @@
 #include "tests/support/hostkit/vornhost_fixture.h"
 #include "vorn/config.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
 
 using Names = std::vector<std::string>;
+
+#ifdef _WIN32
+const unsigned kWindows1252 = 1252;
+#endif
 
 class VornhostCliTest : public VornhostTest {
 protected:
@@ -292,6 +300,72 @@ TEST_F(VornhostCliTest, AtAUtf8TerminalNamesRoundTripThroughWindows1252) {
                     "the configurations' code page, Windows-1252, cannot hold"});
     EXPECT_EQ(ReadTextFile(file), before);
 #endif
+}
+
+// A name typed in UTF-8 (natively at a UTF-8 terminal, on Windows on the wide command line)
+// reaches the configuration in Windows-1252; one that Windows-1252 cannot hold is refused in the
+// same words by both builds, with the file untouched, and never saved with look-alike letters.
+TEST_F(VornhostCliTest, EveryBuildRefusesANameWindows1252CannotHold) {
+    // "Łódź": best fit would make it "Lodz".
+    const std::string kLodz =
+        "\xC5\x81\xC3\xB3"
+        "d\xC5\xBA";
+    const std::string file = Config("names.ini");
+    WriteTextFile(file, "[monitor]\ntable = table.png\nlayers = 1\nlayer1 = Ara\n[scenes]\nDay = Ara\n");
+    RunOptions typed;
+    typed.wideCommandLine = true;
+    const std::vector<std::pair<std::string, std::string>> refusals = {{"--add-layer", kLodz},
+                                                                       {"--title", kLodz},
+                                                                       {"--table", kLodz},
+                                                                       {"--add-scene", kLodz},
+                                                                       {"--rename-layer", "Ara=" + kLodz}};
+#ifndef _WIN32
+    ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+#endif
+    const ProgramResult accepted = RunVornhost(
+        {"--config", file, "edit", "--add-layer", "\xC3\x89t\xC3\xA9 \xE2\x82\xAC", "--save"}, folder.Path(), typed);
+    const std::string before = ReadTextFile(file);
+    std::vector<ProgramResult> refused;
+    for (const auto& [option, value] : refusals) {
+        refused.push_back(RunVornhost({"--config", file, "edit", option, value, "--save"}, folder.Path(), typed));
+    }
+#ifndef _WIN32
+    unsetenv("LC_ALL");
+#endif
+    ASSERT_EQ(accepted.exitCode, 0) << accepted.err;
+    EXPECT_NE(before.find("= \xC9t\xE9 \x80\n"), std::string::npos) << before;
+    for (size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(refusals[i].first);
+        EXPECT_EQ(refused[i].exitCode, 1);
+        EXPECT_EQ(TextLines(refused[i].err),
+                  Names{std::string(kErrorPrefix) + refusals[i].first + ": '" + refusals[i].second +
+                        "' holds '\xC5\x81' (U+0141), which the configurations' code page, Windows-1252, cannot hold"});
+    }
+    EXPECT_EQ(ReadTextFile(file), before);
+}
+
+// A file name typed with letters beyond ASCII names that file, for reading and for saving:
+// natively as its bytes, on Windows from the wide command line to the ANSI code page that the
+// file calls take.
+TEST_F(VornhostCliTest, AFileNameBeyondAsciiNamesThatFile) {
+    const std::string typedName = "\xC3\x89t\xC3\xA9";
+#ifdef _WIN32
+    if (GetACP() != kWindows1252)
+        GTEST_SKIP() << "the file names are spelled here in Windows-1252, not this ANSI code page";
+    const std::string storedName = "\xC9t\xE9";
+#else
+    const std::string storedName = typedName;
+#endif
+    // Names joined as text: a std::filesystem::path on Windows reads bytes in a code page of its own.
+    const std::string exampleFolder = Config("");
+    WriteTextFile(exampleFolder + storedName + ".ini", "[monitor]\ntable = table.png\nlayers = 1\nlayer1 = Road\n");
+    RunOptions typed;
+    typed.wideCommandLine = true;
+    const ProgramResult saved = RunVornhost({"--config", exampleFolder + typedName + ".ini", "edit", "--add-scene",
+                                             "Late", "--save-as", exampleFolder + typedName + "2.ini"},
+                                            folder.Path(), typed);
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_NE(ReadTextFile(exampleFolder + storedName + "2.ini").find("Late ="), std::string::npos);
 }
 
 TEST_F(VornhostCliTest, ImageErrorsSayWhatIsWrong) {

@@ -303,6 +303,29 @@ TEST_F(VornviewTest, UsageErrorsAreOneLineAndVersionIsTheProjectsOwn) {
     EXPECT_EQ(TextLines(version.out), std::vector<std::string>{std::string("vornview ") + VORN_VERSION_STRING});
 }
 
+// What vornview prints must arrive: --help and --version fail on a full stdout with the one
+// message, and a usage error on a full stderr fails with status 1 alone.
+TEST_F(VornviewTest, OutputThatDoesNotArriveFailsTheProgram) {
+    const std::string vornview = hostkit::objects::ExecutableFolder() + VORNVIEW_FILE_NAME;
+    RunOptions fullStdout;
+    fullStdout.stdoutTo = FullDevicePath();
+    if (fullStdout.stdoutTo.empty())
+        GTEST_SKIP() << "Windows itself has no device that refuses writes for lack of space";
+    for (const char* request : {"--help", "--version"}) {
+        SCOPED_TRACE(request);
+        const ProgramResult lost = RunProgram(vornview, {request}, folder.Path(), fullStdout);
+        EXPECT_EQ(lost.exitCode, 1);
+        EXPECT_EQ(
+            TextLines(lost.err),
+            std::vector<std::string>{"vornview: error: could not write to standard output: No space left on device"});
+    }
+    RunOptions fullStderr;
+    fullStderr.stderrTo = fullStdout.stdoutTo;
+    const ProgramResult silent = RunProgram(vornview, {"--snapshto", "x.png"}, folder.Path(), fullStderr);
+    EXPECT_EQ(silent.exitCode, 1);
+    EXPECT_EQ(silent.out, "");
+}
+
 TEST_F(VornviewTest, SnapshotShowsTheImageInsideTheRegionAndTheBackgroundOutside) {
     Image table;
     ASSERT_TRUE(ReadImage(Example("table.png"), &table));
