@@ -1,6 +1,7 @@
 // The file rules of user_files.h through POSIX calls.
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <link.h>
 #include <stdio.h>
 #include <string.h>
@@ -20,6 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const char kOwnExecutable[] = "/proc/self/exe";
+
+// The program's own file, by the path its link gives. The link is read rather than followed:
+// under valgrind a stat of /proc/self/exe reaches valgrind's tool, while reading the link gives
+// the program that valgrind runs.
+std::string OwnExecutable() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink(kOwnExecutable, path, sizeof path);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof path) return kOwnExecutable;
+    return std::string(path, static_cast<size_t>(length));
+}
 
 int AddLoadedFile(struct dl_phdr_info* info, size_t, void* data) {
     auto* files = static_cast<std::vector<std::string>*>(data);
@@ -62,7 +73,7 @@ bool IdentifyFile(const std::string& path, FileId* id) {
 }
 
 std::vector<std::string> LoadedCodeFiles() {
-    std::vector<std::string> files = {kOwnExecutable};
+    std::vector<std::string> files = {OwnExecutable()};
     dl_iterate_phdr(AddLoadedFile, &files);
     return files;
 }

@@ -168,6 +168,9 @@ TEST_P(InterruptSignalTest, TheSignalRemovesTheFileAndEndsTheProcessByItself) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // The handlers leave an ignored signal alone (nohup's SIGHUP), and a test run under nohup
+        // passes its ignored SIGHUP on: the child starts from the default.
+        signal(GetParam().signal, SIG_DFL);
         InterruptRemoval removal;
         std::string error;
         if (!removal.Enter(file, &error)) _exit(3);

@@ -126,7 +126,8 @@ int RunTraced(const Names& straceOptions, const Names& arguments, bool ignoreHan
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        if (ignoreHangup) signal(SIGHUP, SIG_IGN);
+        // Chosen either way: a test run under nohup would otherwise pass its ignored SIGHUP on.
+        signal(SIGHUP, ignoreHangup ? SIG_IGN : SIG_DFL);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
