@@ -15,7 +15,12 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/vornConfigVersion.c
 install(FILES ${CMAKE_BINARY_DIR}/package/vornConfig.cmake ${CMAKE_BINARY_DIR}/package/vornConfigVersion.cmake
         DESTINATION ${VORN_PACKAGE_DIR})
 
-install(FILES README.md CHANGELOG.md LICENSE DESTINATION share/doc/vorn)
+# The kit's README is the vendor's (docs/kit/README.md), not the repository's; beside it the
+# licences of the code that the binaries build in.
+install(FILES docs/kit/README.md docs/kit/THIRD_PARTY_NOTICES.md CHANGELOG.md LICENSE DESTINATION share/doc/vorn)
+# The sample host: the consumer project that the kit check builds from the kit alone.
+install(FILES tests/consumer/CMakeLists.txt tests/consumer/consumer_host.cpp tests/consumer/version_info.cpp
+        DESTINATION share/doc/vorn/sample)
 # The pages the README links to, at the same place beside it, so that its links work in the kit.
 file(GLOB VORN_DOC_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
 install(FILES ${VORN_DOC_PAGES} DESTINATION share/doc/vorn/docs)
