@@ -1,6 +1,19 @@
 # What makes a binary shippable: the Windows version resource and, in the shipping build
 # (VORN_SHIPPING), the debug information moved out of the binary into a file of its own.
 
+# A development build says so: the version has a suffix exactly while CHANGELOG.md's newest
+# section is "Unreleased", and a release's version is that section's heading.
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md VORN_CHANGELOG_SECTIONS REGEX "^## ")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+list(GET VORN_CHANGELOG_SECTIONS 0 VORN_CHANGELOG_NEWEST)
+if(VORN_CHANGELOG_NEWEST STREQUAL "## Unreleased")
+    if(VORN_VERSION STREQUAL PROJECT_VERSION)
+        message(FATAL_ERROR "CHANGELOG.md has an Unreleased section, but version ${VORN_VERSION} reads as a release: add -dev")
+    endif()
+elseif(NOT VORN_CHANGELOG_NEWEST STREQUAL "## ${VORN_VERSION}")
+    message(FATAL_ERROR "version ${VORN_VERSION} is not CHANGELOG.md's newest section (${VORN_CHANGELOG_NEWEST})")
+endif()
+
 set(VORN_PRODUCT_NAME "Vorn monitor plug-in")
 set(VORN_COMPANY_NAME "The Vorn monitor developers")
 set(VORN_COPYRIGHT "Copyright (c) 2026 The Vorn monitor developers (MIT License)")
