@@ -177,6 +177,7 @@ std::string WithoutDoubleQuotes(const std::string& name) {
 }
 
 std::string ProblemWithTitleOrTable(const std::string& what, const std::string& text) {
+    if (text.empty()) return "a " + what + " cannot be empty";
     return CommonProblem(what, text, kMonitorTextLimit);
 }
 

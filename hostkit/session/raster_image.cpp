@@ -21,16 +21,17 @@ const int kAlphaChannel = 3;
 const int kFullAlpha = 255;
 
 // Letters of 3 x 5 pixels, one row of three bits (the left pixel highest) per row; the legend
-// uses these. Any other character is a blank.
+// uses these. No two letters share a bitmap (an N drawn as M misread the legend). Any other
+// character is a blank.
 struct Glyph {
     char letter;
     uint8_t rows[kTextHeight];
 };
 const Glyph kGlyphs[] = {
     {'B', {6, 5, 6, 5, 6}}, {'D', {6, 5, 5, 5, 6}}, {'E', {7, 4, 6, 4, 7}}, {'G', {3, 4, 5, 5, 3}},
-    {'I', {7, 2, 2, 2, 7}}, {'L', {4, 4, 4, 4, 7}}, {'N', {5, 7, 7, 5, 5}}, {'O', {2, 5, 5, 5, 2}},
-    {'R', {6, 5, 6, 5, 5}}, {'S', {3, 4, 2, 1, 6}}, {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}},
-    {'X', {5, 5, 2, 5, 5}},
+    {'I', {7, 2, 2, 2, 7}}, {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}},
+    {'O', {2, 5, 5, 5, 2}}, {'R', {6, 5, 6, 5, 5}}, {'S', {3, 4, 2, 1, 6}}, {'T', {7, 2, 2, 2, 2}},
+    {'U', {5, 5, 5, 5, 7}}, {'X', {5, 5, 2, 5, 5}},
 };
 const int32_t kGlyphWidth = 3;
 const int32_t kGlyphAdvance = 4;

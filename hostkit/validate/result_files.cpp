@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hostkit/cli/code_page.h"
+
 namespace validate {
 
 namespace {
@@ -14,9 +16,19 @@ int Failures(const RunSummary& summary) {
     return failed;
 }
 
+// A control character that XML 1.0 cannot hold even as a reference, written visibly instead.
+std::string VisibleControl(char c) {
+    char text[8];
+    snprintf(text, sizeof text, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Text for an attribute or element of the UTF-8 document. The plug-in's bytes need not be UTF-8:
+// text that is not is read as Windows-1252, the plug-in's code page, and converted.
 std::string XmlEscaped(const std::string& text) {
+    const unsigned char kFirstPrintable = 0x20;
     std::string escaped;
-    for (char c : text) {
+    for (char c : hostkit::cli::Utf8FromConfigText(text)) {
         switch (c) {
             case '&':
                 escaped += "&amp;";
@@ -36,8 +48,11 @@ std::string XmlEscaped(const std::string& text) {
             case '\n':
                 escaped += "&#10;";
                 break;
+            case '\t':
+                escaped += "&#9;";
+                break;
             default:
-                escaped += c;
+                escaped += static_cast<unsigned char>(c) < kFirstPrintable ? VisibleControl(c) : std::string(1, c);
         }
     }
     return escaped;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "hostkit/cli/program_arguments.h"
 #include "hostkit/cli/terminal.h"
 #include "hostkit/cli/unified_diff.h"
@@ -5,6 +7,7 @@
 #include "hostkit/model/change_report_lines.h"
 #include "hostkit/model/editor.h"
 #include "hostkit/objects/held_writer.h"
+#include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_save_proof.h"
 #include "hostkit/session/table_rebase.h"
 #include "hostkit/vornhost/change_lines.h"
@@ -24,6 +27,16 @@ struct SaveResult {
     bool written = false;
     std::string diff;
 };
+
+// A --save-as file goes into a folder that must be there: checked before anything else is said
+// about the save, so that a missing folder is the one error, named as the user typed it.
+bool CheckSaveAsFolder(const std::string& saveAs, std::string* error) {
+    const std::filesystem::path typed = std::filesystem::path(saveAs).parent_path();
+    std::error_code failed;
+    if (typed.empty() || std::filesystem::is_directory(hostkit::objects::FolderOf(saveAs), failed)) return true;
+    *error = "cannot save '" + saveAs + "': the folder '" + typed.string() + "' does not exist";
+    return false;
+}
 
 // A configuration saved as a file in another folder names its table image so that the new file
 // finds it (hostkit/session/table_rebase.h). Says so, since no edit asked for it.
@@ -47,6 +60,7 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::mode
                   SaveResult* result, std::string* error) {
     const bool saving = options.save || !options.saveAs.empty();
     if (!saving && !options.diff) return true;
+    if (!options.saveAs.empty() && !CheckSaveAsFolder(options.saveAs, error)) return false;
     if (!options.saveAs.empty() &&
         !hostkit::ini::MayWriteOutput(options.saveAs, session.InputPaths(), options.force, error)) {
         return false;

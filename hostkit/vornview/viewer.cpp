@@ -67,12 +67,9 @@ int32_t Viewer::TableHeight() const {
     return height > 0 ? height : monitor_.GetHeight();
 }
 
-SIZE Viewer::ClientSize() const {
-    SIZE size;
-    size.cx = TableWidth() + kGap + kListWidth + kGap;
-    size.cy = std::max(TableHeight(), kMinListsHeight) + kStatusHeight;
-    return size;
-}
+ViewerLayout Viewer::Layout() const { return LayoutFor(TableWidth(), TableHeight()); }
+
+SIZE Viewer::ClientSize() const { return Layout().client; }
 
 bool Viewer::Create(std::string* error) {
     // The links and bounds load before the viewer's canvas is attached, so that the canvas
@@ -118,16 +115,19 @@ bool Viewer::Create(std::string* error) {
 
 void Viewer::CreateLists() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    const int32_t left = TableWidth() + kGap;
-    const int32_t listHeight = (std::max(TableHeight(), kMinListsHeight) - kGap) / 2;
+    const ViewerLayout layout = Layout();
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
-    sceneList_ = CreateWindowA("LISTBOX", nullptr, style | LBS_NOTIFY, left, 0, kListWidth, listHeight, window_,
-                               nullptr, instance, nullptr);
-    layerList_ = CreateWindowA("LISTBOX", nullptr, style | LBS_NOSEL, left, listHeight + kGap, kListWidth, listHeight,
-                               window_, nullptr, instance, nullptr);
+    auto create = [&](const RECT& place, DWORD more) {
+        return CreateWindowA("LISTBOX", nullptr, style | more, place.left, place.top, place.right - place.left,
+                             place.bottom - place.top, window_, nullptr, instance, nullptr);
+    };
+    sceneList_ = create(layout.sceneList, LBS_NOTIFY);
+    layerList_ = create(layout.layerList, LBS_NOSEL);
     for (HWND list : {sceneList_, layerList_}) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     FillSceneList();
-    FillLayerList();
+    // The first scene is chosen from the start, so that the layer list shows its marks.
+    ChooseScene(0);
+    if (chosenScene_ < 0) FillLayerList();
 }
 
 int Viewer::RunMessageLoop() {
@@ -317,8 +317,7 @@ void Viewer::FillLayerList() {
 }
 
 void Viewer::InvalidateStatus() {
-    const SIZE client = ClientSize();
-    RECT status = {0, client.cy - kStatusHeight, client.cx, client.cy};
+    const RECT status = Layout().status;
     ::InvalidateRect(window_, &status, FALSE);
 }
 

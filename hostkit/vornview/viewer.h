@@ -1,6 +1,7 @@
 // The viewer's window: the table image clipped to the monitor's region, the region's outline, the
-// bounds, the monitor's rectangle and its current path, a status line, and beside the table a
-// scene list and a layer list. A timer drives the monitor's Tick; Space starts motion along the
+// bounds, the monitor's rectangle and its current path (all inside the table area), a status
+// line, and beside the table a scene list and a layer list under their headings and a legend of
+// the colours. The first scene is chosen at the start. A timer drives the monitor's Tick; Space starts motion along the
 // current path, P and O select the next path and point link, Up and Down choose a scene; the
 // mouse is hit-tested against the monitor and a click is forwarded through HandleEventA.
 //
@@ -17,6 +18,7 @@
 #include "hostkit/objects/host_handler.h"
 #include "hostkit/session/monitor_session.h"
 #include "hostkit/vornview/table_picture.h"
+#include "hostkit/vornview/viewer_layout.h"
 #include "hostkit/vornview/window_canvas.h"
 
 class Viewer {
@@ -64,11 +66,16 @@ private:
     void PaintTable(HDC dc) const;
     void PaintOverlays(HDC dc) const;
     void PaintStatus(HDC dc) const;
+    void PaintHeadingsAndLegend(HDC dc) const;
+    // The part of the monitor's rectangle inside the table area, where its frame is drawn; empty
+    // when none of it is there.
+    RECT MonitorFrame() const;
     std::vector<std::string> StatusLines() const;
     std::vector<POINT> PathLine() const;
 
     int32_t TableWidth() const;
     int32_t TableHeight() const;
+    ViewerLayout Layout() const;
     SIZE ClientSize() const;
 
     hostkit::session::MonitorSession& session_;

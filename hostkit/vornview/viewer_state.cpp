@@ -1,5 +1,9 @@
 // The viewer's state as text, for scripts and tests: one fact per line, a keyword first.
 //   table W H               the table area's size (the monitor's extent)
+//   monitor-frame L T R B   the part of the monitor's rectangle inside the table area, where its
+//                           frame is drawn (0 0 0 0 when none of it is there)
+//   heading L T R B TEXT    each list's heading, where it is drawn
+//   legend L T R B NAME     each row of the legend: its colour's swatch and its name
 //   position X Y            the monitor's position
 //   size W H                the monitor's size
 //   moving 0|1              whether the monitor is in motion
@@ -19,6 +23,10 @@
 #include "hostkit/vornview/viewer_layout.h"
 
 namespace {
+
+std::ostream& operator<<(std::ostream& out, const RECT& rect) {
+    return out << rect.left << " " << rect.top << " " << rect.right << " " << rect.bottom;
+}
 
 // The rows of a list box, as it holds them.
 std::vector<std::string> ListRows(HWND list) {
@@ -40,6 +48,14 @@ std::vector<std::string> ListRows(HWND list) {
 std::string Viewer::StateText() const {
     std::ostringstream out;
     out << "table " << TableWidth() << " " << TableHeight() << "\n";
+    out << "monitor-frame " << MonitorFrame() << "\n";
+    const ViewerLayout layout = Layout();
+    out << "heading " << layout.sceneHeading << " " << kSceneHeading << "\n";
+    out << "heading " << layout.layerHeading << " " << kLayerHeading << "\n";
+    const std::vector<LegendEntry>& entries = LegendEntries();
+    for (size_t row = 0; row < entries.size(); ++row) {
+        out << "legend " << LegendSwatch(layout, row) << " " << entries[row].name << "\n";
+    }
     out << "position " << monitor_.GetX() << " " << monitor_.GetY() << "\n";
     out << "size " << monitor_.GetWidth() << " " << monitor_.GetHeight() << "\n";
     out << "moving " << static_cast<int>(monitor_.IsMoving() != 0) << "\n";
@@ -55,9 +71,7 @@ std::string Viewer::StateText() const {
         out << "received " << event.name << " " << event.arguments[0] << " " << event.arguments[1] << " "
             << event.arguments[2] << "\n";
     }
-    for (const RECT& rect : canvas_.Requests()) {
-        out << "redraw " << rect.left << " " << rect.top << " " << rect.right << " " << rect.bottom << "\n";
-    }
+    for (const RECT& rect : canvas_.Requests()) out << "redraw " << rect << "\n";
     for (const std::string& row : ListRows(sceneList_)) out << "scene " << row << "\n";
     out << "chosen-scene " << SendMessageA(sceneList_, LB_GETCURSEL, 0, 0) << "\n";
     for (const std::string& row : ListRows(layerList_)) {

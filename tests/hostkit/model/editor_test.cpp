@@ -248,6 +248,8 @@ const EditCase kCases[] = {
      "--rename-scene: scene name '[Night]' begins with '[', which starts no key in a file",
      "",
      ""},
+    {"EmptyTitle", {Title("")}, "--title: a title cannot be empty", "", ""},
+    {"EmptyTable", {Edit(EditKind::kTable, "--table", "")}, "--table: a table name cannot be empty", "", ""},
     {"TitleTooLong", {Title(kLongTitle)}, "--title: title is 256 characters long; at most 255 are kept", "", ""},
     {"LayerTooLongForAScene",
      {AddSceneLayer("Night=" + kLongLayer)},

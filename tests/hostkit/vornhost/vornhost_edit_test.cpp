@@ -94,7 +94,9 @@ TEST_F(VornhostEditTest, RemoveLayerShiftsTheLaterLayersAndLeavesEveryScene) {
     // template the file keeps.
     ProgramResult reported = Run(WithFirstConfig({"report"}));
     ASSERT_EQ(reported.exitCode, 0) << reported.err;
-    EXPECT_EQ(TextLines(reported.out), Names{"Title : %casname% Control Room -> Acme Rail Control Room"});
+    EXPECT_EQ(TextLines(reported.out),
+              (Names{"Changes from the stored [monitor] text to the monitor as loaded (stored -> loaded):",
+                     "Title : %casname% Control Room -> Acme Rail Control Room"}));
 }
 
 TEST_F(VornhostEditTest, RemoveSceneLayerTakesOneNameOutOfOneScene) {

@@ -172,6 +172,21 @@ TEST_F(VornhostSaveCasesTest, SaveAsIntoAnotherFolderStillFindsTheTableImage) {
     EXPECT_EQ(shown.at("scenes").back().at("name").get<std::string>(), "Late");
 }
 
+// --save-as into a folder that is not there fails with one line that names the folder, before
+// any warning about the table image, and creates nothing.
+TEST_F(VornhostSaveCasesTest, SaveAsIntoAMissingFolderNamesTheFolder) {
+    const std::string missing = folder.File("nowhere");
+    const std::string copy = (fs::path(missing) / "late.ini").string();
+    const auto before = FolderSnapshot(folder.Path());
+    ProgramResult refused = Run(WithFirstConfig({"edit", "--add-scene", "Late", "--save-as", copy}));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(TextLines(refused.err), Names{std::string(kErrorPrefix) + "cannot save '" + copy + "': the folder '" +
+                                            missing + "' does not exist"});
+    EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+    EXPECT_FALSE(fs::exists(missing));
+}
+
 #ifndef _WIN32
 
 // A save keeps the file's mode, and (as root) its owner and group.

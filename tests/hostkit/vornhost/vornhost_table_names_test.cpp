@@ -195,8 +195,8 @@ TEST_F(VornhostTerminalTextTest, ReportEscapesItsLines) {
     ASSERT_EQ(report.exitCode, 0) << report.err;
     EXPECT_FALSE(HoldsRawControls(report.out)) << report.out;
     const std::vector<std::string> lines = TextLines(report.out);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.at(0), "Title : %casname% T" + kEscaped + " -> Acme T" + kEscaped);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.at(1), "Title : %casname% T" + kEscaped + " -> Acme T" + kEscaped);
 }
 
 TEST_F(VornhostTerminalTextTest, JsonKeepsTheTextAsItIs) {

@@ -27,6 +27,8 @@ const std::vector<std::string> kExampleScenes = {"Day", "Night", "Maintenance", 
 
 // The lines of the change report of the unedited example: the title's placeholder was replaced,
 // and the layers were grouped differently on three keys.
+// `report` prints them under a first line that says what they are measured against.
+const char kReportHint[] = "Changes from the stored [monitor] text to the monitor as loaded (stored -> loaded):";
 const std::vector<std::string> kExampleReport = {
     "Title : %casname% Control Room -> Acme Rail Control Room",
     "Number of Layers : 3 -> 5",
@@ -101,7 +103,9 @@ TEST_F(VornhostTest, WithoutConfigTheShippedExampleIsShown) {
 TEST_F(VornhostTest, ReportPrintsTheChangesOfTheLoadedConfiguration) {
     ProgramResult text = RunOnExample({"report"});
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_EQ(TextLines(text.out), kExampleReport);
+    std::vector<std::string> printed = {kReportHint};
+    printed.insert(printed.end(), kExampleReport.begin(), kExampleReport.end());
+    EXPECT_EQ(TextLines(text.out), printed);
     ProgramResult json = RunOnExample({"report", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
     EXPECT_EQ(Strings(ParseJson(json.out).at("changes")), kExampleReport);
@@ -158,7 +162,7 @@ TEST_F(VornhostTest, EditThenSaveThenShowAgain) {
     EXPECT_EQ(
         TextLines(reported.out),
         (std::vector<std::string>{
-            "Number of Layers : 4 -> 6", "Layer Name : Track,Signals -> Track",
+            kReportHint, "Number of Layers : 4 -> 6", "Layer Name : Track,Signals -> Track",
             "Layer Name : \"Platforms,North\",Platforms South -> Signals", "Layer Name : Names -> \"Platforms,North\"",
             "Layer Name : Sidings -> Platforms South", "Layer Name : 4 -> Names", "Layer Name : 5 -> Sidings"}));
 

@@ -369,6 +369,113 @@ TEST_F(VornviewTest, SnapshotShowsTheImageInsideTheRegionAndTheBackgroundOutside
     EXPECT_EQ(snapshot.At((monitor.left + monitorRight) / 2, monitor.top), FromColorRef(kMonitorColour));
 }
 
+// A rectangle of the state file ("L T R B" first) and the text after it.
+struct Placed {
+    RECT rect;
+    std::string text;
+};
+
+Placed ParsePlaced(const std::string& line) {
+    std::istringstream in(line);
+    Placed placed = {{0, 0, 0, 0}, ""};
+    in >> placed.rect.left >> placed.rect.top >> placed.rect.right >> placed.rect.bottom;
+    std::getline(in >> std::ws, placed.text);
+    return placed;
+}
+
+bool Inside(const RECT& rect, int x, int y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+bool Within(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// How many pixels of the rectangle differ from the colour.
+int PixelsOtherThan(const Image& image, const RECT& rect, const Rgb& colour) {
+    int other = 0;
+    for (int y = rect.top; y < rect.bottom && y < image.height; ++y) {
+        for (int x = rect.left; x < rect.right && x < image.width; ++x) other += image.At(x, y) == colour ? 0 : 1;
+    }
+    return other;
+}
+
+// The window's layout: the monitor's rectangle (larger than what is left of the table at its
+// place) is drawn cut to the table area, and no colour drawn over the table reaches the lists or
+// the status line but in the legend's swatches; both lists have headings beside the table, and
+// the legend names each colour.
+TEST_F(VornviewTest, TheMonitorStaysInTheTableAreaAndTheListsHaveHeadingsAndALegend) {
+    Image snapshot;
+    const State state = View({}, &snapshot);
+    ASSERT_EQ(state.count("table"), 1u);
+    const std::vector<int> size = Numbers(state.at("table")[0]);
+    ASSERT_EQ(size.size(), 2u);
+    const RECT table = {0, 0, size[0], size[1]};
+    const RECT monitor = MonitorRect();
+    ASSERT_GT(monitor.right, table.right) << "the example's monitor reaches past the table's right edge";
+    RECT expectedFrame;
+    IntersectRect(&expectedFrame, &monitor, &table);
+    ASSERT_EQ(state.count("monitor-frame"), 1u);
+    const RECT frame = ParsePlaced(state.at("monitor-frame")[0]).rect;
+    EXPECT_TRUE(EqualRect(&frame, &expectedFrame)) << state.at("monitor-frame")[0];
+    EXPECT_EQ(snapshot.At((frame.left + frame.right) / 2, frame.top), FromColorRef(kMonitorColour));
+    EXPECT_EQ(snapshot.At(frame.left, (frame.top + frame.bottom) / 2), FromColorRef(kMonitorColour));
+    // Its right edge lies past the table: the frame is cut there, not closed.
+    EXPECT_FALSE(snapshot.At(frame.right - 1, (frame.top + frame.bottom) / 2) == FromColorRef(kMonitorColour));
+
+    const RECT client = {0, 0, snapshot.width, snapshot.height};
+    const Rgb background = FromColorRef(kBackgroundColour);
+    const std::vector<std::pair<std::string, COLORREF>> legend = {{"region outline", kRegionOutlineColour},
+                                                                  {"bounds", kBoundsColour},
+                                                                  {"monitor rectangle", kMonitorColour},
+                                                                  {"current path", kPathColour}};
+    ASSERT_EQ(state.count("legend") ? state.at("legend").size() : 0u, legend.size());
+    std::vector<RECT> swatches;
+    for (size_t row = 0; row < legend.size(); ++row) {
+        const Placed entry = ParsePlaced(state.at("legend")[row]);
+        SCOPED_TRACE(state.at("legend")[row]);
+        EXPECT_EQ(entry.text, legend[row].first);
+        EXPECT_TRUE(Within(entry.rect, client));
+        EXPECT_GE(entry.rect.left, table.right);
+        EXPECT_EQ(PixelsOtherThan(snapshot, entry.rect, FromColorRef(legend[row].second)), 0);
+        // The name is written to the right of the swatch.
+        const RECT name = {entry.rect.right, entry.rect.top - 3, client.right, entry.rect.bottom + 3};
+        EXPECT_GT(PixelsOtherThan(snapshot, name, background), 0);
+        swatches.push_back(entry.rect);
+    }
+
+    int strays = 0;
+    for (int y = 0; y < snapshot.height; ++y) {
+        for (int x = 0; x < snapshot.width; ++x) {
+            if (Inside(table, x, y)) continue;
+            bool inSwatch = false;
+            for (const RECT& swatch : swatches) inSwatch = inSwatch || Inside(swatch, x, y);
+            if (inSwatch) continue;
+            for (const auto& entry : legend) {
+                if (!(snapshot.At(x, y) == FromColorRef(entry.second))) continue;
+                if (++strays <= 5)
+                    ADD_FAILURE() << entry.first << " colour outside the table area at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(strays, 0);
+
+    ASSERT_EQ(state.count("heading") ? state.at("heading").size() : 0u, 2u);
+    const Placed scenes = ParsePlaced(state.at("heading")[0]);
+    const Placed layers = ParsePlaced(state.at("heading")[1]);
+    EXPECT_EQ(scenes.text, "Scenes");
+    EXPECT_EQ(layers.text, "Layers");
+    for (const Placed& heading : {scenes, layers}) {
+        SCOPED_TRACE(heading.text);
+        EXPECT_TRUE(Within(heading.rect, client));
+        EXPECT_GE(heading.rect.left, table.right);
+        EXPECT_GT(PixelsOtherThan(snapshot, heading.rect, background), 0) << "no heading text drawn";
+    }
+    EXPECT_LT(scenes.rect.bottom, layers.rect.top);
+    EXPECT_LT(layers.rect.bottom, swatches.front().top);
+}
+
 TEST_F(VornviewTest, SpaceAndTicksPutTheMonitorAtThePathStartAndRedrawBothPlaces) {
     IMonitorObject& monitor = session.Monitor();
     ASSERT_NE(monitor.GetCurrentPath(), nullptr) << "the example links the monitor to a path";
@@ -462,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, VornviewKeysTest,
                                            MoveCase{"PThenO", "p,o", Place::kPoint, 0}),
                          [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
-// A choice of scene by keys, and the scene it leaves chosen (-1: none).
+// A choice of scene by keys, and the scene it leaves chosen.
 struct SceneChoice {
     const char* keys;
     int chosen;
@@ -486,20 +593,24 @@ TEST_P(VornviewSceneTest, SceneListHoldsEverySceneAndMarksExactlyTheChosenScenes
     std::vector<std::string> layers;
     int shown = 0;
     for (int32_t layer = 0; layer < monitor.GetLayerCount(); ++layer) {
-        const bool marked = choice.chosen >= 0 && monitor.SceneHasLayer(choice.chosen, layer);
+        const bool marked = monitor.SceneHasLayer(choice.chosen, layer);
         shown += marked ? 1 : 0;
         layers.push_back(std::string(marked ? "1 " : "0 ") + monitor.GetLayerName(layer));
     }
     EXPECT_EQ(state.count("layer") ? state.at("layer") : std::vector<std::string>(), layers);
-    // The second scene of the example shows some of the layers and not others.
+    // The first scene of the example shows every layer; the second some of them and not others.
+    if (choice.chosen == 0) {
+        EXPECT_EQ(shown, monitor.GetLayerCount());
+    }
     if (choice.chosen == 1) {
         EXPECT_TRUE(shown > 0 && shown < monitor.GetLayerCount());
     }
 }
 
+// The first scene is chosen at the start; Up there stays on it.
 INSTANTIATE_TEST_SUITE_P(Choices, VornviewSceneTest,
-                         ::testing::Values(SceneChoice{"", -1}, SceneChoice{"Down", 0}, SceneChoice{"Down,Down", 1},
-                                           SceneChoice{"Down,Down,Down,Up", 1}, SceneChoice{"Up", -1}));
+                         ::testing::Values(SceneChoice{"", 0}, SceneChoice{"Down", 1}, SceneChoice{"Down,Down", 2},
+                                           SceneChoice{"Down,Down,Down,Up", 2}, SceneChoice{"Up", 0}));
 
 // A click at a point of the table.
 struct ClickCase {
