@@ -101,18 +101,33 @@ bool ValueAsWritten(const std::string& name, int argc, char** argv, std::string*
     return false;
 }
 
+// Where in `argv` the command's name stands, or `argc` for the program itself.
+int CommandPosition(const CLI::App& app, const CLI::App& command, int argc, char** argv) {
+    if (&command == &app) return argc;
+    for (int i = 1; i < argc; ++i) {
+        if (command.get_name() == argv[i]) return i;
+    }
+    return argc;
+}
+
 std::string UnknownWord(const CLI::App& app, int argc, char** argv) {
     const CLI::App* command = ParsedCommand(app);
-    const std::vector<std::string> options = OptionNames(*command);
-    const std::string where = command == &app ? "" : " of " + command->get_name();
+    const int commandAt = CommandPosition(app, *command, argc, argv);
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         word = word.substr(0, word.find('='));
+        // An option before the command belongs to the program, one after it to the command.
+        const bool beforeCommand = i < commandAt;
+        const std::vector<std::string> options = OptionNames(beforeCommand ? app : *command);
         if (word.size() < 2 || word[0] != '-' || std::find(options.begin(), options.end(), word) != options.end())
             continue;
+        const std::string where = command == &app ? ""
+                                  : beforeCommand ? " before the command"
+                                                  : " of " + command->get_name();
         return "unknown option '" + word + "'" + where + DidYouMean(word, options);
     }
     const std::vector<std::string> extra = app.remaining(true);
+    const std::string where = command == &app ? "" : " of " + command->get_name();
     return "unexpected argument '" + (extra.empty() ? std::string() : extra.front()) + "'" + where;
 }
 
