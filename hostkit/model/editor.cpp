@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "hostkit/cli/near_word.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
@@ -29,7 +30,10 @@ bool TakesPair(EditKind kind) {
            kind == EditKind::kRemoveSceneLayer;
 }
 
-bool GivesPair(const std::string& argument) { return argument.find(kPairSeparator) != std::string::npos; }
+bool GivesPair(const std::string& argument) {
+    const size_t separator = argument.find(kPairSeparator);
+    return separator != std::string::npos && separator > 0 && separator + 1 < argument.size();
+}
 
 bool Editor::Pair(const EditAction& action, std::string* left, std::string* right) {
     if (!GivesPair(action.argument)) return Fail("wants A=B, not " + Quoted(action.argument));
@@ -46,7 +50,9 @@ bool Editor::FindScene(const std::string& name, int32_t* scene) {
             return true;
         }
     }
-    return Fail("no scene named " + Quoted(name));
+    std::vector<std::string> names;
+    for (const SceneEntry& entry : scenes_) names.push_back(entry.name);
+    return Fail("no scene named " + Quoted(name) + hostkit::cli::DidYouMean(name, names));
 }
 
 bool Editor::FindLayer(const std::string& name, int32_t* layer) {
@@ -69,7 +75,9 @@ bool Editor::FindLayer(const std::string& name, int32_t* layer) {
         return true;
     }
     if (matches > 1) return Fail(Quoted(name) + " matches several layers once their double quotes are left out");
-    return Fail("no layer named " + Quoted(name));
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < monitor_.GetLayerCount(); ++i) names.push_back(monitor_.GetLayerName(i));
+    return Fail("no layer named " + Quoted(name) + hostkit::cli::DidYouMean(name, names));
 }
 
 bool Editor::HasLayerNamed(const std::string& name, int32_t except) {

@@ -35,8 +35,8 @@ struct EditAction {
 };
 
 // Whether the edit takes two names, A=B (renames, and a scene's layer added or removed), and
-// whether `argument` gives two. The command line refuses a pair edit without them before it loads
-// anything; Apply refuses it too.
+// whether `argument` gives two, neither of them empty. The command line refuses a pair edit without them before it
+// loads anything; Apply refuses it too.
 bool TakesPair(EditKind kind);
 bool GivesPair(const std::string& argument);
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "hostkit/cli/usage_errors.h"
 #include "hostkit/ini/output_file.h"
 #include "hostkit/objects/calling_convention.h"
 #include "hostkit/objects/library_search.h"
@@ -30,6 +31,12 @@ const uint32_t kMaxSeed = 0xFFFFFFFFu;
 template <typename Fn>
 Fn Resolve(HMODULE module, const char* name) {
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+std::vector<std::string> CheckNames() {
+    std::vector<std::string> names;
+    for (const validate::CheckInfo& check : validate::AllChecks()) names.push_back(check.name);
+    return names;
 }
 
 const validate::CheckInfo* FindCheck(const std::string& name) {
@@ -183,12 +190,14 @@ CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options) {
         ->add_option("--level", options->level,
                      "1 exports, 2 every slot, 3 limits and round trip, 4 memory, 5 random calls (default 2)")
         ->type_name("1-5")
-        ->check(CLI::Range(kLowestLevel, kHighestLevel).description(""));
+        ->check(hostkit::cli::WholeNumber(kLowestLevel, kHighestLevel));
     validate->add_option("--only", options->only, "Run only the check of this name (listed below)")
         ->type_name("NAME")
         ->check(CLI::Validator(
             [](std::string& name) {
-                return FindCheck(name) != nullptr ? std::string() : "no check is named '" + name + "'";
+                return FindCheck(name) != nullptr
+                           ? std::string()
+                           : "no check is named '" + name + "'" + hostkit::cli::DidYouMean(name, CheckNames());
             },
             "", "check name"));
     validate
@@ -196,7 +205,7 @@ CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options) {
             "--seed", options->seed,
             "Seed of level 5's random call sequences, 0 to " + std::to_string(kMaxSeed) + " (default: a fresh one)")
         ->type_name("N")
-        ->check(CLI::Range(uint32_t{0}, kMaxSeed).description(""))
+        ->check(hostkit::cli::WholeNumber(0, kMaxSeed))
         ->each([options](const std::string&) { options->seedGiven = true; });
     validate->add_option("--json", options->json, "Also write the results as JSON")->type_name("FILE");
     validate->add_option("--junit", options->junit, "Also write the results as JUnit XML")->type_name("FILE");
@@ -206,7 +215,7 @@ CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options) {
                      "Time limit of each check, 1 to " + std::to_string(kMaxTimeoutSeconds) + " (default " +
                          std::to_string(kDefaultTimeoutSeconds) + ")")
         ->type_name("SECONDS")
-        ->check(CLI::Range(1u, kMaxTimeoutSeconds).description(""));
+        ->check(hostkit::cli::WholeNumber(1, kMaxTimeoutSeconds));
     validate->add_option("--run-check", options->runCheck)->group("");
     validate->add_option("--result", options->resultFile)->group("");
     validate->add_option("--scratch", options->scratch)->group("");

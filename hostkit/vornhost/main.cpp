@@ -136,7 +136,7 @@ void AddRenderCommand(CLI::App& app, CommandLine* line) {
         ->required();
     render->add_option("--scale", line->render.picture.scale, "Draw each pixel as N x N pixels")
         ->type_name("N")
-        ->check(CLI::Range(1, kMaxScale));
+        ->check(hostkit::cli::WholeNumber(1, kMaxScale));
     render->add_flag("--transparent", line->render.picture.transparent,
                      "Keep the image's transparency (default: over a white background)");
     render->add_flag("--force", line->render.force, "Replace an existing file (never an input)");
@@ -150,14 +150,15 @@ int PrintHelp(CLI::App& app, const std::string& topic, Terminal& terminal) {
         terminal.out.Write(app.help());
         return 0;
     }
+    std::vector<std::string> names;
     for (const CLI::App* command : app.get_subcommands({})) {
         if (command->get_name() == topic) {
             terminal.out.Write(command->help(app.get_name()));
             return 0;
         }
+        names.push_back(command->get_name());
     }
-    terminal.messages.Error("help: no command named '" + topic + "'");
-    return kExitUsage;
+    return UsageError("help: no command named '" + topic + "'" + hostkit::cli::DidYouMean(topic, names), terminal);
 }
 
 // Without a command CLI11 says only that one is required; name the word that stood in its place.
@@ -239,7 +240,7 @@ int Run(int argc, char** argv, Terminal& terminal) {
         "Without --config it uses the shipped example.",
         "vornhost");
     CommandLine line;
-    app.set_version_flag("--version", std::string("vornhost ") + VORN_VERSION_STRING);
+    app.set_version_flag("--version", std::string("vornhost ") + VORN_VERSION_STRING, "Print the version");
     app.add_option("--config", line.session.configs,
                    "A configuration file; repeat for more, read in order (a save writes the first)")
         ->type_name("FILE")
@@ -261,8 +262,9 @@ int Run(int argc, char** argv, Terminal& terminal) {
     AddRenderCommand(app, &line);
     CLI::App* validate = AddValidateCommand(app, &line.validate);
     CLI::App* help = app.add_subcommand("help", "Print the help of vornhost or of one command");
-    help->add_option("command", line.helpTopic, "The command")->type_name("COMMAND");
+    help->add_option("COMMAND", line.helpTopic, "The command whose help to print")->type_name("");
     hostkit::cli::TakeValuesAsFileNames(app, EditOptionNames());
+    hostkit::cli::UseOurHelp(app);
 
     try {
         app.parse(argc, argv);
@@ -270,9 +272,11 @@ int Run(int argc, char** argv, Terminal& terminal) {
         // --help, --help-all or --version.
         return hostkit::cli::PrintRequestedText(app, e, terminal.out, terminal.err);
     } catch (const CLI::ParseError& e) {
-        return UsageError(app.get_subcommands().empty() ? MissingCommand(app, argc, argv)
-                                                        : hostkit::cli::UsageErrorText(app, e, argc, argv),
-                          terminal);
+        // A bad value before the command is the option's error, not a missing command.
+        const bool noCommand =
+            app.get_subcommands().empty() && dynamic_cast<const CLI::ArgumentMismatch*>(&e) == nullptr;
+        return UsageError(
+            noCommand ? MissingCommand(app, argc, argv) : hostkit::cli::UsageErrorText(app, e, argc, argv), terminal);
     }
     if (help->parsed()) return PrintHelp(app, std::string(line.helpTopic), terminal);
     if (validate->parsed()) return RunValidate(line, terminal);

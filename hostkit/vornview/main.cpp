@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -47,6 +48,15 @@ std::vector<std::string> KeyNames(const std::string& keys) {
     return names;
 }
 
+// The usage error for the first key of --keys that the viewer does not know, or empty.
+std::string UnknownKey(const std::string& keys) {
+    for (const std::string& key : KeyNames(keys)) {
+        const std::string unknown = Viewer::UnknownKey(key);
+        if (!unknown.empty()) return "--keys: " + unknown;
+    }
+    return "";
+}
+
 bool RunSnapshot(Viewer& viewer, const CommandLine& line, const std::vector<std::string>& inputs, std::string* error) {
     for (const std::string& key : KeyNames(line.keys)) {
         if (!viewer.PressKey(key, error)) return false;
@@ -76,18 +86,20 @@ int Run(int argc, char** argv, hostkit::cli::TerminalSink& out, hostkit::cli::Te
     app.add_option("--snapshot", line.snapshot, "Write what the window shows as PNG, then exit")->type_name("FILE.png");
     app.add_option("--after-ms", line.afterMs, "With --snapshot: milliseconds of ticks first (simulated time)")
         ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+        ->check(hostkit::cli::WholeNumber(0, INT32_MAX));
     app.add_option("--keys", line.keys, "With --snapshot: keys to press first, e.g. Space,P,O,Down")->type_name("KEYS");
     app.add_option("--click", line.click, "With --snapshot: click at X,Y after the keys")
         ->type_name("X,Y")
         ->expected(2)
-        ->delimiter(',');
+        ->delimiter(',')
+        ->check(hostkit::cli::WholeNumber(INT32_MIN, INT32_MAX));
     app.add_option("--state", line.state, "With --snapshot: also write what the viewer shows as text")
         ->type_name("FILE");
     app.add_flag("--force", line.force, "With --snapshot: replace existing files (never an input)");
-    app.set_version_flag("--version", std::string("vornview ") + VORN_VERSION_STRING);
+    app.set_version_flag("--version", std::string("vornview ") + VORN_VERSION_STRING, "Print the version");
     // No option of vornview's carries configuration text.
     hostkit::cli::TakeValuesAsFileNames(app, {});
+    hostkit::cli::UseOurHelp(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -101,6 +113,11 @@ int Run(int argc, char** argv, hostkit::cli::TerminalSink& out, hostkit::cli::Te
     if (!snapshot && (app.count("--after-ms") > 0 || !line.keys.empty() || !line.click.empty() || !line.state.empty() ||
                       line.force)) {
         messages.Error("--after-ms, --keys, --click, --state and --force need --snapshot (see 'vornview --help')");
+        return hostkit::cli::kUsageExit;
+    }
+    const std::string unknownKey = UnknownKey(line.keys);
+    if (!unknownKey.empty()) {
+        messages.Error(unknownKey + " (see 'vornview --help')");
         return hostkit::cli::kUsageExit;
     }
     if (line.session.configs.empty()) line.session.configs = hostkit::objects::ExampleConfigs();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "hostkit/cli/near_word.h"
 #include "hostkit/vornview/viewer_layout.h"
 #include "vorn/vocabulary.h"
 
@@ -25,7 +26,7 @@ struct KeyName {
 };
 
 const KeyName kKeyNames[] = {
-    {"space", VK_SPACE}, {"p", 'P'}, {"o", 'O'}, {"up", VK_UP}, {"down", VK_DOWN},
+    {"Space", VK_SPACE}, {"P", 'P'}, {"O", 'O'}, {"Up", VK_UP}, {"Down", VK_DOWN},
 };
 
 std::string Lowered(std::string text) {
@@ -151,15 +152,32 @@ void Viewer::DeliverPendingMessages() {
     }
 }
 
-bool Viewer::PressKey(const std::string& name, std::string* error) {
+std::string Viewer::UnknownKey(const std::string& name) {
     const std::string wanted = Lowered(name);
+    std::vector<std::string> lowered;
+    std::string known;
     for (const KeyName& key : kKeyNames) {
-        if (wanted != key.name) continue;
+        if (wanted == Lowered(key.name)) return "";
+        lowered.push_back(Lowered(key.name));
+        known += (known.empty() ? "" : ", ") + std::string(key.name);
+    }
+    std::string message = "unknown key '" + name + "' (known: " + known + ")";
+    const std::string nearest = hostkit::cli::NearestWord(wanted, lowered);
+    for (size_t i = 0; i < lowered.size(); ++i) {
+        if (!nearest.empty() && lowered[i] == nearest)
+            message += "; did you mean '" + std::string(kKeyNames[i].name) + "'?";
+    }
+    return message;
+}
+
+bool Viewer::PressKey(const std::string& name, std::string* error) {
+    for (const KeyName& key : kKeyNames) {
+        if (Lowered(name) != Lowered(key.name)) continue;
         SendMessageA(window_, WM_KEYDOWN, key.key, 0);
         DeliverPendingMessages();
         return true;
     }
-    *error = "unknown key '" + name + "' (known: Space, P, O, Up, Down)";
+    *error = UnknownKey(name);
     return false;
 }
 

@@ -34,6 +34,8 @@ public:
     // Runs the window with a real timer until it is closed; the exit code.
     int RunMessageLoop();
 
+    // Empty when PressKey knows the key `name`; otherwise why not, with the key probably meant.
+    static std::string UnknownKey(const std::string& name);
     // Presses a key by name (Space, P, O, Up, Down; case ignored) as a person would.
     bool PressKey(const std::string& name, std::string* error);
     // Moves the mouse to (x, y) and clicks there, in table coordinates.

@@ -194,6 +194,19 @@ const EditCase kCases[] = {
     {"NoSuchLayer", {RemoveLayer("Cables")}, "--remove-layer: no layer named 'Cables'", "", ""},
     {"NoSuchScene", {ClearScene("Day")}, "--clear-scene: no scene named 'Day'", "", ""},
     {"NoSuchLayerForAScene", {AddSceneLayer("Night=Cables")}, "--add-scene-layer: no layer named 'Cables'", "", ""},
+    // A name near one that exists names it as the one probably meant.
+    {"NearLayer", {RemoveLayer("Trak")}, "--remove-layer: no layer named 'Trak'; did you mean 'Track'?", "", ""},
+    {"NearScene", {RemoveScene("Evenng")}, "--remove-scene: no scene named 'Evenng'; did you mean 'Evening'?", "", ""},
+    {"NearSceneRenamed",
+     {RenameScene("Nigth=Late")},
+     "--rename-scene: no scene named 'Nigth'; did you mean 'Night'?",
+     "",
+     ""},
+    {"NearLayerForAScene",
+     {AddSceneLayer("Night=signal")},
+     "--add-scene-layer: no layer named 'signal'; did you mean 'Signals'?",
+     "",
+     ""},
     {"SeveralLayersWithoutDoubleQuotes",
      {AddLayer("\"Platforms,\"North"), AddSceneLayer("Night=Platforms,North")},
      "--add-scene-layer: 'Platforms,North' matches several layers once their double quotes are left out",
@@ -356,8 +369,9 @@ TEST_F(EditorOfTheFirstFile, TakesPairNamesTheEditsThatWantTwoNames) {
         EXPECT_EQ(hostkit::model::TakesPair(kind), refusedForPair) << static_cast<int>(kind) << ": " << error;
     }
     EXPECT_TRUE(hostkit::model::GivesPair("Track=Rails"));
-    EXPECT_TRUE(hostkit::model::GivesPair("=X"));
     EXPECT_FALSE(hostkit::model::GivesPair("Track"));
+    // A pair with a side left empty names nothing there.
+    for (const char* emptySide : {"=X", "Track=", "="}) EXPECT_FALSE(hostkit::model::GivesPair(emptySide)) << emptySide;
 }
 
 }  // namespace
