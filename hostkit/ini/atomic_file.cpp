@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 // Names tried for the temporary file before giving up.
 const int kTemporaryNameAttempts = 16;
 
-}  // namespace
-
+// A fresh temporary file beside `target`, written and flushed, entered in `removal`; its name, or
+// empty (with /*out*/ *error) when none could be made.
 std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, const std::string& copiedFrom,
                                  InterruptRemoval* removal, std::string* error) {
     std::string kind;
@@ -43,8 +43,6 @@ std::string WriteTemporaryBeside(const std::string& target, const std::string& c
     return std::string();
 }
 
-namespace {
-
 std::string LockHeld(const std::string& file, const std::string& lockPath) {
     std::string temporaries;
     for (const std::string& temporary : TemporariesBeside(file)) temporaries += ", and '" + temporary + "'";
@@ -55,23 +53,24 @@ std::string LockHeld(const std::string& file, const std::string& lockPath) {
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error,
-                           const std::string& copiedFrom) {
+bool WriteThroughTemporary(const std::string& path, const std::string& contents, const std::string& copiedFrom,
+                           const char* verb, const PublishTemporary& publish, std::string* error) {
     const std::string target = FileBehindLinks(path);
     std::string failure;
     InterruptRemoval removal;
     const std::string temporary = WriteTemporaryBeside(target, contents, copiedFrom, &removal, &failure);
-    if (temporary.empty()) {
-        *error = "cannot save '" + path + "': " + failure;
-        return false;
-    }
-    if (!ReplaceDurably(temporary, target, &failure)) {
+    if (temporary.empty() || !publish(temporary, target, &failure)) {
         std::error_code ignored;
-        fs::remove(temporary, ignored);
-        *error = "cannot save '" + path + "': " + failure;
+        if (!temporary.empty()) fs::remove(temporary, ignored);
+        *error = std::string("cannot ") + verb + " '" + path + "': " + failure;
         return false;
     }
     return true;
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error,
+                           const std::string& copiedFrom) {
+    return WriteThroughTemporary(path, contents, copiedFrom, "save", ReplaceDurably, error);
 }
 
 FileLock::~FileLock() {

@@ -3,6 +3,7 @@
 // temporary file is then renamed over the target (platform_files.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "hostkit/ini/temp_files.h"
@@ -18,12 +19,18 @@ namespace hostkit::ini {
 bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string* error,
                            const std::string& copiedFrom = std::string());
 
-// A fresh temporary file beside `target`, written and flushed, with what the file it replaces keeps
-// (or, where there is none and `copiedFrom` names the input, that input's permission bits), and
-// entered in `removal` so that an interruption removes it; its name, or empty (with /*out*/
-// *error) when none could be made.
-std::string WriteTemporaryBeside(const std::string& target, const std::string& contents, const std::string& copiedFrom,
-                                 InterruptRemoval* removal, std::string* error);
+// How a written temporary file takes the place of `target`: true when it did; false, with the
+// reason in /*out*/ *failure, when it did not (the temporary file is then removed).
+using PublishTemporary =
+    std::function<bool(const std::string& temporary, const std::string& target, std::string* failure)>;
+
+// Writes `contents` to a fresh temporary file beside the file behind `path` (links followed), with
+// what the file it replaces keeps (or, where there is none and `copiedFrom` names the input, that
+// input's permission bits), entered for removal on an interruption, and then has `publish` move it
+// into place. On failure the temporary file is gone and /*out*/ *error reads
+// "cannot VERB 'path': reason".
+bool WriteThroughTemporary(const std::string& path, const std::string& contents, const std::string& copiedFrom,
+                           const char* verb, const PublishTemporary& publish, std::string* error);
 
 // The lock a save of one file holds, as git holds one for its config: "<file>.lock", created
 // only when it does not exist, removed when the lock ends. A second save finds it and fails
