@@ -30,6 +30,15 @@ using hostkit::ini::TemporaryNameBeside;
 
 namespace {
 
+#ifndef _WIN32
+// A run under nohup starts with SIGHUP ignored, which the handlers rightly leave alone. These tests
+// check the handlers, which are installed once per process at the first entry: the process starts
+// from the default before any test enters a file.
+const struct HangupAtDefault {
+    HangupAtDefault() { signal(SIGHUP, SIG_DFL); }
+} kHangupAtDefault;
+#endif
+
 using Names = std::vector<std::string>;
 
 struct NameCase {
@@ -168,9 +177,6 @@ TEST_P(InterruptSignalTest, TheSignalRemovesTheFileAndEndsTheProcessByItself) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // The handlers leave an ignored signal alone (nohup's SIGHUP), and a test run under nohup
-        // passes its ignored SIGHUP on: the child starts from the default.
-        signal(GetParam().signal, SIG_DFL);
         InterruptRemoval removal;
         std::string error;
         if (!removal.Enter(file, &error)) _exit(3);
