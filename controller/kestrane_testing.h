@@ -1,10 +1,13 @@
 // What the test build of the reference controller (target kestrane_testing, bin/control/) lets
 // tests observe and set. Exported by plain name beside GetObjectController and
-// KestraneSetImageFolder; resolve them with GetProcAddress. The shipped library has none of them.
+// KestraneSetImageFolder; resolve them with GetProcAddress (their types are in
+// vorn/kestrane_journal.h: the checking controller exports them too). The shipped library has none
+// of them.
 #pragma once
 
 #include "vorn/controller_interfaces.h"
 #include "vorn/kestrane.h"
+#include "vorn/kestrane_journal.h"
 
 // Image objects made and not yet destroyed.
 VORN_EXPORT int32_t KestraneLiveImageCount();
@@ -15,8 +18,3 @@ VORN_EXPORT void KestraneLastDestroyed(IImageObject** object, int32_t* typeId);
 VORN_EXPORT void KestraneDefineImage(const char* name, int32_t width, int32_t height, const RECT* region);
 // Forgets every defined image.
 VORN_EXPORT void KestraneClearImages();
-
-typedef int32_t (*KestraneLiveImageCountFn)();
-typedef void (*KestraneLastDestroyedFn)(IImageObject**, int32_t*);
-typedef void (*KestraneDefineImageFn)(const char*, int32_t, int32_t, const RECT*);
-typedef void (*KestraneClearImagesFn)();

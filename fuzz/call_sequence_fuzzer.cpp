@@ -35,7 +35,7 @@
 #include "monitor/monitor_section.h"
 #include "platform/vorn_platform_test.h"
 #include "tests/support/fake_point.h"
-#include "tests/support/monitor_snapshot.h"
+#include "hostkit/fakes/monitor_snapshot.h"
 #include "vorn/plugin_exports.h"
 
 using hostkit::fakes::FakeOwner;

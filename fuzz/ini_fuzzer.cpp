@@ -31,7 +31,7 @@
 #include "hostkit/model/save_proof.h"
 #include "hostkit/model/scene_model.h"
 #include "hostkit/objects/ini_writer.h"
-#include "tests/support/monitor_snapshot.h"
+#include "hostkit/fakes/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
 
 using hostkit::fakes::FakeOwner;

@@ -15,7 +15,7 @@
 #include "fuzz/monitor_harness.h"
 #include "hostkit/fakes/fake_owner.h"
 #include "platform/vorn_platform_test.h"
-#include "tests/support/monitor_snapshot.h"
+#include "hostkit/fakes/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
 
 using hostkit::fakes::FakeOwner;

@@ -11,7 +11,7 @@
 #include "hostkit/model/scene_model.h"
 #include "monitor/monitor_section.h"
 #include "platform/vorn_platform_test.h"
-#include "tests/support/monitor_snapshot.h"
+#include "hostkit/fakes/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
 
 using hostkit::fakes::MemoryConfig;

@@ -36,9 +36,13 @@ struct CheckInfo {
     void (*run)(const CheckEnv& env);
     HostFolder folder = HostFolder::kBesideController;
     AfterDeath afterDeath = nullptr;
+    // For a group of behaviour cases (case_groups.h): its GoogleTest suites, which the check's
+    // process runs in place of `run`.
+    const char* suites = nullptr;
 };
 
-// Every check, in the order they run.
+// Every check, in the order they run: by level, and within a level the checks of this table
+// before the groups of behaviour cases.
 const std::vector<CheckInfo>& AllChecks();
 
 // Level 1: the three exports.

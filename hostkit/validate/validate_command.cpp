@@ -12,6 +12,7 @@
 #include "hostkit/objects/calling_convention.h"
 #include "hostkit/objects/library_search.h"
 #include "hostkit/objects/module_paths.h"
+#include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/check_runner.h"
 #include "hostkit/validate/checks.h"
 #include "hostkit/validate/result_files.h"
@@ -85,7 +86,11 @@ int RunOneCheck(const ValidateOptions& options) {
         env.plugin.killInterface = Resolve<KillInterfaceFn>(env.plugin.module, "KillInterface");
         if (check->run != validate::CheckExportsByName) validate::CheckExportsByName(env);
         validate::Breadcrumb(check->name);
-        check->run(env);
+        if (check->suites != nullptr) {
+            validate::RunCaseGroup(env, check->suites);
+        } else {
+            check->run(env);
+        }
         validate::WriteResult(true, "");
     } catch (const std::exception& failure) {
         validate::WriteResult(false, failure.what());
@@ -179,6 +184,35 @@ int RunChecks(ValidateOptions options, hostkit::cli::TerminalSink& out, hostkit:
     return failed == 0 && written ? 0 : kExitFailed;
 }
 
+std::string CheckLine(const validate::CheckInfo& check) {
+    return "level " + std::to_string(check.level) + "  " + check.name;
+}
+
+int ListChecks(hostkit::cli::TerminalSink& out) {
+    for (const validate::CheckInfo& check : validate::AllChecks()) out.WriteLine(CheckLine(check));
+    return out.Flush() ? 0 : kExitFailed;
+}
+
+// Each case with its group; a case that no group runs would run nowhere, and a group without
+// cases would pass without checking anything: both fail the listing.
+int ListCases(hostkit::cli::TerminalSink& out, hostkit::cli::ProgramMessages& messages) {
+    const std::vector<std::pair<std::string, std::string>> cases = validate::CasesByGroup();
+    int faults = 0;
+    for (const auto& [name, group] : cases) {
+        out.WriteLine((group.empty() ? std::string("<no group>") : group) + "  " + name);
+        if (group.empty()) ++faults;
+    }
+    for (const validate::CaseGroup& group : validate::CaseGroups()) {
+        bool any = false;
+        for (const auto& entry : cases) any = any || entry.second == group.name;
+        if (any) continue;
+        messages.Error(std::string("the case group '") + group.name + "' names suites with no case: " + group.suites);
+        ++faults;
+    }
+    if (faults > 0) messages.Error(std::to_string(faults) + " cases or groups would run nowhere");
+    return out.Flush() && faults == 0 ? 0 : kExitFailed;
+}
+
 }  // namespace
 
 CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options) {
@@ -216,13 +250,15 @@ CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options) {
                          std::to_string(kDefaultTimeoutSeconds) + ")")
         ->type_name("SECONDS")
         ->check(hostkit::cli::WholeNumber(1, kMaxTimeoutSeconds));
+    validate->add_flag("--list", options->list, "List the checks with their levels and run none");
+    validate->add_flag("--list-cases", options->listCases)->group("");
     validate->add_option("--run-check", options->runCheck)->group("");
     validate->add_option("--result", options->resultFile)->group("");
     validate->add_option("--scratch", options->scratch)->group("");
     validate->add_option("--replay", options->replay)->group("");
     std::string list;
     for (const validate::CheckInfo& check : validate::AllChecks()) {
-        list += "  level " + std::to_string(check.level) + "  " + check.name + "\n";
+        list += "  " + CheckLine(check) + "\n";
     }
     validate->footer(
         "It drives the plug-in only through its three exports and raw slot numbers; every check runs in a\n"
@@ -233,5 +269,7 @@ CLI::App* AddValidateCommand(CLI::App& app, ValidateOptions* options) {
 
 int RunValidateCommand(const ValidateOptions& options, hostkit::cli::TerminalSink& out,
                        hostkit::cli::ProgramMessages& messages) {
+    if (options.list) return ListChecks(out);
+    if (options.listCases) return ListCases(out, messages);
     return options.runCheck.empty() ? RunChecks(options, out, messages) : RunOneCheck(options);
 }

@@ -24,6 +24,11 @@ struct ValidateOptions {
     std::string junit;
     bool force = false;
     unsigned timeoutSeconds = 0;
+    // --list: print the checks, one "level N  name" per line, and run none.
+    bool list = false;
+    // --list-cases (hidden): print each behaviour case with its group; exit 1 when a case belongs
+    // to no group or a group has no case.
+    bool listCases = false;
     // The check's process: the check to run, where its result goes, its own folder, and the
     // one case to replay. Hidden from the help; set only by the runner.
     std::string runCheck;

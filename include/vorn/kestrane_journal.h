@@ -5,6 +5,8 @@
 /// folder as control/Kestrane.dll and reads the journal once the plug-in is done with it.
 #pragma once
 
+#include "vorn/controller_interfaces.h"
+
 /// The checking controller's file name, beside vornhost (the same name natively).
 const char KESTRANE_JOURNAL_LIBRARY[] = "KestraneJournal.dll";
 
@@ -26,3 +28,15 @@ const char KESTRANE_JOURNAL_CREATE[] = "create";
 /// The first word of a line "destroy ADDRESS TYPE": DestroyObject(ADDRESS, TYPE) was called;
 /// written before the object is destroyed.
 const char KESTRANE_JOURNAL_DESTROY[] = "destroy";
+
+/// The checking controller also exports the hooks of the controller's test build, by plain name,
+/// for the validator's behaviour cases: KestraneLiveImageCount() gives the image objects made and
+/// not yet destroyed; KestraneLastDestroyed(object, typeId) the arguments of the last
+/// DestroyObject call (null and 0 before the first); KestraneDefineImage(name, width, height,
+/// region) defines an image by name, which Load of that name then gives without a file (an empty
+/// region gives a null region); KestraneClearImages() forgets every defined image. Resolve them
+/// with GetProcAddress.
+typedef int32_t (*KestraneLiveImageCountFn)();
+typedef void (*KestraneLastDestroyedFn)(IImageObject**, int32_t*);
+typedef void (*KestraneDefineImageFn)(const char*, int32_t, int32_t, const RECT*);
+typedef void (*KestraneClearImagesFn)();

@@ -7,7 +7,7 @@
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "tests/support/monitor_snapshot.h"
+#include "hostkit/fakes/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 
 using hostkit::fakes::FakeOwner;

@@ -11,7 +11,7 @@
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "monitor/cmonitor_object.h"
-#include "tests/support/monitor_snapshot.h"
+#include "hostkit/fakes/monitor_snapshot.h"
 #include "tests/support/plugin_library.h"
 
 class MonitorTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hostkit/objects/module_paths.h"
+#include "tests/support/hostkit/listed_checks.h"
 #include "tests/support/hostkit/program_runner.h"
 #include "tests/support/hostkit/temp_folder.h"
 #include "tests/support/hostkit/xml_elements.h"
@@ -26,8 +27,6 @@ using Lines = std::vector<std::string>;
 
 // Every usage error ends with where to look, on its one line.
 const char kUsageHint[] = " (see 'vornhost help')";
-const int kLevelOneChecks = 6;
-const int kLevelThreeChecks = 37;
 
 std::string ValidatorPlugin(const std::string& folder) {
     return hostkit::objects::ExecutableFolder() + "validator/" + folder + "/" +
@@ -118,6 +117,7 @@ TEST(ValidateCommand, UsageErrorsExitWithTwoAndOneLineInVornhostsStyle) {
 
 // --plugin before the command names the plug-in to check, as it does for every command.
 TEST(ValidateCommand, ThePluginBeforeTheCommandIsThePluginChecked) {
+    const int kLevelOneChecks = ListedChecks(1);
     TempFolder folder;
     ProgramResult broken =
         RunVornhost({"--plugin", ValidatorPlugin("wrong_count"), "validate", "--level", "1"}, folder.Path());
@@ -132,7 +132,7 @@ TEST(ValidateCommand, ThePluginBeforeTheCommandIsThePluginChecked) {
     ProgramResult ours =
         RunVornhost({"--plugin", hostkit::objects::DefaultPluginPath(), "validate", "--level", "1"}, folder.Path());
     EXPECT_EQ(ours.exitCode, 0) << ours.out << ours.err;
-    EXPECT_EQ(TextLines(ours.out).back(), std::to_string(kLevelOneChecks) + " passed, 0 failed") << ours.out;
+    EXPECT_EQ(TextLines(ours.out).back(), std::to_string(ListedChecks(1)) + " passed, 0 failed") << ours.out;
 }
 
 TEST(ValidateCommand, HelpShowsItsOptionsAndChecksAndTheCommandListNamesIt) {
@@ -232,7 +232,7 @@ TEST(ValidateScratch, TwoRunsInARowPassAndRemoveEveryFolderTheyMade) {
         SCOPED_TRACE(run);
         ProgramResult result = RunVornhost({"validate", "--level", "3"}, output.Path());
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-        EXPECT_EQ(TextLines(result.out).back(), std::to_string(kLevelThreeChecks) + " passed, 0 failed") << result.out;
+        EXPECT_EQ(TextLines(result.out).back(), std::to_string(ListedChecks(3)) + " passed, 0 failed") << result.out;
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(Entries(temp.Path()), entries);
         EXPECT_EQ(FolderSnapshot(temp.Path()), files);

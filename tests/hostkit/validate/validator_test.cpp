@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "hostkit/objects/module_paths.h"
+#include "tests/support/hostkit/listed_checks.h"
 #include "tests/support/hostkit/program_runner.h"
 #include "tests/support/hostkit/temp_folder.h"
 #include "tests/support/hostkit/xml_elements.h"
 
 namespace {
 
-const int kAllChecks = 41;
 // The time limit per check: short for the plug-in that hangs (each check that reaches its Load
 // costs that much), the default for the others, whose checks must not be cut short on a busy machine.
 const char kHangTimeoutSeconds[] = "2";
@@ -40,6 +40,8 @@ TEST(Validate, OurPluginPassesEveryLevelAndTheResultFilesAgree) {
     TempFolder folder;
     const std::string json = folder.File("results.json");
     const std::string junit = folder.File("results.xml");
+    const int kAllChecks = ListedChecks(5);
+    ASSERT_GT(kAllChecks, 0);
     ProgramResult run = RunVornhost({"validate", "--level", "5", "--json", json, "--junit", junit}, folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<std::string> lines = TextLines(run.out);

@@ -1,8 +1,9 @@
-#include "tests/support/monitor_snapshot.h"
+#include "hostkit/fakes/monitor_snapshot.h"
 
 #include <windows.h>
 
 #include "hostkit/fakes/recording_writer.h"
+#include "vorn/vocabulary.h"
 
 using hostkit::fakes::RecordingWriter;
 
@@ -38,7 +39,7 @@ std::vector<std::string> LayerNames(IMonitorObject& monitor) {
 std::vector<std::pair<std::string, std::string>> SavedScenes(IMonitorObject& monitor) {
     RecordingWriter writer;
     monitor.Save(&writer);
-    return writer.Written("scenes");
+    return writer.Written(VORN_SECTION_SCENES);
 }
 
 MonitorSnapshot TakeSnapshot(IMonitorObject& monitor) {
