@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "hostkit/fakes/fake_path.h"
-#include "tests/support/config_mocks.h"
+#include "hostkit/validate/cases/config_mocks.h"
 #include "tests/support/fake_point.h"
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "tests/support/raw_slots.h"
 #include "vorn/host_interfaces.h"
 

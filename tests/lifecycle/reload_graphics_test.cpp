@@ -8,8 +8,8 @@
 
 #include "hostkit/fakes/memory_config.h"
 #include "monitor/cmonitor_object.h"
-#include "tests/support/config_mocks.h"
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/config_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "text/text_utils.h"
 
 using hostkit::fakes::MemoryConfig;

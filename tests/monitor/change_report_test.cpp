@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/support/config_mocks.h"
+#include "hostkit/validate/cases/config_mocks.h"
 #include "tests/support/monitor_fixture.h"
 
 using hostkit::fakes::MemoryConfig;

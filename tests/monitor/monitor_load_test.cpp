@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/config_mocks.h"
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/config_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "tests/support/monitor_fixture.h"
 
 using hostkit::fakes::MemoryConfigFile;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hostkit/fakes/recording_writer.h"
-#include "tests/support/config_mocks.h"
+#include "hostkit/validate/cases/config_mocks.h"
 #include "tests/support/monitor_fixture.h"
 
 using hostkit::fakes::RecordingWriter;

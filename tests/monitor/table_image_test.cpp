@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/support/config_mocks.h"
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/config_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "tests/support/monitor_fixture.h"
 #ifndef _WIN32
 #include "platform/vorn_platform_test.h"

@@ -13,7 +13,7 @@
 #include "hostkit/fakes/fake_path.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/raw_slots.h"
 

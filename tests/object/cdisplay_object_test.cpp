@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "tests/support/plugin_library.h"
 
 using ::testing::_;

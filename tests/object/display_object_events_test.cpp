@@ -14,7 +14,7 @@
 #include "hostkit/fakes/recording_writer.h"
 #include "monitor/cmonitor_object.h"
 #include "tests/support/fake_point.h"
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/test_display_object.h"
 

@@ -13,7 +13,7 @@
 #include "hostkit/fakes/memory_config.h"
 #include "monitor/cmonitor_object.h"
 #include "tests/support/fake_point.h"
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "tests/support/test_display_object.h"
 #ifndef _WIN32
 #include "platform/vorn_platform_test.h"

@@ -14,7 +14,7 @@
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
-#include "tests/support/host_mocks.h"
+#include "hostkit/validate/cases/host_mocks.h"
 #include "tests/support/monitor_fixture.h"
 
 namespace {
