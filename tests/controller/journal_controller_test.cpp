@@ -70,9 +70,9 @@ std::string LiveOnce() {
 TEST(JournalControllerTest, ItExportsWhatTheShippedControllerExportsAndTheTestHooks) {
     HMODULE library = LoadLibraryA(LibraryPath().c_str());
     ASSERT_NE(library, nullptr) << LibraryPath();
-    for (const char* name : {"GetObjectController", "KestraneSetImageFolder", "KestraneConfineImages",
-                             "KestraneLiveImageCount", "KestraneLastDestroyed", "KestraneDefineImage",
-                             "KestraneClearImages"}) {
+    for (const char* name :
+         {"GetObjectController", "KestraneSetImageFolder", "KestraneConfineImages", "KestraneLiveImageCount",
+          "KestraneLastDestroyed", "KestraneDefineImage", "KestraneClearImages"}) {
         EXPECT_NE(GetProcAddress(library, name), nullptr) << name;
     }
     FreeLibrary(library);
