@@ -41,6 +41,23 @@ std::string BareSuite(const char* suite) {
     return slash != nullptr ? slash + 1 : suite;
 }
 
+// A failure's text on one line, as every line of the validator's output is one check's: each run
+// of line breaks and the spaces around them becomes one space.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    bool broken = false;
+    for (char c : text) {
+        if (c == '\n' || c == '\r' || (broken && c == ' ')) {
+            broken = true;
+            continue;
+        }
+        if (broken && !line.empty()) line += ' ';
+        broken = false;
+        line += c;
+    }
+    return line;
+}
+
 // GoogleTest reads its flags once per process, from an argument list.
 void InitCases(const std::string& filter) {
     static bool initialised = false;
@@ -69,7 +86,8 @@ public:
         if (slash != std::string::npos) where = where.substr(slash + 1);
         if (result.line_number() >= 0) where += ":" + std::to_string(result.line_number());
         if (failedCases_.empty() || failedCases_.back() != current_) failedCases_.push_back(current_);
-        if (messages_.size() < kNamedFailures) messages_.push_back(current_ + " (" + where + "): " + result.summary());
+        if (messages_.size() < kNamedFailures)
+            messages_.push_back(current_ + " (" + where + "): " + OneLine(result.summary()));
         ++failures_;
     }
 
