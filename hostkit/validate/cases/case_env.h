@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <string>
 
 #include "hostkit/validate/check_env.h"
@@ -24,5 +25,12 @@ uint32_t Seed();
 IMonitorObject* NewMonitor();
 // KillInterface(5, monitor); the case fails when it answers false. A null monitor is left alone.
 void KillMonitor(IMonitorObject* monitor);
+
+// A monitor of NewMonitor that KillMonitor ends when it goes, for cases whose host is made of
+// mocks declared before it (so that the monitor goes first).
+struct MonitorKiller {
+    void operator()(IMonitorObject* monitor) const { KillMonitor(monitor); }
+};
+using OwnedMonitor = std::unique_ptr<IMonitorObject, MonitorKiller>;
 
 }  // namespace cases

@@ -1,3 +1,6 @@
+// Load as a host sees it: the layers split from the numbered keys, the title with the company's
+// name, the scenes of every file in order, the sizes given to the owner, the limits on layers and
+// scene names, a second Load, and the whole sequence of calls to the host.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string.h>
@@ -7,14 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/cases/config_mocks.h"
 #include "hostkit/validate/cases/host_mocks.h"
-#include "tests/support/monitor_fixture.h"
+#include "hostkit/validate/cases/monitor_case.h"
 
 using hostkit::fakes::MemoryConfigFile;
 
 namespace {
 
+using cases::MonitorCase;
 using ::testing::_;
 using ::testing::InSequence;
 using ::testing::Invoke;
@@ -41,9 +46,9 @@ struct LayerCase {
 
 void PrintTo(const LayerCase& layerCase, std::ostream* out) { *out << layerCase.label; }
 
-class LoadLayersTest : public MonitorTest, public ::testing::WithParamInterface<LayerCase> {};
+class LoadLayers : public MonitorCase, public ::testing::WithParamInterface<LayerCase> {};
 
-TEST_P(LoadLayersTest, SplitsEachValueIntoLayers) {
+TEST_P(LoadLayers, SplitsEachValueIntoLayers) {
     for (const Key& key : GetParam().monitorKeys) SetMonitorKey(key.key, key.value);
     ASSERT_EQ(Load(), 1);
     EXPECT_EQ(LayerNames(*monitor), GetParam().layers);
@@ -67,7 +72,7 @@ const LayerCase kLayerCases[] = {
     {"KeysPastLayersIgnored", {{"layers", "1"}, {"layer1", "Red"}, {"layer2", "Blue"}}, {"Red"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoadLayersTest, ::testing::ValuesIn(kLayerCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LoadLayers, ::testing::ValuesIn(kLayerCases),
                          [](const ::testing::TestParamInfo<LayerCase>& info) { return info.param.label; });
 
 struct TitleCase {
@@ -79,9 +84,9 @@ struct TitleCase {
 
 void PrintTo(const TitleCase& titleCase, std::ostream* out) { *out << titleCase.label; }
 
-class LoadTitleTest : public MonitorTest, public ::testing::WithParamInterface<TitleCase> {};
+class LoadTitle : public MonitorCase, public ::testing::WithParamInterface<TitleCase> {};
 
-TEST_P(LoadTitleTest, ReplacesThePlaceholderByTheCompanyName) {
+TEST_P(LoadTitle, ReplacesThePlaceholderByTheCompanyName) {
     SetMonitorKey("title", GetParam().title);
     if (GetParam().company != nullptr) config.File().Set("constants", "CompanyName", GetParam().company);
     Load();
@@ -103,12 +108,12 @@ const TitleCase kTitleCases[] = {
     {"TailCutAt255", "%casname%tail", k255.c_str(), k255},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoadTitleTest, ::testing::ValuesIn(kTitleCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LoadTitle, ::testing::ValuesIn(kTitleCases),
                          [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.label; });
 
-class LoadTest : public MonitorTest {};
+class LoadMonitor : public MonitorCase {};
 
-TEST_F(LoadTest, NothingConfigured) {
+TEST_F(LoadMonitor, NothingConfigured) {
     EXPECT_EQ(Load(), 1);
     EXPECT_STREQ(monitor->GetTitle(), "");
     EXPECT_STREQ(monitor->GetTable(), "");
@@ -119,7 +124,7 @@ TEST_F(LoadTest, NothingConfigured) {
     EXPECT_EQ(ChangeReportText(*monitor), "<null>");
 }
 
-TEST_F(LoadTest, ReadsTitleAndTable) {
+TEST_F(LoadMonitor, ReadsTitleAndTable) {
     SetMonitorKey("title", "Plant");
     SetMonitorKey("table", "plant.bmp");
     Load();
@@ -127,22 +132,7 @@ TEST_F(LoadTest, ReadsTitleAndTable) {
     EXPECT_STREQ(monitor->GetTable(), "plant.bmp");
 }
 
-TEST_F(LoadTest, SetsTheDefaultSizeThenTheImageSize) {
-    probe.DefineImage("plant.bmp", 320, 240, RECT{0, 0, 0, 0});
-    SetMonitorKey("table", "plant.bmp");
-    Load();
-    EXPECT_EQ(owner.extents, (std::vector<std::pair<int32_t, int32_t>>{{800, 600}, {320, 240}}));
-    EXPECT_EQ(monitor->GetWidth(), 320);
-    EXPECT_EQ(monitor->GetHeight(), 240);
-}
-
-TEST_F(LoadTest, AnUnknownImageGivesItsOwnSize) {
-    Load();
-    EXPECT_EQ(owner.extents, (std::vector<std::pair<int32_t, int32_t>>{{800, 600}, {0, 0}}));
-    EXPECT_EQ(monitor->GetWidth(), 0);
-}
-
-TEST_F(LoadTest, SameSceneInTwoFilesGivesTwoScenes) {
+TEST_F(LoadMonitor, SameSceneInTwoFilesGivesTwoScenes) {
     config.File(0).SetList("scenes", "Day", {"0"});
     config.AddFile().SetList("scenes", "Day", {"1", "2"});
     Load();
@@ -150,7 +140,7 @@ TEST_F(LoadTest, SameSceneInTwoFilesGivesTwoScenes) {
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "0"}, {"Day", "1,2"}}));
 }
 
-TEST_F(LoadTest, ScenesComeInFileThenKeyOrder) {
+TEST_F(LoadMonitor, ScenesComeInFileThenKeyOrder) {
     config.File(0).SetList("scenes", "Day", {"a"});
     config.File(0).SetList("scenes", "Night", {"b"});
     MemoryConfigFile& second = config.AddFile();
@@ -161,7 +151,7 @@ TEST_F(LoadTest, ScenesComeInFileThenKeyOrder) {
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "a"}, {"Night", "b"}, {"Dawn", "c"}, {"Dusk", ""}}));
 }
 
-TEST_F(LoadTest, AnEmptySceneKeyIsSkipped) {
+TEST_F(LoadMonitor, AnEmptySceneKeyIsSkipped) {
     config.File().SetList("scenes", "Day", {"a"});
     config.File().SetList("scenes", "", {"b"});
     config.File().SetList("scenes", "Night", {"c"});
@@ -170,7 +160,7 @@ TEST_F(LoadTest, AnEmptySceneKeyIsSkipped) {
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "a"}, {"Night", "c"}}));
 }
 
-TEST_F(LoadTest, FirstSceneNotAllGetsNoLayers) {
+TEST_F(LoadMonitor, FirstSceneNotAllGetsNoLayers) {
     config.File().SetList("scenes", "Main", {"Red"});
     config.File().SetList("scenes", "All", {});
     SetMonitorKey("layers", "2");
@@ -179,27 +169,61 @@ TEST_F(LoadTest, FirstSceneNotAllGetsNoLayers) {
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Main", "Red"}, {"All", ""}}));
 }
 
-TEST_F(LoadTest, ASceneWithAnEmptyListHasNoLayers) {
+TEST_F(LoadMonitor, ASceneWithAnEmptyListHasNoLayers) {
     config.File().Set("scenes", "Empty", "");
     Load();
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Empty", ""}}));
 }
 
-TEST_F(LoadTest, ConfiguredAllGetsOnlyTheLayersItLacks) {
+TEST_F(LoadMonitor, ConfiguredAllGetsOnlyTheLayersItLacks) {
     config.File().SetList("scenes", "all", {"2", "0"});
     SetMonitorKey("layers", "4");
     Load();
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"all", "2,0,1,3"}}));
 }
 
-TEST_F(LoadTest, SceneLayerNamesAreKeptWhole) {
+TEST_F(LoadMonitor, ASecondLoadRebuildsTheScenes) {
+    config.File().SetList("scenes", "Day", {"0"});
+    config.File().SetList("scenes", "Night", {"1"});
+    Load();
+    monitor->AddScene("Extra");
+    Load();
+    EXPECT_EQ(monitor->GetSceneCount(), 2);
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "0"}, {"Night", "1"}}));
+}
+
+TEST_F(LoadMonitor, ASecondLoadOfNothingKeepsOneAllScene) {
+    Load();
+    SetMonitorKey("layers", "2");
+    Load();
+    EXPECT_EQ(monitor->GetSceneCount(), 1);
+    EXPECT_EQ(LayerNames(*monitor), (Names{"0", "1"}));
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"All", "0,1"}}));
+}
+
+TEST_F(LoadMonitor, ASecondLoadRewritesLayersFromIndexZero) {
+    SetMonitorKey("layers", "3");
+    Load();
+    SetMonitorKey("layers", "1");
+    SetMonitorKey("layer1", "Sea");
+    Load();
+    EXPECT_EQ(monitor->GetLayerCount(), 1);
+    EXPECT_STREQ(monitor->GetLayerName(0), "Sea");
+    // Names past the count stay where they were, as after RemoveLastLayer.
+    EXPECT_STREQ(monitor->GetLayerName(2), "2");
+}
+
+// The most layers and scene names Load takes, and names far longer than usual.
+class LoadLimits : public MonitorCase {};
+
+TEST_F(LoadLimits, SceneLayerNamesAreKeptWhole) {
     const std::string longName(200, 'n');
     config.File().SetList("scenes", "Day", {longName, "b"});
     Load();
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", longName + ",b"}}));
 }
 
-TEST_F(LoadTest, ASceneTakesAtMost256Names) {
+TEST_F(LoadLimits, ASceneTakesAtMost256Names) {
     std::vector<std::string> items;
     std::string expected;
     for (int i = 0; i < 300; ++i) {
@@ -211,7 +235,7 @@ TEST_F(LoadTest, ASceneTakesAtMost256Names) {
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", expected}}));
 }
 
-TEST_F(LoadTest, StopsAddingLayersAt256) {
+TEST_F(LoadLimits, StopsAddingLayersAt256) {
     SetMonitorKey("layers", "300");
     SetMonitorKey("layer2", "a,b,c");
     Load();
@@ -225,46 +249,35 @@ TEST_F(LoadTest, StopsAddingLayersAt256) {
     EXPECT_EQ(scenes[0].second.substr(scenes[0].second.size() - 8), ",252,253");
 }
 
-TEST_F(LoadTest, ASecondLoadRebuildsTheScenes) {
-    config.File().SetList("scenes", "Day", {"0"});
-    config.File().SetList("scenes", "Night", {"1"});
+// The sizes Load gives the owner, from table images the probe defines.
+class LoadImageSize : public MonitorCase {};
+
+TEST_F(LoadImageSize, SetsTheDefaultSizeThenTheImageSize) {
+    probe.DefineImage("plant.bmp", 320, 240, RECT{0, 0, 0, 0});
+    SetMonitorKey("table", "plant.bmp");
     Load();
-    monitor->AddScene("Extra");
-    Load();
-    EXPECT_EQ(monitor->GetSceneCount(), 2);
-    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "0"}, {"Night", "1"}}));
+    EXPECT_EQ(owner.extents, (std::vector<std::pair<int32_t, int32_t>>{{800, 600}, {320, 240}}));
+    EXPECT_EQ(monitor->GetWidth(), 320);
+    EXPECT_EQ(monitor->GetHeight(), 240);
 }
 
-TEST_F(LoadTest, ASecondLoadOfNothingKeepsOneAllScene) {
+TEST_F(LoadImageSize, AnUnknownImageGivesItsOwnSize) {
     Load();
-    SetMonitorKey("layers", "2");
-    Load();
-    EXPECT_EQ(monitor->GetSceneCount(), 1);
-    EXPECT_EQ(LayerNames(*monitor), (Names{"0", "1"}));
-    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"All", "0,1"}}));
-}
-
-TEST_F(LoadTest, ASecondLoadRewritesLayersFromIndexZero) {
-    SetMonitorKey("layers", "3");
-    Load();
-    SetMonitorKey("layers", "1");
-    SetMonitorKey("layer1", "Sea");
-    Load();
-    EXPECT_EQ(monitor->GetLayerCount(), 1);
-    EXPECT_STREQ(monitor->GetLayerName(0), "Sea");
-    // Names past the count stay where they were, as after RemoveLastLayer.
-    EXPECT_STREQ(monitor->GetLayerName(2), "2");
+    EXPECT_EQ(owner.extents, (std::vector<std::pair<int32_t, int32_t>>{{800, 600}, {0, 0}}));
+    EXPECT_EQ(monitor->GetWidth(), 0);
 }
 
 // The whole sequence of host calls for one file with one scene and one layer key.
-TEST(LoadSequenceTest, AsksTheStoreAfreshForEveryCallInOrder) {
-    ControllerProbe probe;
+TEST(LoadSequence, AsksTheStoreAfreshForEveryCallInOrder) {
+    hostkit::objects::ControllerProbe probe;
     probe.DefineImage("", 640, 480, RECT{0, 0, 0, 0});
     StrictMock<MockObjectOwner> owner;
     StrictMock<MockCanvas> canvas;
     StrictMock<MockConfigStore> store;
     StrictMock<MockConfigFile> file;
-    CMonitorObject monitor;
+    const cases::OwnedMonitor owned(cases::NewMonitor());
+    ASSERT_NE(owned, nullptr);
+    IMonitorObject& monitor = *owned;
     monitor.SetOwner(&owner);
     monitor.SetCanvas(&canvas);
     {
@@ -335,3 +348,8 @@ TEST(LoadSequenceTest, AsksTheStoreAfreshForEveryCallInOrder) {
 }
 
 }  // namespace
+
+VORN_CASE_GROUP(kLoadMonitor, "load-layers-scenes-title", 2, "LoadLayers:LoadTitle:LoadMonitor");
+VORN_CASE_GROUP(kLoadLimits, "load-limits", 3, "LoadLimits");
+VORN_CASE_GROUP(kLoadImageSize, "load-image-size", 2, "LoadImageSize:LoadSequence",
+                validate::HostFolder::kCheckingController);

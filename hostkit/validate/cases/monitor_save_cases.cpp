@@ -1,3 +1,6 @@
+// Save as a host sees it: the monitor's keys, one name per layer key, the scenes section cleared
+// and written again, then a flush; what it writes of quotes, empty names and long scenes, and
+// that saving changes nothing of the monitor.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,13 +9,15 @@
 #include <vector>
 
 #include "hostkit/fakes/recording_writer.h"
+#include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/cases/config_mocks.h"
-#include "tests/support/monitor_fixture.h"
+#include "hostkit/validate/cases/monitor_case.h"
 
 using hostkit::fakes::RecordingWriter;
 
 namespace {
 
+using cases::MonitorCase;
 using ::testing::InSequence;
 using ::testing::Return;
 using ::testing::StrEq;
@@ -21,7 +26,7 @@ using ::testing::StrictMock;
 using Written = std::vector<std::pair<std::string, std::string>>;
 using Kind = RecordingWriter::Kind;
 
-class SaveTest : public MonitorTest {
+class SaveMonitor : public MonitorCase {
 protected:
     // Saves and returns what was written, section by section.
     void Save() { ASSERT_EQ(monitor->Save(&writer), 1); }
@@ -31,9 +36,11 @@ protected:
     RecordingWriter writer;
 };
 
-TEST(SaveSequenceTest, WritesMonitorKeysThenRewritesScenesThenFlushes) {
+TEST(SaveSequence, WritesMonitorKeysThenRewritesScenesThenFlushes) {
     StrictMock<MockConfigWriter> writer;
-    CMonitorObject monitor;
+    const cases::OwnedMonitor owned(cases::NewMonitor());
+    ASSERT_NE(owned, nullptr);
+    IMonitorObject& monitor = *owned;
     monitor.SetTitle("Plant");
     monitor.SetTable("plant.bmp");
     monitor.FindOrAddLayer("Pumps");
@@ -58,7 +65,7 @@ TEST(SaveSequenceTest, WritesMonitorKeysThenRewritesScenesThenFlushes) {
     EXPECT_EQ(monitor.Save(&writer), 1);
 }
 
-TEST_F(SaveTest, LoadedFromNothing) {
+TEST_F(SaveMonitor, LoadedFromNothing) {
     Load();
     Save();
     EXPECT_EQ(MonitorKeys(), (Written{{"title", ""},
@@ -77,7 +84,7 @@ TEST_F(SaveTest, LoadedFromNothing) {
     EXPECT_EQ(writer.Calls().back().kind, Kind::kFlush);
 }
 
-TEST_F(SaveTest, OneNamePerLayerKey) {
+TEST_F(SaveMonitor, OneNamePerLayerKey) {
     SetMonitorKey("layers", "1");
     SetMonitorKey("layer1", "North,South");
     Load();
@@ -86,7 +93,7 @@ TEST_F(SaveTest, OneNamePerLayerKey) {
               (Written{{"title", ""}, {"table", ""}, {"layers", "2"}, {"layer1", "North"}, {"layer2", "South"}}));
 }
 
-TEST_F(SaveTest, ClearsOnlyTheScenesSection) {
+TEST_F(SaveMonitor, ClearsOnlyTheScenesSection) {
     SetMonitorKey("layers", "1");
     SetMonitorKey("layer1", "Sea");
     SetMonitorKey("layer2", "Stale");
@@ -99,13 +106,14 @@ TEST_F(SaveTest, ClearsOnlyTheScenesSection) {
     EXPECT_EQ(config.File().Get("monitor", "layer2"), "Stale");
     EXPECT_EQ(config.File().Keys("scenes"), (std::vector<std::string>{"New"}));
 
-    CMonitorObject reloaded;
-    reloaded.SetOwner(&owner);
-    reloaded.Load(0);
-    EXPECT_EQ(LayerNames(reloaded), (std::vector<std::string>{"Sea"}));
+    const cases::OwnedMonitor reloaded(cases::NewMonitor());
+    ASSERT_NE(reloaded, nullptr);
+    reloaded->SetOwner(&owner);
+    reloaded->Load(0);
+    EXPECT_EQ(LayerNames(*reloaded), (std::vector<std::string>{"Sea"}));
 }
 
-TEST_F(SaveTest, ScenesWithOneNameAreWrittenInTurn) {
+TEST_F(SaveMonitor, ScenesWithOneNameAreWrittenInTurn) {
     monitor->AddScene("Day");
     monitor->AddSceneLayer(0, "a");
     monitor->AddScene("Day");
@@ -114,7 +122,7 @@ TEST_F(SaveTest, ScenesWithOneNameAreWrittenInTurn) {
     EXPECT_EQ(SceneKeys(), (Written{{"Day", "a"}, {"Day", "b"}}));
 }
 
-TEST_F(SaveTest, QuotedLayerNamesKeepTheirQuotes) {
+TEST_F(SaveMonitor, QuotedLayerNamesKeepTheirQuotes) {
     SetMonitorKey("layers", "1");
     SetMonitorKey("layer1", "\"Red,Blue\",Green");
     Load();
@@ -125,13 +133,13 @@ TEST_F(SaveTest, QuotedLayerNamesKeepTheirQuotes) {
     EXPECT_EQ(keys[4], (std::pair<std::string, std::string>{"layer2", "Green"}));
 }
 
-TEST_F(SaveTest, AnUnnamedSceneIsWrittenUnderTheEmptyKey) {
+TEST_F(SaveMonitor, AnUnnamedSceneIsWrittenUnderTheEmptyKey) {
     monitor->AddScene("");
     Save();
     EXPECT_EQ(SceneKeys(), (Written{{"", ""}}));
 }
 
-TEST_F(SaveTest, TheTitleIsWrittenSubstituted) {
+TEST_F(SaveMonitor, TheTitleIsWrittenSubstituted) {
     SetMonitorKey("title", "Welcome to %casname%");
     config.File().Set("constants", "CompanyName", "Acme");
     Load();
@@ -139,7 +147,20 @@ TEST_F(SaveTest, TheTitleIsWrittenSubstituted) {
     EXPECT_EQ(MonitorKeys().front(), (std::pair<std::string, std::string>{"title", "Welcome to Acme"}));
 }
 
-TEST_F(SaveTest, ALongSceneIsWrittenWhole) {
+TEST_F(SaveMonitor, ChangesNothingOfTheMonitor) {
+    Load();
+    monitor->AddScene("Extra");
+    const MonitorSnapshot before = TakeSnapshot(*monitor);
+    const std::string report = ChangeReportText(*monitor);
+    Save();
+    EXPECT_EQ(TakeSnapshot(*monitor), before);
+    EXPECT_EQ(ChangeReportText(*monitor), report);
+}
+
+// A scene of the most names, each far longer than usual.
+class SaveLimits : public SaveMonitor {};
+
+TEST_F(SaveLimits, ALongSceneIsWrittenWhole) {
     monitor->AddScene("Big");
     std::string expected;
     for (int i = 0; i < 256; ++i) {
@@ -153,14 +174,7 @@ TEST_F(SaveTest, ALongSceneIsWrittenWhole) {
     EXPECT_EQ(SceneKeys(), (Written{{"Big", expected}}));
 }
 
-TEST_F(SaveTest, ChangesNothingOfTheMonitor) {
-    Load();
-    monitor->AddScene("Extra");
-    const MonitorSnapshot before = TakeSnapshot(*monitor);
-    const std::string report = ChangeReportText(*monitor);
-    Save();
-    EXPECT_EQ(TakeSnapshot(*monitor), before);
-    EXPECT_EQ(ChangeReportText(*monitor), report);
-}
-
 }  // namespace
+
+VORN_CASE_GROUP(kSaveWrittenKeys, "save-written-keys", 2, "SaveSequence:SaveMonitor");
+VORN_CASE_GROUP(kSaveLimits, "save-long-scene", 3, "SaveLimits");

@@ -1,16 +1,23 @@
+// The table image as a host sees it: ReloadGraphics sizes the monitor and then the owner from the
+// image the controller makes of the table's name, the monitor's region comes from the image and
+// is deleted when it is replaced or the monitor goes, and the bounds read from the store decide
+// PointInBounds.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <utility>
+#include <vector>
+
+#include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/cases/config_mocks.h"
 #include "hostkit/validate/cases/host_mocks.h"
-#include "tests/support/monitor_fixture.h"
-#ifndef _WIN32
-#include "platform/vorn_platform_test.h"
-#endif
+#include "hostkit/validate/cases/monitor_case.h"
+#include "hostkit/validate/host_resources.h"
 
 namespace {
 
+using cases::MonitorCase;
 using ::testing::_;
 using ::testing::DoAll;
 using ::testing::InSequence;
@@ -29,12 +36,13 @@ bool BoxIs(HRGN region, const RECT& expected) {
 }
 
 // Regions alive in the process, counted by the native platform layer; Windows keeps no such
-// count, so there the handle checks stand alone.
+// count (GetGuiResources counts every GDI object, and Wine answers none), so there the handle
+// checks stand alone.
 int LiveRegions() {
 #ifdef _WIN32
     return 0;
 #else
-    return VornLiveRegionCount();
+    return validate::LiveGdiObjects();
 #endif
 }
 
@@ -51,21 +59,26 @@ void ExpectDeleted(HRGN region, int liveBefore, int stillLive) {
 #endif
 }
 
-class TableImageTest : public MonitorTest {};
+// What needs no table image defined: a new monitor and the bounds.
+class TableImageBounds : public MonitorCase {};
+// Reloads of table images that the probe defines.
+class TableImage : public MonitorCase {};
 
-TEST_F(TableImageTest, NewObject) {
+TEST_F(TableImageBounds, NewObject) {
     EXPECT_NE(monitor->GetImageObject(), nullptr);
     EXPECT_EQ(monitor->GetRegion(), nullptr);
     EXPECT_EQ(monitor->PointInBounds(0, 0), 0);
     EXPECT_EQ(monitor->PointInBounds(0, -1), 0);
 }
 
-TEST(ReloadGraphicsSequenceTest, SizesTheMonitorThenTheOwner) {
-    ControllerProbe probe;
+TEST(ReloadGraphicsSequence, SizesTheMonitorThenTheOwner) {
+    hostkit::objects::ControllerProbe probe;
     probe.DefineImage("plant.bmp", 320, 200, kNoRegion);
     StrictMock<MockObjectOwner> owner;
     StrictMock<MockCanvas> canvas;
-    CMonitorObject monitor;
+    const cases::OwnedMonitor owned(cases::NewMonitor());
+    ASSERT_NE(owned, nullptr);
+    IMonitorObject& monitor = *owned;
     monitor.SetPosition(5, 7);
     monitor.SetTable("plant.bmp");
     monitor.SetOwner(&owner);
@@ -81,7 +94,7 @@ TEST(ReloadGraphicsSequenceTest, SizesTheMonitorThenTheOwner) {
     probe.ClearImages();
 }
 
-TEST_F(TableImageTest, WorksWithoutACanvas) {
+TEST_F(TableImage, WorksWithoutACanvas) {
     probe.DefineImage("plant.bmp", 64, 48, kNoRegion);
     monitor->SetTable("plant.bmp");
     EXPECT_EQ(monitor->ReloadGraphics(), 1);
@@ -89,7 +102,7 @@ TEST_F(TableImageTest, WorksWithoutACanvas) {
     EXPECT_EQ(owner.extents, (std::vector<std::pair<int32_t, int32_t>>{{64, 48}}));
 }
 
-TEST_F(TableImageTest, AnEmptyTableNameIsStillLoaded) {
+TEST_F(TableImage, AnEmptyTableNameIsStillLoaded) {
     probe.DefineImage("", 640, 480, kNoRegion);
     EXPECT_EQ(monitor->ReloadGraphics(), 1);
     EXPECT_EQ(monitor->GetWidth(), 640);
@@ -97,14 +110,14 @@ TEST_F(TableImageTest, AnEmptyTableNameIsStillLoaded) {
     EXPECT_EQ(owner.extents, (std::vector<std::pair<int32_t, int32_t>>{{640, 480}}));
 }
 
-TEST_F(TableImageTest, SetTableAloneDoesNotReload) {
+TEST_F(TableImage, SetTableAloneDoesNotReload) {
     probe.DefineImage("plant.bmp", 64, 48, kNoRegion);
     monitor->SetTable("plant.bmp");
     EXPECT_EQ(monitor->GetWidth(), 0);
     EXPECT_TRUE(owner.extents.empty());
 }
 
-TEST_F(TableImageTest, TheRegionComesFromTheImage) {
+TEST_F(TableImage, TheRegionComesFromTheImage) {
     probe.DefineImage("plant.bmp", 100, 100, RECT{1, 2, 30, 40});
     monitor->SetTable("plant.bmp");
     monitor->ReloadGraphics();
@@ -112,7 +125,7 @@ TEST_F(TableImageTest, TheRegionComesFromTheImage) {
     EXPECT_TRUE(BoxIs(monitor->GetRegion(), RECT{1, 2, 30, 40}));
 }
 
-TEST_F(TableImageTest, AReloadReplacesTheRegion) {
+TEST_F(TableImage, AReloadReplacesTheRegion) {
     const int liveBefore = LiveRegions();
     probe.DefineImage("plant.bmp", 100, 100, RECT{0, 0, 10, 10});
     monitor->SetTable("plant.bmp");
@@ -127,11 +140,12 @@ TEST_F(TableImageTest, AReloadReplacesTheRegion) {
     EXPECT_TRUE(BoxIs(second, RECT{5, 5, 50, 50}));
     if (first != second) ExpectDeleted(first, liveBefore, 1);
 
-    monitor.reset();
+    cases::KillMonitor(monitor);
+    monitor = nullptr;
     ExpectDeleted(second, liveBefore, 0);
 }
 
-TEST_F(TableImageTest, AReloadWithoutRegionReleasesTheHeldOne) {
+TEST_F(TableImage, AReloadWithoutRegionReleasesTheHeldOne) {
     const int liveBefore = LiveRegions();
     probe.DefineImage("plant.bmp", 100, 100, RECT{0, 0, 10, 10});
     monitor->SetTable("plant.bmp");
@@ -151,7 +165,7 @@ struct BoundsCase {
     int32_t inside;
 };
 
-TEST_F(TableImageTest, PointsAgainstTheBoundsRead) {
+TEST_F(TableImageBounds, PointsAgainstTheBoundsRead) {
     SetMonitorKey("view", "10,20,110,220");
     EXPECT_EQ(monitor->LoadBounds("view"), 1);
     const BoundsCase cases[] = {
@@ -162,10 +176,12 @@ TEST_F(TableImageTest, PointsAgainstTheBoundsRead) {
     }
 }
 
-TEST(LoadBoundsTest, PassesTheStoresAnswerOn) {
+TEST(LoadBounds, PassesTheStoresAnswerOn) {
     StrictMock<MockObjectOwner> owner;
     StrictMock<MockConfigStore> store;
-    CMonitorObject monitor;
+    const cases::OwnedMonitor owned(cases::NewMonitor());
+    ASSERT_NE(owned, nullptr);
+    IMonitorObject& monitor = *owned;
     monitor.SetOwner(&owner);
     const RECT bounds = {0, 0, 4, 4};
     {
@@ -183,3 +199,7 @@ TEST(LoadBoundsTest, PassesTheStoresAnswerOn) {
 }
 
 }  // namespace
+
+VORN_CASE_GROUP(kTableImageBounds, "table-image-bounds", 2, "TableImageBounds:LoadBounds");
+VORN_CASE_GROUP(kTableImageReload, "table-image-reload", 2, "TableImage:ReloadGraphicsSequence",
+                validate::HostFolder::kCheckingController);

@@ -1,31 +1,34 @@
+// The change report as a host sees it: null when the monitor holds what the store holds, else
+// one line per difference in a fixed order; whole however long; read from the store afresh; and
+// released by the host with HeapFree.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/cases/config_mocks.h"
-#include "tests/support/monitor_fixture.h"
-
-using hostkit::fakes::MemoryConfig;
+#include "hostkit/validate/cases/monitor_case.h"
 
 namespace {
 
+using cases::MonitorCase;
 using ::testing::InSequence;
 using ::testing::Return;
 using ::testing::StrEq;
 using ::testing::StrictMock;
 
-class ChangeReportTest : public MonitorTest {
+class ChangeReport : public MonitorCase {
 protected:
     std::string Report() { return ChangeReportText(*monitor); }
 };
 
-TEST_F(ChangeReportTest, NullWhenNothingDiffers) {
+TEST_F(ChangeReport, NullWhenNothingDiffers) {
     Load();
     EXPECT_EQ(Report(), "<null>");
 }
 
-TEST_F(ChangeReportTest, OnlyASceneEdit) {
+TEST_F(ChangeReport, OnlyASceneEdit) {
     Load();
     monitor->AddScene("Night");
     EXPECT_EQ(Report(), "Scenes Altered\r\n");
@@ -33,7 +36,7 @@ TEST_F(ChangeReportTest, OnlyASceneEdit) {
     EXPECT_EQ(Report(), "Scenes Altered\r\n");
 }
 
-TEST_F(ChangeReportTest, TitleDifferingInAsciiCaseOnlyIsNoChange) {
+TEST_F(ChangeReport, TitleDifferingInAsciiCaseOnlyIsNoChange) {
     SetMonitorKey("title", "Plant Room");
     SetMonitorKey("table", "plant.BMP");
     Load();
@@ -42,33 +45,33 @@ TEST_F(ChangeReportTest, TitleDifferingInAsciiCaseOnlyIsNoChange) {
     EXPECT_EQ(Report(), "<null>");
 }
 
-TEST_F(ChangeReportTest, AStoredPlaceholderIsAChange) {
+TEST_F(ChangeReport, AStoredPlaceholderIsAChange) {
     SetMonitorKey("title", "Welcome to %casname%");
     config.File().Set("constants", "CompanyName", "Acme");
     Load();
     EXPECT_EQ(Report(), "Title : Welcome to %casname% -> Welcome to Acme\r\n");
 }
 
-TEST_F(ChangeReportTest, TableLine) {
+TEST_F(ChangeReport, TableLine) {
     SetMonitorKey("table", "old.bmp");
     Load();
     monitor->SetTable("new.bmp");
     EXPECT_EQ(Report(), "Table : old.bmp -> new.bmp\r\n");
 }
 
-TEST_F(ChangeReportTest, AddedLayerAgainstDefaults) {
+TEST_F(ChangeReport, AddedLayerAgainstDefaults) {
     Load();
     EXPECT_EQ(monitor->FindOrAddLayer("Sea"), 8);
     EXPECT_EQ(Report(), "Number of Layers : 8 -> 9\r\nLayer Name : 8 -> Sea\r\n");
 }
 
-TEST_F(ChangeReportTest, DroppedLayersAreNotCompared) {
+TEST_F(ChangeReport, DroppedLayersAreNotCompared) {
     Load();
     monitor->RemoveLastLayer();
     EXPECT_EQ(Report(), "Number of Layers : 8 -> 7\r\n");
 }
 
-TEST_F(ChangeReportTest, ALayerListKeyComparesWhole) {
+TEST_F(ChangeReport, ALayerListKeyComparesWhole) {
     SetMonitorKey("layers", "2");
     SetMonitorKey("layer1", "Red,Blue");
     SetMonitorKey("layer2", "Green");
@@ -80,7 +83,7 @@ TEST_F(ChangeReportTest, ALayerListKeyComparesWhole) {
               "Layer Name : 2 -> Green\r\n");
 }
 
-TEST_F(ChangeReportTest, LayerNamesCompareIgnoringCase) {
+TEST_F(ChangeReport, LayerNamesCompareIgnoringCase) {
     SetMonitorKey("layers", "1");
     SetMonitorKey("layer1", "Sea");
     Load();
@@ -88,7 +91,7 @@ TEST_F(ChangeReportTest, LayerNamesCompareIgnoringCase) {
     EXPECT_EQ(Report(), "<null>");
 }
 
-TEST_F(ChangeReportTest, LinesComeInOrder) {
+TEST_F(ChangeReport, LinesComeInOrder) {
     SetMonitorKey("title", "Old title");
     SetMonitorKey("table", "old.bmp");
     SetMonitorKey("layers", "1");
@@ -108,7 +111,19 @@ TEST_F(ChangeReportTest, LinesComeInOrder) {
               "Scenes Altered\r\n");
 }
 
-TEST_F(ChangeReportTest, LongLinesAreWhole) {
+TEST_F(ChangeReport, MakingAReportChangesNothing) {
+    Load();
+    monitor->FindOrAddLayer("Sea");
+    const MonitorSnapshot before = TakeSnapshot(*monitor);
+    const std::string first = Report();
+    EXPECT_EQ(Report(), first);
+    EXPECT_EQ(TakeSnapshot(*monitor), before);
+}
+
+// Lines far longer than usual, and a report past 10240 bytes.
+class ChangeReportLimits : public ChangeReport {};
+
+TEST_F(ChangeReportLimits, LongLinesAreWhole) {
     const std::string stored(255, 's');
     const std::string current(2000, 'c');
     SetMonitorKey("layers", "2");
@@ -121,7 +136,7 @@ TEST_F(ChangeReportTest, LongLinesAreWhole) {
                             " -> " + current + "\r\n");
 }
 
-TEST_F(ChangeReportTest, AReportPast10240BytesIsWhole) {
+TEST_F(ChangeReportLimits, AReportPast10240BytesIsWhole) {
     Load();
     std::string expected = "Number of Layers : 8 -> 256\r\n";
     for (int i = 0; i < 256; ++i) {
@@ -139,21 +154,14 @@ TEST_F(ChangeReportTest, AReportPast10240BytesIsWhole) {
     EXPECT_EQ(Report(), expected);
 }
 
-TEST_F(ChangeReportTest, MakingAReportChangesNothing) {
-    Load();
-    monitor->FindOrAddLayer("Sea");
-    const MonitorSnapshot before = TakeSnapshot(*monitor);
-    const std::string first = Report();
-    EXPECT_EQ(Report(), first);
-    EXPECT_EQ(TakeSnapshot(*monitor), before);
-}
-
 // The stored values come from GetString and GetInt, the store fetched before each read, and
 // an absent layer key counts as its index.
-TEST(ChangeReportSequenceTest, ReadsTheStoreWithGetStringAndGetInt) {
+TEST(ChangeReportSequence, ReadsTheStoreWithGetStringAndGetInt) {
     StrictMock<MockObjectOwner> owner;
     StrictMock<MockConfigStore> store;
-    CMonitorObject monitor;
+    const cases::OwnedMonitor owned(cases::NewMonitor());
+    ASSERT_NE(owned, nullptr);
+    IMonitorObject& monitor = *owned;
     monitor.SetOwner(&owner);
     monitor.FindOrAddLayer("0");
     monitor.FindOrAddLayer("Sky");
@@ -174,22 +182,17 @@ TEST(ChangeReportSequenceTest, ReadsTheStoreWithGetStringAndGetInt) {
 }
 
 // A host that loaded the plug-in releases the report with HeapFree, across the module boundary.
-TEST(ChangeReportReleaseTest, TheHostReleasesTheReportWithHeapFree) {
-    PluginLibrary plugin;
-    ASSERT_TRUE(plugin.Loaded());
-    MemoryConfig config;
-    hostkit::fakes::FakeOwner owner(&config);
-    IMonitorObject* monitor = plugin.Create();
-    ASSERT_NE(monitor, nullptr);
-    monitor->SetOwner(&owner);
-    monitor->Load(0);
+TEST_F(ChangeReport, TheHostReleasesTheReportWithHeapFree) {
+    Load();
     EXPECT_EQ(monitor->GetChangeReport(), nullptr);
     monitor->AddScene("Night");
     char* report = monitor->GetChangeReport();
     ASSERT_NE(report, nullptr);
     EXPECT_STREQ(report, "Scenes Altered\r\n");
     EXPECT_NE(HeapFree(GetProcessHeap(), 0, report), 0);
-    EXPECT_TRUE(plugin.Kill(monitor));
 }
 
 }  // namespace
+
+VORN_CASE_GROUP(kReportText, "report-text", 2, "ChangeReport:ChangeReportSequence");
+VORN_CASE_GROUP(kReportLimits, "report-long-lines", 3, "ChangeReportLimits");
