@@ -2,11 +2,11 @@
 # (hostkit/slots/slot_table.h) instead of writing its number: a raw call, an expectation helper or
 # a fixture getter with a number where the slot goes, a {number, "Name"} table entry, and in a
 # fuzzer that dispatches over slots a numbered case label, each fail with file and line. The
-# raw-slot ABI test pins the table, so there a case's own {number, "Name"} and the calls of that
-# number are allowed. tests/consumer/ stays apart from the table on purpose. Run with
-# cmake -DSOURCE_DIR=<project> -P this file.
+# raw-slot ABI cases (hostkit/validate/cases/abi_cases.cpp) pin the table, so there a case's own
+# {number, "Name"} and the calls of that number are allowed. tests/consumer/ stays apart from the
+# table on purpose. Run with cmake -DSOURCE_DIR=<project> -P this file.
 cmake_minimum_required(VERSION 3.20)
-set(PIN_FILES tests/object/abi_test.cpp)
+set(PIN_FILES hostkit/validate/cases/abi_cases.cpp)
 set(call_regex "(Slot|CallSlot|Call|Get)<[^>]*>\\([^,()]+, (-?[0-9]+)[,)]")
 set(helper_regex "(ExpectInt|ExpectText|ExpectTextOf|ExpectByte)\\([^,()]+, [0-9]+,")
 set(getter_regex "\\.(Int|Text|TextOf|TextAt|IntAt)\\([0-9]+[,)]")

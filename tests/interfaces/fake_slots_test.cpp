@@ -1,6 +1,7 @@
 // The in-memory fakes that the tests, the validator and the fuzzers hand the plug-in (owner,
-// canvas, handler, path, configuration store and file, recording writer), called by the raw slot that the slot table
-// gives each operation's name: each call must reach the named operation, seen by what the fake answers or records.
+// canvas, handler, path, point, configuration store and file, recording writer), called by the raw slot that the slot
+// table gives each operation's name: each call must reach the named operation, seen by what the fake answers or
+// records.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "hostkit/fakes/fake_handler.h"
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/fake_path.h"
+#include "hostkit/fakes/fake_point.h"
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/fakes/recording_writer.h"
 #include "tests/support/fake_point.h"
@@ -200,6 +202,20 @@ TEST(FakeSlotsTest, ACountingWriterCountsTheSameBytesAndKeepsNoCalls) {
     writer.Flush();
     EXPECT_TRUE(writer.Calls().empty());
     EXPECT_EQ(writer.BytesWritten(), 6 + 19 + 17);
+}
+
+// The point's table is a display object's: its position and type sit at the slots the monitor's
+// table gives them, and every read of the position is recorded in order.
+TEST(FakeSlotsTest, FakePointStandsWhereItIsPutAndRecordsEachRead) {
+    hostkit::fakes::FakePoint point(41, 42);
+    void* object = static_cast<IDisplayObject*>(&point);
+    EXPECT_EQ(CallSlot<int32_t>(object, MonitorSlot::GetTypeId), VORN_TYPE_POINT);
+    EXPECT_EQ(CallSlot<int32_t>(object, MonitorSlot::GetY), 42);
+    EXPECT_EQ(CallSlot<int32_t>(object, MonitorSlot::GetX), 41);
+    CallSlot<void>(object, MonitorSlot::SetPosition, int32_t{-3}, int32_t{7});
+    EXPECT_EQ(point.GetX(), -3);
+    EXPECT_EQ(point.GetY(), 7);
+    EXPECT_EQ(point.reads, (std::vector<std::string>{"GetY", "GetX", "GetX", "GetY"}));
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include <string>
 
+#include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/cases/host_mocks.h"
-#include "tests/support/plugin_library.h"
+#include "hostkit/validate/cases/monitor_case.h"
 
 using ::testing::_;
 using ::testing::InSequence;
@@ -14,14 +15,8 @@ using ::testing::StrictMock;
 
 namespace {
 
-class IdentityTest : public ::testing::Test {
+class ObjectIdentity : public cases::MonitorCase {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(plugin.Loaded());
-        monitor = plugin.Create();
-        ASSERT_NE(monitor, nullptr);
-    }
-    void TearDown() override { plugin.Kill(monitor); }
     // Places the object at 10, 20 with size 30 x 40 before the canvas is attached.
     void PlaceAndAttach() {
         monitor->SetPosition(10, 20);
@@ -29,20 +24,18 @@ protected:
         monitor->SetCanvas(&canvas);
     }
 
-    PluginLibrary plugin;
-    IMonitorObject* monitor = nullptr;
     StrictMock<MockCanvas> canvas;
 };
 
 }  // namespace
 
-TEST_F(IdentityTest, InvalidateSendsTheObjectRectangle) {
+TEST_F(ObjectIdentity, InvalidateSendsTheObjectRectangle) {
     PlaceAndAttach();
     EXPECT_CALL(canvas, InvalidateRect(RectIs(10, 20, 40, 60)));
     monitor->Invalidate();
 }
 
-TEST_F(IdentityTest, SetPositionRedrawsOldThenNewRectangleOnlyWhenItMoves) {
+TEST_F(ObjectIdentity, SetPositionRedrawsOldThenNewRectangleOnlyWhenItMoves) {
     PlaceAndAttach();
     monitor->SetPosition(10, 20);  // the stored place: no call (the strict mock fails on one)
     struct Move {
@@ -62,7 +55,7 @@ TEST_F(IdentityTest, SetPositionRedrawsOldThenNewRectangleOnlyWhenItMoves) {
     }
 }
 
-TEST_F(IdentityTest, WithoutCanvasTheObjectStillMoves) {
+TEST_F(ObjectIdentity, WithoutCanvasTheObjectStillMoves) {
     monitor->SetPosition(7, 8);
     monitor->SetSize(9, 10);
     monitor->SetFirstFlag(0);
@@ -72,7 +65,7 @@ TEST_F(IdentityTest, WithoutCanvasTheObjectStillMoves) {
     EXPECT_EQ(monitor->GetFirstFlag(), 0);
 }
 
-TEST_F(IdentityTest, SetSizeAlwaysRedrawsTheNewRectangleOnce) {
+TEST_F(ObjectIdentity, SetSizeAlwaysRedrawsTheNewRectangleOnce) {
     PlaceAndAttach();
     EXPECT_CALL(canvas, InvalidateRect(RectIs(10, 20, 40, 60)));
     monitor->SetSize(30, 40);
@@ -81,7 +74,7 @@ TEST_F(IdentityTest, SetSizeAlwaysRedrawsTheNewRectangleOnce) {
     monitor->SetSize(5, 5);
 }
 
-TEST_F(IdentityTest, FirstThirdAndFourthFlagsRedrawOnEveryCallAfterStoring) {
+TEST_F(ObjectIdentity, FirstThirdAndFourthFlagsRedrawOnEveryCallAfterStoring) {
     PlaceAndAttach();
     // The canvas reads the object back while it handles the request: it sees the new value.
     VBOOL seen = 0xff;
@@ -104,7 +97,7 @@ TEST_F(IdentityTest, FirstThirdAndFourthFlagsRedrawOnEveryCallAfterStoring) {
     monitor->SetFourthFlag(0);
 }
 
-TEST_F(IdentityTest, SecondFlagRedrawsOnlyOnAChangeWhileTheOldValueIsStored) {
+TEST_F(ObjectIdentity, SecondFlagRedrawsOnlyOnAChangeWhileTheOldValueIsStored) {
     PlaceAndAttach();
     monitor->SetSecondFlag(0);  // unchanged: no call
     VBOOL seen = 0xff;
@@ -116,7 +109,7 @@ TEST_F(IdentityTest, SecondFlagRedrawsOnlyOnAChangeWhileTheOldValueIsStored) {
     EXPECT_EQ(monitor->GetSecondFlag(), 1);
 }
 
-TEST_F(IdentityTest, HostValuesAreKeptWithoutRedraw) {
+TEST_F(ObjectIdentity, HostValuesAreKeptWithoutRedraw) {
     PlaceAndAttach();
     monitor->SetAuxPair(-3, 4);
     monitor->SetTag(99);
@@ -127,7 +120,7 @@ TEST_F(IdentityTest, HostValuesAreKeptWithoutRedraw) {
     EXPECT_STREQ(monitor->GetTagText(), "kept");
 }
 
-TEST_F(IdentityTest, FlagsKeepTheByteTheyWereGiven) {
+TEST_F(ObjectIdentity, FlagsKeepTheByteTheyWereGiven) {
     const VBOOL bytes[] = {0, 1, 2, 0x7f, 0xff};
     for (VBOOL value : bytes) {
         SCOPED_TRACE(static_cast<int>(value));
@@ -140,7 +133,7 @@ TEST_F(IdentityTest, FlagsKeepTheByteTheyWereGiven) {
     }
 }
 
-TEST_F(IdentityTest, ContainsPointIsStrictOnEveryEdge) {
+TEST_F(ObjectIdentity, ContainsPointIsStrictOnEveryEdge) {
     monitor->SetPosition(10, 20);
     monitor->SetSize(30, 40);
     struct Case {
@@ -155,7 +148,7 @@ TEST_F(IdentityTest, ContainsPointIsStrictOnEveryEdge) {
     }
 }
 
-TEST_F(IdentityTest, AnObjectWithoutAreaContainsNoPoint) {
+TEST_F(ObjectIdentity, AnObjectWithoutAreaContainsNoPoint) {
     monitor->SetPosition(0, 0);
     for (int32_t size : {0, -5}) {
         monitor->SetSize(size, 10);
@@ -166,7 +159,7 @@ TEST_F(IdentityTest, AnObjectWithoutAreaContainsNoPoint) {
 
 // Far edges past the end of the int32 range are the 32-bit sums wrapped round, as the host
 // computes them; the sanitizer build shows that no signed addition overflows on the way.
-TEST_F(IdentityTest, FarEdgesPastTheCoordinateRangeWrapRound) {
+TEST_F(ObjectIdentity, FarEdgesPastTheCoordinateRangeWrapRound) {
     const int32_t nearEnd = INT32_MAX - 5;
     monitor->SetPosition(nearEnd, INT32_MIN);
     monitor->SetSize(10, -1);
@@ -183,7 +176,7 @@ TEST_F(IdentityTest, FarEdgesPastTheCoordinateRangeWrapRound) {
     EXPECT_EQ(monitor->ContainsPoint(INT32_MIN + 3, 1), 1);
 }
 
-TEST_F(IdentityTest, FullNameIsTypeDotName) {
+TEST_F(ObjectIdentity, FullNameIsTypeDotName) {
     EXPECT_STREQ(monitor->GetFullName(), "monitor.monitor");
     monitor->SetType("monitor", 5);
     monitor->SetName("a");
@@ -195,7 +188,7 @@ TEST_F(IdentityTest, FullNameIsTypeDotName) {
     EXPECT_EQ(monitor->GetTypeId(), 12);
 }
 
-TEST_F(IdentityTest, TextGettersReturnTheObjectsOwnFields) {
+TEST_F(ObjectIdentity, TextGettersReturnTheObjectsOwnFields) {
     const char* name = monitor->GetName();
     const char* full = monitor->GetFullName();
     monitor->SetName("later");
@@ -204,7 +197,7 @@ TEST_F(IdentityTest, TextGettersReturnTheObjectsOwnFields) {
     EXPECT_STREQ(full, "monitor.later");
 }
 
-TEST_F(IdentityTest, LongTextsAreCutToTheirFields) {
+TEST_F(ObjectIdentity, LongTextsAreCutToTheirFields) {
     const std::string longName(600, 'n');
     const std::string longType(600, 't');
     monitor->SetName(longName.c_str());
@@ -221,7 +214,7 @@ TEST_F(IdentityTest, LongTextsAreCutToTheirFields) {
     EXPECT_EQ(std::string(monitor->GetTagText()), std::string(63, 'g'));
 }
 
-TEST_F(IdentityTest, IntersectsRegionAnswersOneOrZero) {
+TEST_F(ObjectIdentity, IntersectsRegionAnswersOneOrZero) {
     monitor->SetPosition(10, 20);
     monitor->SetSize(30, 40);
     struct Case {
@@ -240,3 +233,5 @@ TEST_F(IdentityTest, IntersectsRegionAnswersOneOrZero) {
         DeleteObject(region);
     }
 }
+
+VORN_CASE_GROUP(kObjectIdentity, "object-identity", 2, "ObjectIdentity");

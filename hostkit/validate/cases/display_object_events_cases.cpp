@@ -1,27 +1,32 @@
-// Event forwarding and disposal of a display object, and the defaults that a plain display
-// object has for the operations the monitor replaces.
+// Event forwarding and disposal of the monitor the plug-in hands out: each of its ten event
+// forwarders reaches the handler, Dispose hands the monitor to its handler or destroys it, and a
+// handler may end the monitor (KillInterface) during any call that reaches it. Whether a monitor
+// is still alive is read from the checking controller's count of live image objects: each monitor
+// holds one from its creation to its end.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdint.h>
 
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/fake_path.h"
+#include "hostkit/fakes/fake_point.h"
 #include "hostkit/fakes/memory_config.h"
-#include "hostkit/fakes/recording_writer.h"
-#include "monitor/cmonitor_object.h"
-#include "tests/support/fake_point.h"
+#include "hostkit/objects/controller_probe.h"
+#include "hostkit/validate/case_groups.h"
+#include "hostkit/validate/cases/case_env.h"
 #include "hostkit/validate/cases/host_mocks.h"
-#include "tests/support/plugin_library.h"
-#include "tests/support/test_display_object.h"
 
 using hostkit::fakes::FakeOwner;
 using hostkit::fakes::FakePath;
+using hostkit::fakes::FakePoint;
 using hostkit::fakes::MemoryConfig;
-using hostkit::fakes::RecordingWriter;
+using hostkit::objects::ControllerProbe;
 
 namespace {
 
@@ -42,6 +47,8 @@ struct Forwarder {
     VBOOL (*call)(IDisplayObject& object);
     void (*expect)(MockHandler& handler, VBOOL answer, std::function<void()> during);
 };
+
+void PrintTo(const Forwarder& row, std::ostream* out) { *out << row.name; }
 
 const Forwarder kForwarders[] = {
     {"HandleEventA", [](IDisplayObject& o) { return o.HandleEventA(kA, kB, kC); },
@@ -88,53 +95,66 @@ const Forwarder kForwarders[] = {
 
 void Nothing() {}
 
-class ForwarderTest : public testing::TestWithParam<std::tuple<Forwarder, VBOOL>> {
+// A monitor of the plug-in under test, which a case may end early (End) from inside a host call;
+// the probe counts the live image objects, one per monitor.
+class LiveMonitor {
+public:
+    LiveMonitor() : monitor(cases::NewMonitor()) {}
+    ~LiveMonitor() { cases::KillMonitor(monitor); }
+    // Ends the monitor as a host does; the case no longer holds it.
+    void End() {
+        cases::KillMonitor(monitor);
+        monitor = nullptr;
+    }
+    // The monitor ended itself (Dispose without a handler): nothing is left to kill.
+    void Forget() { monitor = nullptr; }
+
+    IMonitorObject* monitor;
+};
+
+class ObjectEventForwarding : public testing::TestWithParam<std::tuple<Forwarder, VBOOL>> {
 protected:
+    void SetUp() override { ASSERT_NE(live.monitor, nullptr) << "the plug-in made no monitor"; }
     const Forwarder& Row() const { return std::get<0>(GetParam()); }
     VBOOL Answer() const { return std::get<1>(GetParam()); }
 
+    ControllerProbe probe;
     StrictMock<MockHandler> handler;
+    LiveMonitor live;
 };
 
 // A strict handler fails on any other handler operation, and on a second call.
-TEST_P(ForwarderTest, ReachesItsHandlerOperationOnceWithItsArgumentsInOrder) {
-    TestDisplayObject object;
-    object.SetHandler(&handler);
+TEST_P(ObjectEventForwarding, ReachesItsHandlerOperationOnceWithItsArgumentsInOrder) {
+    live.monitor->SetHandler(&handler);
     Row().expect(handler, Answer(), Nothing);
 
-    EXPECT_EQ(Row().call(object), Answer());
+    EXPECT_EQ(Row().call(*live.monitor), Answer());
 }
 
-// The object touches nothing of its own after the handler returns.
-TEST_P(ForwarderTest, TheHandlerMayDestroyTheObjectDuringTheCall) {
-    TestDisplayObject* object = new TestDisplayObject;
-    object->SetHandler(&handler);
-    int live = TestDisplayObject::LiveCount();
-    Row().expect(handler, Answer(), [object] { delete object; });
+// The monitor touches nothing of its own after the handler returns.
+TEST_P(ObjectEventForwarding, TheHandlerMayDestroyTheObjectDuringTheCall) {
+    IMonitorObject* monitor = live.monitor;
+    monitor->SetHandler(&handler);
+    int32_t images = probe.LiveImages();
+    Row().expect(handler, Answer(), [this] { live.End(); });
 
-    EXPECT_EQ(Row().call(*object), Answer());
-    EXPECT_EQ(TestDisplayObject::LiveCount(), live - 1);
+    EXPECT_EQ(Row().call(*monitor), Answer());
+    EXPECT_EQ(probe.LiveImages(), images - 1);
 }
 
 std::string ForwarderCaseName(const testing::TestParamInfo<std::tuple<Forwarder, VBOOL>>& info) {
     return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_True" : "_False");
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, ForwarderTest,
+INSTANTIATE_TEST_SUITE_P(Events, ObjectEventForwarding,
                          testing::Combine(testing::ValuesIn(kForwarders), testing::Values(VBOOL{1}, VBOOL{0})),
                          ForwarderCaseName);
 
-TEST(DisplayObjectEvents, WithoutAHandlerEveryForwarderAnswersTrue) {
-    TestDisplayObject object;
-    for (const Forwarder& row : kForwarders) {
-        EXPECT_EQ(row.call(object), 1) << row.name;
-    }
-}
-
-TEST(DisplayObjectEvents, TheMonitorForwardsEveryEventToItsHandler) {
+TEST(ObjectEvents, WithoutAHandlerEveryForwarderAnswersTrueAndWithOneTheHandlerAnswers) {
     StrictMock<MockHandler> handler;
-    CMonitorObject* monitor = new CMonitorObject;
-    IMonitorObject* host = monitor;
+    LiveMonitor live;
+    ASSERT_NE(live.monitor, nullptr);
+    IMonitorObject* host = live.monitor;
     for (const Forwarder& row : kForwarders) {
         EXPECT_EQ(row.call(*host), 1) << row.name << " without a handler";
     }
@@ -143,37 +163,26 @@ TEST(DisplayObjectEvents, TheMonitorForwardsEveryEventToItsHandler) {
         row.expect(handler, 0, Nothing);
         EXPECT_EQ(row.call(*host), 0) << row.name;
     }
-    delete monitor;
 }
 
-TEST(DisplayObjectDefaults, SaveWritesNothingAndAnswersTrue) {
-    TestDisplayObject object;
-    IDisplayObject& display = object;
-    RecordingWriter writer;
-
-    EXPECT_EQ(display.Save(&writer), 1);
-    EXPECT_EQ(display.Save(nullptr), 1);
-
-    EXPECT_TRUE(writer.Calls().empty());
-}
-
-TEST(DisplayObjectDefaults, GetChangeReportIsNull) {
-    TestDisplayObject object;
-    IDisplayObject& display = object;
-
-    EXPECT_EQ(display.GetChangeReport(), nullptr);
-}
-
-// A display object with both link lists loaded and a few fields set, for the disposal cases.
-class DisposalTest : public testing::Test {
+// A monitor with both link lists loaded and a few fields set, for the disposal cases.
+class ObjectDisposal : public testing::Test {
 protected:
     void SetUp() override {
         config.File().SetList("sprite.ship", "_linktopath", {"route", "other"});
         config.File().SetList("sprite.ship", "_linktopoint", {"dock", "gate", "pier"});
         owner.AddPath("route", &route);
         owner.AddObject(VORN_TYPE_POINT, "dock", &dock);
+        images = probe.LiveImages();
+        ASSERT_GE(images, 0) << "the controller in the check's folder has no count of live images";
     }
 
+    // Makes the monitor; the count of live images goes up by its one.
+    IMonitorObject* Make() {
+        live = std::make_unique<LiveMonitor>();
+        EXPECT_EQ(probe.LiveImages(), images + 1);
+        return live->monitor;
+    }
     void Prepare(IDisplayObject& object) {
         object.SetOwner(&owner);
         object.SetType("sprite", 7);
@@ -183,25 +192,28 @@ protected:
         object.LoadPointLinks();
     }
 
+    ControllerProbe probe;
     MemoryConfig config;
     FakeOwner owner{&config};
     FakePath route{10000};
     FakePoint dock{11, 22};
     StrictMock<MockHandler> handler;
+    int32_t images = 0;
+    std::unique_ptr<LiveMonitor> live;
 };
 
-TEST_F(DisposalTest, WithAHandlerTheHandlerDecidesAndTheObjectStaysAsItWas) {
-    TestDisplayObject object;
-    IDisplayObject& display = object;
+TEST_F(ObjectDisposal, WithAHandlerTheHandlerDecidesAndTheObjectStaysAsItWas) {
+    IMonitorObject* monitor = Make();
+    ASSERT_NE(monitor, nullptr);
+    IDisplayObject& display = *monitor;
     Prepare(display);
     display.SetHandler(&handler);
     display.StartMotion(0);
-    int live = TestDisplayObject::LiveCount();
     EXPECT_CALL(handler, DisposeObject());
 
     display.Dispose();
 
-    EXPECT_EQ(TestDisplayObject::LiveCount(), live);
+    EXPECT_EQ(probe.LiveImages(), images + 1);
     EXPECT_STREQ(display.GetFullName(), "sprite.ship");
     EXPECT_EQ(display.GetPathCount(), 2);
     EXPECT_EQ(display.GetPointCount(), 3);
@@ -215,95 +227,65 @@ TEST_F(DisposalTest, WithAHandlerTheHandlerDecidesAndTheObjectStaysAsItWas) {
     EXPECT_EQ(display.GetPath(0), &route);
 }
 
-TEST_F(DisposalTest, WithAHandlerThatDestroysTheObjectNothingTouchesItAfterwards) {
-    TestDisplayObject* object = new TestDisplayObject;
-    Prepare(*object);
-    object->SetHandler(&handler);
-    int live = TestDisplayObject::LiveCount();
-    EXPECT_CALL(handler, DisposeObject()).WillOnce(InvokeWithoutArgs([object] { delete object; }));
+TEST_F(ObjectDisposal, WithAHandlerThatDestroysTheObjectNothingTouchesItAfterwards) {
+    IMonitorObject* monitor = Make();
+    ASSERT_NE(monitor, nullptr);
+    Prepare(*monitor);
+    monitor->SetHandler(&handler);
+    EXPECT_CALL(handler, DisposeObject()).WillOnce(InvokeWithoutArgs([this] { live->End(); }));
 
-    object->Dispose();
+    monitor->Dispose();
 
-    EXPECT_EQ(TestDisplayObject::LiveCount(), live - 1);
+    EXPECT_EQ(probe.LiveImages(), images);
 }
 
-// Leak-free under the sanitizer build: the link lists and their entries go with the object.
-TEST_F(DisposalTest, WithoutAHandlerTheObjectDestroysItself) {
-    TestDisplayObject* object = new TestDisplayObject;
-    Prepare(*object);
-    ASSERT_EQ(object->GetPointCount(), 3);
-    int live = TestDisplayObject::LiveCount();
+// Leak-free under the sanitizer build: the link lists and their entries go with the monitor, and
+// so does its image object.
+TEST_F(ObjectDisposal, WithoutAHandlerTheMonitorDestroysItselfCompletely) {
+    IMonitorObject* monitor = Make();
+    ASSERT_NE(monitor, nullptr);
+    Prepare(*monitor);
+    ASSERT_EQ(monitor->GetPathCount(), 2);
+    ASSERT_EQ(monitor->GetPointCount(), 3);
 
-    static_cast<IDisplayObject*>(object)->Dispose();
+    live->Forget();
+    monitor->Dispose();
 
-    EXPECT_EQ(TestDisplayObject::LiveCount(), live - 1);
+    EXPECT_EQ(probe.LiveImages(), images);
 }
 
-TEST_F(DisposalTest, TheHandlerMayDestroyTheObjectFromItsTick) {
-    TestDisplayObject* object = new TestDisplayObject;
-    Prepare(*object);
-    object->SetHandler(&handler);
-    object->StartMotion(0);
-    int live = TestDisplayObject::LiveCount();
-    EXPECT_CALL(handler, OnTick(500)).WillOnce(DoAll(InvokeWithoutArgs([object] { delete object; }), Return(0)));
-
-    EXPECT_EQ(static_cast<IDisplayObject*>(object)->Tick(500), 0);
-    EXPECT_EQ(TestDisplayObject::LiveCount(), live - 1);
-}
-
-TEST_F(DisposalTest, TheHandlerMayDestroyTheObjectWhenStartMotionFinishesThePath) {
-    TestDisplayObject* object = new TestDisplayObject;
-    Prepare(*object);
+TEST_F(ObjectDisposal, TheHandlerMayDestroyTheObjectWhenStartMotionFinishesThePath) {
+    IMonitorObject* monitor = Make();
+    ASSERT_NE(monitor, nullptr);
+    Prepare(*monitor);
     route.SetDuration(20000);
-    object->SetHandler(&handler);
-    int live = TestDisplayObject::LiveCount();
-    EXPECT_CALL(handler, OnPathFinished()).WillOnce(InvokeWithoutArgs([object] { delete object; }));
+    monitor->SetHandler(&handler);
+    EXPECT_CALL(handler, OnPathFinished()).WillOnce(InvokeWithoutArgs([this] { live->End(); }));
 
-    EXPECT_EQ(static_cast<IDisplayObject*>(object)->StartMotion(1), 1);
-    EXPECT_EQ(TestDisplayObject::LiveCount(), live - 1);
+    EXPECT_EQ(monitor->StartMotion(1), 1);
+    EXPECT_EQ(probe.LiveImages(), images);
 }
 
-// The monitor's Dispose: without a handler the whole monitor goes, its image object included.
-TEST_F(DisposalTest, AMonitorWithoutAHandlerDestroysItselfCompletely) {
-    ControllerProbe controller;
-    int32_t images = controller.LiveImages();
-    CMonitorObject* monitor = new CMonitorObject;
-    IMonitorObject* host = monitor;
-    EXPECT_EQ(controller.LiveImages(), images + 1);
-    config.File().SetList("monitor.monitor", "_linktopath", {"route", "other"});
-    config.File().SetList("monitor.monitor", "_linktopoint", {"dock", "gate"});
-    host->SetOwner(&owner);
-    host->LoadPathLinks();
-    host->LoadPointLinks();
-    ASSERT_EQ(host->GetPathCount(), 2);
-    ASSERT_EQ(host->GetPointCount(), 2);
-
-    host->Dispose();
-
-    EXPECT_EQ(controller.LiveImages(), images);
-}
-
-TEST_F(DisposalTest, AMonitorWithAHandlerIsHandedToIt) {
-    ControllerProbe controller;
-    int32_t images = controller.LiveImages();
-    CMonitorObject* monitor = new CMonitorObject;
-    IMonitorObject* host = monitor;
+TEST_F(ObjectDisposal, AMonitorWithAHandlerIsHandedToIt) {
+    IMonitorObject* host = Make();
+    ASSERT_NE(host, nullptr);
     host->SetHandler(&handler);
     EXPECT_CALL(handler, DisposeObject());
 
     host->Dispose();
 
-    EXPECT_EQ(controller.LiveImages(), images + 1);
+    EXPECT_EQ(probe.LiveImages(), images + 1);
     EXPECT_STREQ(host->GetFullName(), "monitor.monitor");
-    delete monitor;
-    EXPECT_EQ(controller.LiveImages(), images);
+    live->End();
+    EXPECT_EQ(probe.LiveImages(), images);
 }
 
-TEST(MonitorReserved, ChangesNothingAndCallsNothing) {
+TEST(ObjectReserved, ChangesNothingAndCallsNothing) {
     StrictMock<MockHandler> handler;
     StrictMock<MockCanvas> canvas;
-    CMonitorObject* monitor = new CMonitorObject;
-    IMonitorObject* host = monitor;
+    LiveMonitor live;
+    ASSERT_NE(live.monitor, nullptr);
+    IMonitorObject* host = live.monitor;
     host->SetHandler(&handler);
     host->SetPosition(5, 6);
     host->SetCanvas(&canvas);
@@ -317,7 +299,10 @@ TEST(MonitorReserved, ChangesNothingAndCallsNothing) {
     EXPECT_EQ(host->GetWidth(), width);
     EXPECT_EQ(host->GetHeight(), height);
     EXPECT_STREQ(host->GetFullName(), "monitor.monitor");
-    delete monitor;
 }
 
 }  // namespace
+
+VORN_CASE_GROUP(kObjectEvents, "object-events", 2, "ObjectEventForwarding:ObjectEvents:ObjectReserved",
+                validate::HostFolder::kCheckingController);
+VORN_CASE_GROUP(kObjectDispose, "object-dispose", 2, "ObjectDisposal", validate::HostFolder::kCheckingController);
