@@ -1,5 +1,6 @@
 // Every ordered pair of the monitor's state-changing operations (its own edits, FindOrAddLayer,
-// Load, Save into the host's store, the change report, Dispose to a handler) on a loaded monitor.
+// Load, Save into the host's store, the change report, Dispose to a handler) on a new monitor
+// (no layers, no scenes: every edit at its empty end) and on a loaded one.
 // After each operation: the host calls it made (an edit makes none; Load reads the store; Save
 // writes the monitor's data and flushes; Dispose reaches the handler once), the monitor's state
 // against the host's expectation, and the change report against what the host's store holds.
@@ -47,10 +48,13 @@ struct Step {
 struct StepPair {
     const Step* first;
     const Step* second;
+    // Whether the monitor is loaded before the pair, or new (its store configured all the same).
+    bool loaded;
 };
 
 void PrintTo(const StepPair& pair, std::ostream* out) {
-    *out << hostkit::slots::NameOf(pair.first->slot) << "_Then_" << hostkit::slots::NameOf(pair.second->slot);
+    *out << (pair.loaded ? "Loaded_" : "New_") << hostkit::slots::NameOf(pair.first->slot) << "_Then_"
+         << hostkit::slots::NameOf(pair.second->slot);
 }
 
 class RulePairs : public cases::MonitorCase, public ::testing::WithParamInterface<StepPair> {
@@ -60,8 +64,8 @@ public:
     using MonitorCase::monitor;
 
     // Three layers; a first scene "All" that lists one of them (Load gives it the others) and
-    // a second scene.
-    void LoadConfiguration() {
+    // a second scene; loaded when `load`, else the monitor stays new, with nothing.
+    void Configure(bool load) {
         SetMonitorKey(VORN_KEY_TITLE, "Harbour");
         SetMonitorKey(VORN_KEY_TABLE, "harbour.bmp");
         SetMonitorKey(VORN_KEY_LAYERS, "3");
@@ -72,6 +76,7 @@ public:
         config.File().Set(VORN_SECTION_SCENES, "Night", "South");
         monitor->SetCanvas(&canvas);
         monitor->SetHandler(&handler);
+        if (!load) return;
         Load();
         expected = cases::rules::ExpectedLoad(config);
     }
@@ -104,6 +109,8 @@ public:
         } else {
             EXPECT_TRUE(writer.Calls().empty()) << "writer calls " << after;
         }
+        EXPECT_EQ(monitor->GetLayerCount(), static_cast<int32_t>(expected.layers.size())) << after;
+        EXPECT_EQ(monitor->GetSceneCount(), static_cast<int32_t>(expected.scenes.size())) << after;
         EXPECT_EQ(TakeSnapshot(*monitor), cases::rules::SnapshotOf(expected)) << after;
         if (step.slot != MonitorSlot::GetChangeReport) {
             EXPECT_EQ(ChangeReportText(*monitor), cases::rules::ExpectedReport(config, expected))
@@ -201,15 +208,17 @@ const Step kSteps[] = {
 
 std::vector<StepPair> AllPairs() {
     std::vector<StepPair> pairs;
-    for (const Step& first : kSteps) {
-        for (const Step& second : kSteps) pairs.push_back(StepPair{&first, &second});
+    for (bool loaded : {false, true}) {
+        for (const Step& first : kSteps) {
+            for (const Step& second : kSteps) pairs.push_back(StepPair{&first, &second, loaded});
+        }
     }
     return pairs;
 }
 
 TEST_P(RulePairs, EachLeavesTheStateAndMakesTheCallsExpected) {
-    ASSERT_NO_FATAL_FAILURE(LoadConfiguration());
-    ASSERT_EQ(TakeSnapshot(*monitor), cases::rules::SnapshotOf(expected)) << "after the first Load";
+    ASSERT_NO_FATAL_FAILURE(Configure(GetParam().loaded));
+    ASSERT_EQ(TakeSnapshot(*monitor), cases::rules::SnapshotOf(expected)) << "before the pair";
     const Step& first = *GetParam().first;
     const Step& second = *GetParam().second;
     RunAndCheck(first, hostkit::slots::NameOf(first.slot));

@@ -39,7 +39,7 @@ struct Values {
     int phase;
     int32_t Number(int argument) const { return 1000 * (phase + 1) + 10 * setter + argument; }
     VBOOL Flag() const { return static_cast<VBOOL>(0x20 + 0x40 * phase + setter); }
-    std::string Text(int argument) const {
+    std::string Word(int argument) const {
         return "p" + std::to_string(phase) + "s" + std::to_string(setter) + "a" + std::to_string(argument);
     }
 };
@@ -78,17 +78,17 @@ const Setter kSetters[] = {
      },
      [](Readout&, const Values&, HostObjects&) {}},
     {MonitorSlot::SetName,
-     [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Text(0).c_str()); },
+     [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Word(0).c_str()); },
      [](Readout& r, const Values& v, HostObjects&) {
-         r["GetName"] = v.Text(0);
+         r["GetName"] = v.Word(0);
          FullName(r);
      }},
     {MonitorSlot::SetType,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
-         hostkit::slots::Call<void>(m, s, v.Text(0).c_str(), v.Number(1));
+         hostkit::slots::Call<void>(m, s, v.Word(0).c_str(), v.Number(1));
      },
      [](Readout& r, const Values& v, HostObjects&) {
-         r["GetTypeName"] = v.Text(0);
+         r["GetTypeName"] = v.Word(0);
          r["GetTypeId"] = std::to_string(v.Number(1));
          FullName(r);
      }},
@@ -116,8 +116,8 @@ const Setter kSetters[] = {
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Flag()); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetFirstFlag"] = std::to_string(v.Flag()); }},
     {MonitorSlot::SetTagText,
-     [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Text(0).c_str()); },
-     [](Readout& r, const Values& v, HostObjects&) { r["GetTagText"] = v.Text(0); }},
+     [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Word(0).c_str()); },
+     [](Readout& r, const Values& v, HostObjects&) { r["GetTagText"] = v.Word(0); }},
     {MonitorSlot::SetTag,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Number(0)); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetTag"] = std::to_string(v.Number(0)); }},
@@ -145,26 +145,26 @@ const Setter kSetters[] = {
          r["HasPath"] = "1";
      }},
     {MonitorSlot::SetTitle,
-     [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Text(0).c_str()); },
-     [](Readout& r, const Values& v, HostObjects&) { r["GetTitle"] = v.Text(0); }},
+     [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Word(0).c_str()); },
+     [](Readout& r, const Values& v, HostObjects&) { r["GetTitle"] = v.Word(0); }},
     {MonitorSlot::SetTable,
-     [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Text(0).c_str()); },
-     [](Readout& r, const Values& v, HostObjects&) { r["GetTable"] = v.Text(0); }},
+     [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Word(0).c_str()); },
+     [](Readout& r, const Values& v, HostObjects&) { r["GetTable"] = v.Word(0); }},
     // Scene 0 lists the layer's phase-0 name (SetUpMonitor): renamed, the layer is no longer listed.
     {MonitorSlot::SetLayerName,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
-         hostkit::slots::Call<void>(m, s, kRenamedLayer, v.Text(1).c_str());
+         hostkit::slots::Call<void>(m, s, kRenamedLayer, v.Word(1).c_str());
      },
      [](Readout& r, const Values& v, HostObjects&) {
-         r["GetLayerName(" + std::to_string(kRenamedLayer) + ")"] = v.Text(1);
+         r["GetLayerName(" + std::to_string(kRenamedLayer) + ")"] = v.Word(1);
          if (v.phase == 1) r["SceneHasLayer(0, " + std::to_string(kRenamedLayer) + ")"] = "0";
      }},
     {MonitorSlot::SetSceneName,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
-         hostkit::slots::Call<void>(m, s, kRenamedScene, v.Text(1).c_str());
+         hostkit::slots::Call<void>(m, s, kRenamedScene, v.Word(1).c_str());
      },
      [](Readout& r, const Values& v, HostObjects&) {
-         r["GetSceneName(" + std::to_string(kRenamedScene) + ")"] = v.Text(1);
+         r["GetSceneName(" + std::to_string(kRenamedScene) + ")"] = v.Word(1);
      }},
 };
 
