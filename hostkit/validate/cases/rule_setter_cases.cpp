@@ -44,8 +44,17 @@ struct Values {
     }
 };
 
+// The redraw requests a setter's comment states.
+enum class Redraws {
+    kUnstated,  // the comment says nothing of redraws: not checked
+    kNone,      // "no redraw", "nothing else"
+    kOneAfter,  // one request, of the object's rectangle after the call
+    kOldAndNew  // the rectangle before the call, then the one after
+};
+
 struct Setter {
     MonitorSlot slot;
+    Redraws redraws;
     // Calls the setter through its raw slot `s` with the values.
     std::function<void(void* monitor, MonitorSlot s, const Values& v, HostObjects& host)> call;
     // What the getters read afterwards: changes `expected` where the setter's own fields are.
@@ -62,28 +71,28 @@ const int32_t kRenamedLayer = 0;
 const int32_t kRenamedScene = 1;
 
 const Setter kSetters[] = {
-    {MonitorSlot::SetOwner,
+    {MonitorSlot::SetOwner, Redraws::kUnstated,
      [](void* m, MonitorSlot s, const Values& v, HostObjects& h) {
          hostkit::slots::Call<void>(m, s, static_cast<IObjectOwner*>(h.owners[v.phase]));
      },
      [](Readout&, const Values&, HostObjects&) {}},
-    {MonitorSlot::SetCanvas,
+    {MonitorSlot::SetCanvas, Redraws::kNone,
      [](void* m, MonitorSlot s, const Values& v, HostObjects& h) {
          hostkit::slots::Call<void>(m, s, static_cast<ICanvas*>(&h.canvases[v.phase]));
      },
      [](Readout&, const Values&, HostObjects&) {}},
-    {MonitorSlot::SetHandler,
+    {MonitorSlot::SetHandler, Redraws::kUnstated,
      [](void* m, MonitorSlot s, const Values& v, HostObjects& h) {
          hostkit::slots::Call<void>(m, s, static_cast<IObjectHandler*>(&h.handlers[v.phase]));
      },
      [](Readout&, const Values&, HostObjects&) {}},
-    {MonitorSlot::SetName,
+    {MonitorSlot::SetName, Redraws::kUnstated,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Word(0).c_str()); },
      [](Readout& r, const Values& v, HostObjects&) {
          r["GetName"] = v.Word(0);
          FullName(r);
      }},
-    {MonitorSlot::SetType,
+    {MonitorSlot::SetType, Redraws::kUnstated,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
          hostkit::slots::Call<void>(m, s, v.Word(0).c_str(), v.Number(1));
      },
@@ -92,7 +101,7 @@ const Setter kSetters[] = {
          r["GetTypeId"] = std::to_string(v.Number(1));
          FullName(r);
      }},
-    {MonitorSlot::SetSize,
+    {MonitorSlot::SetSize, Redraws::kOneAfter,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
          hostkit::slots::Call<void>(m, s, v.Number(0), v.Number(1));
      },
@@ -100,7 +109,7 @@ const Setter kSetters[] = {
          r["GetWidth"] = std::to_string(v.Number(0));
          r["GetHeight"] = std::to_string(v.Number(1));
      }},
-    {MonitorSlot::SetAuxPair,
+    {MonitorSlot::SetAuxPair, Redraws::kNone,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
          hostkit::slots::Call<void>(m, s, v.Number(0), v.Number(1));
      },
@@ -109,25 +118,25 @@ const Setter kSetters[] = {
          r["GetAuxSecond"] = std::to_string(v.Number(1));
      }},
     // The fourth flag has no getter: every getter stays as it was.
-    {MonitorSlot::SetFourthFlag,
+    {MonitorSlot::SetFourthFlag, Redraws::kOneAfter,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Flag()); },
      [](Readout&, const Values&, HostObjects&) {}},
-    {MonitorSlot::SetFirstFlag,
+    {MonitorSlot::SetFirstFlag, Redraws::kOneAfter,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Flag()); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetFirstFlag"] = std::to_string(v.Flag()); }},
-    {MonitorSlot::SetTagText,
+    {MonitorSlot::SetTagText, Redraws::kNone,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Word(0).c_str()); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetTagText"] = v.Word(0); }},
-    {MonitorSlot::SetTag,
+    {MonitorSlot::SetTag, Redraws::kNone,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Number(0)); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetTag"] = std::to_string(v.Number(0)); }},
-    {MonitorSlot::SetSecondFlag,
+    {MonitorSlot::SetSecondFlag, Redraws::kOneAfter,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Flag()); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetSecondFlag"] = std::to_string(v.Flag()); }},
-    {MonitorSlot::SetThirdFlag,
+    {MonitorSlot::SetThirdFlag, Redraws::kOneAfter,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Flag()); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetThirdFlag"] = std::to_string(v.Flag()); }},
-    {MonitorSlot::SetPosition,
+    {MonitorSlot::SetPosition, Redraws::kOldAndNew,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
          hostkit::slots::Call<void>(m, s, v.Number(0), v.Number(1));
      },
@@ -136,7 +145,7 @@ const Setter kSetters[] = {
          r["GetY"] = std::to_string(v.Number(1));
      }},
     // "Stores the current path; nothing else": the path index and the position stay.
-    {MonitorSlot::SetCurrentPath,
+    {MonitorSlot::SetCurrentPath, Redraws::kNone,
      [](void* m, MonitorSlot s, const Values& v, HostObjects& h) {
          hostkit::slots::Call<void>(m, s, static_cast<IPathObject*>(&h.paths[v.phase]));
      },
@@ -144,14 +153,14 @@ const Setter kSetters[] = {
          r["GetCurrentPath"] = PointerText(static_cast<IPathObject*>(&h.paths[v.phase]));
          r["HasPath"] = "1";
      }},
-    {MonitorSlot::SetTitle,
+    {MonitorSlot::SetTitle, Redraws::kUnstated,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Word(0).c_str()); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetTitle"] = v.Word(0); }},
-    {MonitorSlot::SetTable,
+    {MonitorSlot::SetTable, Redraws::kUnstated,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) { hostkit::slots::Call<void>(m, s, v.Word(0).c_str()); },
      [](Readout& r, const Values& v, HostObjects&) { r["GetTable"] = v.Word(0); }},
     // Scene 0 lists the layer's phase-0 name (SetUpMonitor): renamed, the layer is no longer listed.
-    {MonitorSlot::SetLayerName,
+    {MonitorSlot::SetLayerName, Redraws::kUnstated,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
          hostkit::slots::Call<void>(m, s, kRenamedLayer, v.Word(1).c_str());
      },
@@ -159,7 +168,7 @@ const Setter kSetters[] = {
          r["GetLayerName(" + std::to_string(kRenamedLayer) + ")"] = v.Word(1);
          if (v.phase == 1) r["SceneHasLayer(0, " + std::to_string(kRenamedLayer) + ")"] = "0";
      }},
-    {MonitorSlot::SetSceneName,
+    {MonitorSlot::SetSceneName, Redraws::kUnstated,
      [](void* m, MonitorSlot s, const Values& v, HostObjects&) {
          hostkit::slots::Call<void>(m, s, kRenamedScene, v.Word(1).c_str());
      },
@@ -201,13 +210,42 @@ protected:
     HostObjects host;
 };
 
+// The object's rectangle as a readout gives it.
+RECT RectOf(Readout& r) {
+    const int32_t x = std::stoi(r["GetX"]);
+    const int32_t y = std::stoi(r["GetY"]);
+    return RECT{x, y, x + std::stoi(r["GetWidth"]), y + std::stoi(r["GetHeight"])};
+}
+
+std::string RectsText(const std::vector<RECT>& rects) {
+    std::string text;
+    for (const RECT& r : rects) {
+        text += "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+                std::to_string(r.bottom) + "} ";
+    }
+    return text;
+}
+
 TEST_P(RuleSetters, ChangesItsOwnGettersAndNoOther) {
     ASSERT_NO_FATAL_FAILURE(SetUpMonitor());
     Readout expected = cases::rules::ReadEveryGetter(monitor);
+    const RECT before = RectOf(expected);
+    for (hostkit::fakes::FakeCanvas& canvas : host.canvases) canvas.rects.clear();
     GetParam().call(monitor, GetParam().slot, PhaseValues(GetParam(), 1), host);
     GetParam().expect(expected, PhaseValues(GetParam(), 1), host);
+    const char* name = hostkit::slots::NameOf(GetParam().slot);
     EXPECT_EQ(cases::rules::ReadoutDifference(expected, cases::rules::ReadEveryGetter(monitor)), "")
-        << "after " << hostkit::slots::NameOf(GetParam().slot);
+        << "after " << name;
+
+    std::vector<RECT> requested = host.canvases[0].rects;
+    requested.insert(requested.end(), host.canvases[1].rects.begin(), host.canvases[1].rects.end());
+    std::vector<RECT> stated;
+    if (GetParam().redraws == Redraws::kOldAndNew) stated.push_back(before);
+    if (GetParam().redraws == Redraws::kOneAfter || GetParam().redraws == Redraws::kOldAndNew)
+        stated.push_back(RectOf(expected));
+    if (GetParam().redraws != Redraws::kUnstated) {
+        EXPECT_EQ(RectsText(requested), RectsText(stated)) << "the redraw requests of " << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RuleSetters, ::testing::ValuesIn(kSetters),
