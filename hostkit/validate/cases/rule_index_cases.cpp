@@ -6,8 +6,8 @@
 // and the names stored in the layer table, read before and after.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>

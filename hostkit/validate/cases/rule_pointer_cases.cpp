@@ -4,7 +4,6 @@
 // owner, the writer, the region, every text, GetSupportedObjects' index, QueryVornInterface's out
 // pointer, KillInterface of type 5 with something it did not make) there is no case.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <functional>
 #include <ostream>

@@ -177,8 +177,12 @@ const Setter kSetters[] = {
      }},
 };
 
-const Values PhaseValues(const Setter& setter, int phase) {
-    return Values{static_cast<int>(&setter - kSetters), phase};
+// The setter's values: its number is its place in the table (GoogleTest hands a case a copy of
+// its entry, so the place is found by the slot).
+Values PhaseValues(const Setter& setter, int phase) {
+    int number = 0;
+    while (kSetters[number].slot != setter.slot) ++number;
+    return Values{number, phase};
 }
 
 class RuleSetters : public cases::MonitorCase, public ::testing::WithParamInterface<Setter> {

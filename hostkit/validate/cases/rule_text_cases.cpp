@@ -3,7 +3,8 @@
 // "=", "'", "[", "]", a space, a tab) at its start, in its middle and as its last kept character.
 // A text given to a setter is read back as the interface's comment says (cut to the field, or
 // whole); a text given through the configuration is read back, and reported, as the host's model
-// says that Load reads it.
+// says that Load reads it. The object's name and type name have no case: their comments state
+// no capacity, so what a longer one gives is not the contract's.
 #include <gtest/gtest.h>
 
 #include <functional>
