@@ -5,7 +5,8 @@
 // unknown names. Each is compared two ways, as the fuzzers compare Load: with what the model's
 // reading rules give of the in-memory store, and with hostkit's model of the same files read as
 // INI text (the title and layers, the table name, the scene model); then the change report
-// against the host's rule of it, and a second Load that must change nothing.
+// against the host's rule of it, a second Load that must change nothing, and the report once the
+// loaded title, table name and layer names are given back in the other case.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -137,6 +138,21 @@ private:
     std::mt19937 random_;
 };
 
+// Every letter in its other case: ASCII ones and the Windows-1252 letters of 0xC0-0xFE (the title
+// and table name compare ignoring the case of ASCII letters only, layer names the case of both).
+std::string OtherCase(const std::string& text) {
+    std::string swapped = text;
+    for (char& c : swapped) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+            c = static_cast<char>(u - 0x20);
+        } else if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
+            c = static_cast<char>(u + 0x20);
+        }
+    }
+    return swapped;
+}
+
 // The file as INI text, one line per key.
 std::string IniText(const hostkit::fakes::MemoryConfigFile& file) {
     std::string text;
@@ -198,6 +214,23 @@ TEST_P(RuleLoad, LoadsAndReportsAsTheModelSays) {
     Load();
     EXPECT_EQ(TakeSnapshot(*monitor), loaded) << "a second Load changed what the first loaded";
     EXPECT_EQ(Printable(ChangeReportText(*monitor)), Printable(report)) << "the change report after a second Load";
+
+    // The loaded texts given back in the other case: the report tells which of them differ.
+    cases::rules::ExpectedMonitor edited = expected;
+    const std::string title = OtherCase(monitor->GetTitle());
+    const std::string table = OtherCase(monitor->GetTable());
+    monitor->SetTitle(title.c_str());
+    cases::rules::ExpectSetTitle(edited, title);
+    monitor->SetTable(table.c_str());
+    cases::rules::ExpectSetTable(edited, table);
+    for (int32_t i = 0; i < monitor->GetLayerCount(); ++i) {
+        const std::string name = OtherCase(monitor->GetLayerName(i));
+        monitor->SetLayerName(i, name.c_str());
+        cases::rules::ExpectSetLayerName(edited, i, name);
+    }
+    EXPECT_EQ(TakeSnapshot(*monitor), cases::rules::SnapshotOf(edited)) << "after the texts in the other case";
+    EXPECT_EQ(Printable(ChangeReportText(*monitor)), Printable(cases::rules::ExpectedReport(config, edited)))
+        << "the change report after the texts in the other case";
 }
 
 std::vector<Generated> AllGenerated() {
