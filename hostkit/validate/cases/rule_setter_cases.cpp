@@ -1,7 +1,8 @@
 // Every getter after every setter: each setter of the slot table is given values that differ from
 // every other field's, and then every getter the slot table lists is read (slot by slot, at every
 // index up to one past its count), so that a setter that writes another field, or a field as
-// well as its own, shows in the getter it should have left alone.
+// well as its own, shows in the getter it should have left alone. The redraw requests are
+// checked too where the setter's comment states them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RuleSetters, ::testing::ValuesIn(kSetters),
                              return std::string(hostkit::slots::NameOf(info.param.slot));
                          });
 
-// The table above covers every setter the slot table lists, and every getter it reads is one.
+// The table above covers every setter the slot table lists.
 TEST(RuleSetterTable, NamesEverySetterOfTheSlotTable) {
     for (const hostkit::slots::Operation& op : hostkit::slots::Interface<MonitorSlot>::kOperations) {
         if (std::string(op.name).rfind("Set", 0) != 0) continue;
