@@ -122,12 +122,12 @@ Readout ReadEveryGetter(void* monitor) {
     Readout readout;
     for (const Operation& op : Monitor::kOperations) {
         if (!IsGetter(op)) continue;
-        int32_t ends[2] = {0, 0};
+        // How many indexes each argument is read at; an argument the operation lacks, once at 0.
+        int32_t ends[2] = {1, 1};
         for (int i = 0; i < op.arguments.count; ++i) ends[i] = CountOf(monitor, IndexedBy(op, i)) + 1;
         int32_t at[2] = {0, 0};
-        for (at[0] = 0; at[0] < (op.arguments.count > 0 ? ends[0] : 1); ++at[0]) {
-            for (at[1] = 0; at[1] < (op.arguments.count > 1 ? ends[1] : 1); ++at[1])
-                readout[CallName(op, at)] = Read(monitor, op, at);
+        for (at[0] = 0; at[0] < ends[0]; ++at[0]) {
+            for (at[1] = 0; at[1] < ends[1]; ++at[1]) readout[CallName(op, at)] = Read(monitor, op, at);
         }
     }
     return readout;
