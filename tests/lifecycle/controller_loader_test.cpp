@@ -24,7 +24,7 @@ bool ControllerLoaded() { return GetModuleHandleA(ControllerPath().c_str()) != n
 
 #if defined(VORN_VARIANT_MISSING)
 
-TEST(MissingController, LoaderGivesNoControllerAndNoHandle) {
+TEST(ControllerLoader, AMissingLibraryGivesNoControllerAndNoHandle) {
     HMODULE library = reinterpret_cast<HMODULE>(&library);
     EXPECT_EQ(LoadObjectController(&library), nullptr);
     EXPECT_EQ(library, nullptr);
@@ -33,7 +33,7 @@ TEST(MissingController, LoaderGivesNoControllerAndNoHandle) {
 
 #elif defined(VORN_VARIANT_NO_EXPORT)
 
-TEST(ControllerWithoutExport, LoaderGivesNoControllerButAHandleToRelease) {
+TEST(ControllerLoader, ALibraryWithoutTheExportGivesNoControllerButAHandleToRelease) {
     HMODULE library = nullptr;
     EXPECT_EQ(LoadObjectController(&library), nullptr);
     ASSERT_NE(library, nullptr);

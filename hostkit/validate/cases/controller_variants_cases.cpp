@@ -23,6 +23,9 @@ using hostkit::objects::ControllerProbe;
 
 namespace {
 
+// Far more than the journal of a case holds: a line per call, a few calls.
+const size_t kJournalLimit = 64 * 1024;
+
 // A monitor without an image object still loads its section and reloads as a no-op.
 void ExpectRunsWithoutImage() {
     MemoryConfig config;
@@ -51,13 +54,11 @@ int LinesOf(const std::string& text, const char* word) {
     return count;
 }
 
-// The journal the controller wrote (it writes a line per call: a few bytes here).
 std::string ReadJournal(const std::string& path) {
-    const size_t kLimit = 1 << 16;
     std::string text;
     bool tooLarge = false;
     std::string error;
-    EXPECT_TRUE(hostkit::ini::ReadFileBytes(path, kLimit, &text, &tooLarge, &error)) << error;
+    EXPECT_TRUE(hostkit::ini::ReadFileBytes(path, kJournalLimit, &text, &tooLarge, &error)) << error;
     return text;
 }
 
