@@ -3,14 +3,19 @@
 // vorn/kestrane_journal.h, and a static object whose construction and destruction, which the
 // runtime runs when the library is loaded and unloaded (DllMain's process attach and detach on
 // Windows, the shared object's constructors and destructors natively), write "load" and "unload".
+// For the behaviour cases it also serves image objects of the caller's in place of its own
+// (KestraneServeImages), which no other build of the controller does.
 #include <stdint.h>
 #include <stdio.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "controller/controller_state.h"
 #include "vorn/kestrane_journal.h"
+#include "vorn/vocabulary.h"
 
 namespace {
 
@@ -42,10 +47,35 @@ public:
 
 LibraryLifetime gLifetime;
 
+// What KestraneServeImages set: while `serving`, CreateObject of an image answers `served`. Every
+// object served and not yet destroyed is in `outstanding`: it is the caller's, so its
+// DestroyObject is noted and not passed on to the reference controller.
+struct ServedImages {
+    bool serving = false;
+    IImageObject* served = nullptr;
+    std::vector<IImageObject*> outstanding;
+
+    IImageObject* Serve() {
+        if (served != nullptr) outstanding.push_back(served);
+        return served;
+    }
+    // Whether `object` was served, forgetting one serving of it.
+    bool Return(IImageObject* object) {
+        const auto found = std::find(outstanding.begin(), outstanding.end(), object);
+        if (found == outstanding.end()) return false;
+        outstanding.erase(found);
+        return true;
+    }
+};
+
+ServedImages gServed;
+
 class CJournalController final : public IObjectController {
 public:
     IImageObject* VORN_CALL CreateObject(int32_t typeId, int32_t param) override {
-        IImageObject* object = ReferenceController()->CreateObject(typeId, param);
+        IImageObject* object = gServed.serving && typeId == VORN_TYPE_IMAGE
+                                   ? gServed.Serve()
+                                   : ReferenceController()->CreateObject(typeId, param);
         Note(std::string(KESTRANE_JOURNAL_CREATE) + " " + std::to_string(typeId) + " " + std::to_string(param) + " " +
              Address(object));
         return object;
@@ -54,6 +84,7 @@ public:
     // Noted before the object goes, so that the journal has it should destroying it crash.
     void VORN_CALL DestroyObject(IImageObject* object, int32_t typeId) override {
         Note(std::string(KESTRANE_JOURNAL_DESTROY) + " " + Address(object) + " " + std::to_string(typeId));
+        if (gServed.Return(object)) return;
         ReferenceController()->DestroyObject(object, typeId);
     }
 };
@@ -63,3 +94,8 @@ CJournalController gJournalController;
 }  // namespace
 
 VORN_EXPORT IObjectController* GetObjectController() { return &gJournalController; }
+
+VORN_EXPORT void KestraneServeImages(VBOOL serve, IImageObject* object) {
+    gServed.serving = serve != 0;
+    gServed.served = serve != 0 ? object : nullptr;
+}

@@ -50,4 +50,10 @@ void ControllerProbe::ClearImages() const {
     if (fn) fn();
 }
 
+bool ControllerProbe::ServeImages(bool serve, IImageObject* object) const {
+    auto fn = ResolveSymbol<KestraneServeImagesFn>(module_, "KestraneServeImages");
+    if (fn) fn(serve ? 1 : 0, object);
+    return fn != nullptr;
+}
+
 }  // namespace hostkit::objects

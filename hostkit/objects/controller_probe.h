@@ -30,6 +30,9 @@ public:
     void LastDestroyed(IImageObject** object, int32_t* typeId) const;
     void DefineImage(const char* name, int32_t width, int32_t height, const RECT& region) const;
     void ClearImages() const;
+    // Has the checking controller answer every later CreateObject of an image with `object`
+    // (null included) while `serve` holds (KestraneServeImages); false when the library cannot.
+    bool ServeImages(bool serve, IImageObject* object) const;
 
 private:
     HMODULE module_ = nullptr;

@@ -25,8 +25,10 @@ std::string Got(int64_t expected, int64_t actual);
 // A text as a check prints it: quoted, "<null>" for a null pointer.
 std::string Quote(const char* text);
 
-// The plug-in under test: its module and its three exports, each null when missing.
+// The plug-in under test: the file it was loaded from, its module and its three exports, each
+// null when missing.
 struct PluginUnderTest {
+    std::string path;
     HMODULE module = nullptr;
     GetSupportedObjectsFn getSupportedObjects = nullptr;
     QueryVornInterfaceFn queryVornInterface = nullptr;

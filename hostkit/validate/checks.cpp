@@ -1,5 +1,7 @@
 #include "hostkit/validate/checks.h"
 
+#include <string.h>
+
 #include <algorithm>
 
 #include "hostkit/validate/case_groups.h"
@@ -54,7 +56,12 @@ const std::vector<CheckInfo>& AllChecks() {
             {"heap-exact", 4, CheckHeapExact},
             {"random-sequences", 5, CheckRandomSequences, HostFolder::kBesideController, ShrinkDeadSequence},
         };
-        for (const CaseGroup& group : CaseGroups()) {
+        // Groups register as their files' statics are made, in an order that differs between
+        // builds: taken by name, they run and are listed in one order everywhere.
+        std::vector<CaseGroup> groups = CaseGroups();
+        std::sort(groups.begin(), groups.end(),
+                  [](const CaseGroup& a, const CaseGroup& b) { return strcmp(a.name, b.name) < 0; });
+        for (const CaseGroup& group : groups) {
             table.push_back(CheckInfo{group.name, group.level, nullptr, group.folder, nullptr, group.suites});
         }
         std::stable_sort(table.begin(), table.end(),

@@ -42,7 +42,7 @@ struct CheckInfo {
 };
 
 // Every check, in the order they run: by level, and within a level the checks of this table
-// before the groups of behaviour cases.
+// before the groups of behaviour cases, which run by name.
 const std::vector<CheckInfo>& AllChecks();
 
 // Level 1: the three exports.

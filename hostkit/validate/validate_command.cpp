@@ -76,6 +76,7 @@ int RunOneCheck(const ValidateOptions& options) {
     env.replay = options.replay;
     try {
         validate::Expect(check != nullptr, "no check is named " + options.runCheck);
+        env.plugin.path = options.plugin;
         env.plugin.module = hostkit::objects::LoadLibraryByPath(options.plugin);
         if (env.plugin.module == nullptr) {
             validate::ReportUnusablePlugin(options.resultFile, WhyNotLoaded(options.plugin));

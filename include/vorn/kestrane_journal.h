@@ -40,3 +40,12 @@ typedef int32_t (*KestraneLiveImageCountFn)();
 typedef void (*KestraneLastDestroyedFn)(IImageObject**, int32_t*);
 typedef void (*KestraneDefineImageFn)(const char*, int32_t, int32_t, const RECT*);
 typedef void (*KestraneClearImagesFn)();
+
+/// The checking controller alone also serves image objects of the caller's, for the cases that
+/// run the plug-in with a controller that gives no image object or one the case watches (a mock):
+/// KestraneServeImages(serve, object) with serve true makes every later CreateObject of an image
+/// answer `object` (null included) in place of an image object of its own, until it is called
+/// with serve false. A served object stays the caller's: its DestroyObject is written into the
+/// journal and not passed on. The library starts without serving, so a host that never calls it
+/// gets the reference controller's image objects.
+typedef void (*KestraneServeImagesFn)(VBOOL serve, IImageObject* object);

@@ -1,7 +1,8 @@
 // The checking controller (KestraneJournal.dll beside the test programs, as beside vornhost)
 // exports what the shipped one does and, while its environment variable names a file, appends a
 // line to it for each load and unload of the library and each CreateObject and DestroyObject, in
-// the order they happen; without the variable it writes nothing.
+// the order they happen; without the variable it writes nothing. Told to, it serves image objects
+// of the caller's in place of its own.
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "hostkit/validate/cases/config_mocks.h"
 #include "tests/support/plugin_library.h"
 #include "vorn/controller_interfaces.h"
 #include "vorn/kestrane_journal.h"
@@ -72,7 +74,7 @@ TEST(JournalControllerTest, ItExportsWhatTheShippedControllerExportsAndTheTestHo
     ASSERT_NE(library, nullptr) << LibraryPath();
     for (const char* name :
          {"GetObjectController", "KestraneSetImageFolder", "KestraneConfineImages", "KestraneLiveImageCount",
-          "KestraneLastDestroyed", "KestraneDefineImage", "KestraneClearImages"}) {
+          "KestraneLastDestroyed", "KestraneDefineImage", "KestraneClearImages", "KestraneServeImages"}) {
         EXPECT_NE(GetProcAddress(library, name), nullptr) << name;
     }
     FreeLibrary(library);
@@ -91,6 +93,43 @@ TEST(JournalControllerTest, TheJournalHoldsEachLoadObjectAndUnloadInOrder) {
     }
     EXPECT_EQ(Read(journal), expected);
     remove(journal.c_str());
+}
+
+// While serving, every image is the served object (null included) and destroying it leaves it
+// alone (a StrictMock fails on any call); once serving ends, the controller makes its own again.
+TEST(JournalControllerTest, ServedImagesAreAnsweredInItsPlaceAndNotDestroyed) {
+    HMODULE library = LoadLibraryA(LibraryPath().c_str());
+    ASSERT_NE(library, nullptr) << LibraryPath();
+    auto get = reinterpret_cast<GetObjectControllerFn>(
+        reinterpret_cast<void*>(GetProcAddress(library, "GetObjectController")));
+    auto serve = reinterpret_cast<KestraneServeImagesFn>(
+        reinterpret_cast<void*>(GetProcAddress(library, "KestraneServeImages")));
+    auto live = reinterpret_cast<KestraneLiveImageCountFn>(
+        reinterpret_cast<void*>(GetProcAddress(library, "KestraneLiveImageCount")));
+    ASSERT_NE(get, nullptr);
+    ASSERT_NE(serve, nullptr);
+    ASSERT_NE(live, nullptr);
+    IObjectController* controller = get();
+    const int32_t before = live();
+    ::testing::StrictMock<MockImageObject> mock;
+
+    serve(1, &mock);
+    EXPECT_EQ(controller->CreateObject(VORN_TYPE_IMAGE, 1), &mock);
+    EXPECT_EQ(controller->CreateObject(VORN_TYPE_IMAGE, 1), &mock);
+    EXPECT_EQ(controller->CreateObject(kOtherType, 1), nullptr);
+    serve(1, nullptr);
+    EXPECT_EQ(controller->CreateObject(VORN_TYPE_IMAGE, 1), nullptr);
+    serve(0, &mock);
+    IImageObject* own = controller->CreateObject(VORN_TYPE_IMAGE, 1);
+    EXPECT_NE(own, nullptr);
+    EXPECT_NE(own, &mock);
+    EXPECT_EQ(live(), before + 1);
+    controller->DestroyObject(&mock, VORN_TYPE_IMAGE);
+    controller->DestroyObject(&mock, VORN_TYPE_IMAGE);
+    EXPECT_EQ(live(), before + 1) << "destroying a served object ended one of the controller's own";
+    controller->DestroyObject(own, VORN_TYPE_IMAGE);
+    EXPECT_EQ(live(), before);
+    FreeLibrary(library);
 }
 
 TEST(JournalControllerTest, WithoutTheVariableNothingIsWritten) {

@@ -123,11 +123,23 @@ TEST(ValidateCommand, ThePluginBeforeTheCommandIsThePluginChecked) {
         RunVornhost({"--plugin", ValidatorPlugin("wrong_count"), "validate", "--level", "1"}, folder.Path());
     EXPECT_EQ(broken.exitCode, 1) << broken.out << broken.err;
     const Lines lines = TextLines(broken.out);
-    ASSERT_EQ(lines.size(), static_cast<size_t>(kLevelOneChecks + 1)) << broken.out;
+    // One line per check (a failing case group's message may go on over more lines), and the
+    // exports' behaviour cases (plugin-exports) find the same fault as enumerate-count.
+    int answered = 0;
+    Lines failed;
+    std::string countLine;
+    for (const std::string& line : lines) {
+        if (line.rfind("PASS ", 0) == 0) ++answered;
+        if (line.rfind("FAIL ", 0) != 0) continue;
+        ++answered;
+        failed.push_back(line.substr(0, line.find(':')));
+        if (failed.back() == "FAIL enumerate-count") countLine = line;
+    }
+    EXPECT_EQ(answered, kLevelOneChecks) << broken.out;
+    EXPECT_EQ(failed, (Lines{"FAIL enumerate-count", "FAIL plugin-exports"})) << broken.out;
     // The check's own wording is the check's business; the line must name it and the count.
-    EXPECT_EQ(lines[1].rfind("FAIL enumerate-count: ", 0), 0u) << broken.out;
-    EXPECT_NE(lines[1].find("expected the count 1, got 2"), std::string::npos) << broken.out;
-    EXPECT_EQ(lines.back(), std::to_string(kLevelOneChecks - 1) + " passed, 1 failed");
+    EXPECT_NE(countLine.find("expected the count 1, got 2"), std::string::npos) << broken.out;
+    EXPECT_EQ(lines.back(), std::to_string(kLevelOneChecks - 2) + " passed, 2 failed");
 
     ProgramResult ours =
         RunVornhost({"--plugin", hostkit::objects::DefaultPluginPath(), "validate", "--level", "1"}, folder.Path());

@@ -1,21 +1,22 @@
 // Construction and destruction of a monitor with the reference controller: the image object it
-// asks for, the library references it holds and returns.
+// asks for, the library references it holds and returns. The controller's hooks count the image
+// objects, so the group runs with the checking controller.
 #include <gtest/gtest.h>
 
-#include "tests/support/plugin_library.h"
+#include "hostkit/objects/controller_probe.h"
+#include "hostkit/validate/case_groups.h"
+#include "hostkit/validate/cases/case_env.h"
 
 namespace {
 
-class MonitorLifecycleTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(plugin.Loaded()); }
-    PluginLibrary plugin;
-};
+using hostkit::objects::ControllerProbe;
 
-}  // namespace
+// Without a fixture probe: a probe holds a reference to the controller, and some cases check
+// that the monitor leaves none behind.
+class MonitorLifecycle : public ::testing::Test {};
 
-TEST_F(MonitorLifecycleTest, NewMonitorHasItsDefaults) {
-    IMonitorObject* monitor = plugin.Create();
+TEST_F(MonitorLifecycle, NewMonitorHasItsDefaults) {
+    IMonitorObject* monitor = cases::NewMonitor();
     ASSERT_NE(monitor, nullptr);
     EXPECT_STREQ(monitor->GetName(), "monitor");
     EXPECT_STREQ(monitor->GetTypeName(), "monitor");
@@ -42,18 +43,19 @@ TEST_F(MonitorLifecycleTest, NewMonitorHasItsDefaults) {
     EXPECT_EQ(monitor->GetThirdFlag(), 0);
     EXPECT_STREQ(monitor->GetTagText(), "");
     EXPECT_NE(monitor->GetImageObject(), nullptr);
-    plugin.Kill(monitor);
+    cases::KillMonitor(monitor);
 }
 
-TEST_F(MonitorLifecycleTest, ImageObjectIsMadeAndReturnedWithTypeFour) {
+TEST_F(MonitorLifecycle, ImageObjectIsMadeAndReturnedWithTypeFour) {
     ControllerProbe probe;
+    ASSERT_TRUE(probe.HasHooks()) << "the controller has no hooks: " << ControllerProbe::Path();
     const int32_t before = probe.LiveImages();
-    IMonitorObject* monitor = plugin.Create();
+    IMonitorObject* monitor = cases::NewMonitor();
     ASSERT_NE(monitor, nullptr);
     IImageObject* image = monitor->GetImageObject();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(probe.LiveImages(), before + 1);
-    EXPECT_TRUE(plugin.Kill(monitor));
+    cases::KillMonitor(monitor);
     EXPECT_EQ(probe.LiveImages(), before);
     IImageObject* destroyed = nullptr;
     int32_t typeId = 0;
@@ -62,17 +64,17 @@ TEST_F(MonitorLifecycleTest, ImageObjectIsMadeAndReturnedWithTypeFour) {
     EXPECT_EQ(typeId, 4);
 }
 
-TEST_F(MonitorLifecycleTest, DestructionReleasesEveryControllerReference) {
+TEST_F(MonitorLifecycle, DestructionReleasesEveryControllerReference) {
     ASSERT_FALSE(ControllerProbe::IsLoaded());
-    IMonitorObject* monitor = plugin.Create();
+    IMonitorObject* monitor = cases::NewMonitor();
     ASSERT_NE(monitor, nullptr);
     EXPECT_TRUE(ControllerProbe::IsLoaded());
-    plugin.Kill(monitor);
+    cases::KillMonitor(monitor);
     EXPECT_FALSE(ControllerProbe::IsLoaded());
 }
 
-TEST_F(MonitorLifecycleTest, DisposeWithoutHandlerReleasesEveryControllerReference) {
-    IMonitorObject* monitor = plugin.Create();
+TEST_F(MonitorLifecycle, DisposeWithoutHandlerReleasesEveryControllerReference) {
+    IMonitorObject* monitor = cases::NewMonitor();
     ASSERT_NE(monitor, nullptr);
     monitor->AddScene("Dusk");
     monitor->AddSceneLayer(0, "Sea");
@@ -81,30 +83,33 @@ TEST_F(MonitorLifecycleTest, DisposeWithoutHandlerReleasesEveryControllerReferen
     EXPECT_FALSE(ControllerProbe::IsLoaded());
 }
 
-TEST_F(MonitorLifecycleTest, TwoMonitorsHoldSeparateImagesAndReferences) {
+TEST_F(MonitorLifecycle, TwoMonitorsHoldSeparateImagesAndReferences) {
     ControllerProbe probe;
+    ASSERT_TRUE(probe.HasHooks()) << "the controller has no hooks: " << ControllerProbe::Path();
     const int32_t before = probe.LiveImages();
-    IMonitorObject* first = plugin.Create();
-    IMonitorObject* second = plugin.Create();
+    IMonitorObject* first = cases::NewMonitor();
+    IMonitorObject* second = cases::NewMonitor();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     IImageObject* secondImage = second->GetImageObject();
     EXPECT_NE(first->GetImageObject(), secondImage);
     EXPECT_EQ(probe.LiveImages(), before + 2);
-    plugin.Kill(first);
+    cases::KillMonitor(first);
     EXPECT_EQ(probe.LiveImages(), before + 1);
     // The survivor's image object still works.
     probe.DefineImage("pier.png", 12, 34, RECT{0, 0, 12, 34});
+    ASSERT_NE(secondImage, nullptr);
     EXPECT_EQ(secondImage->Load(nullptr, nullptr, "pier.png"), 1);
     EXPECT_EQ(secondImage->GetWidth(), 12);
-    plugin.Kill(second);
+    probe.ClearImages();
+    cases::KillMonitor(second);
     EXPECT_EQ(probe.LiveImages(), before);
 }
 
-TEST_F(MonitorLifecycleTest, DestroyingAMonitorWithScenesAndLayersFreesThem) {
+TEST_F(MonitorLifecycle, DestroyingAMonitorWithScenesAndLayersFreesThem) {
     // Leak detection (native-asan, valgrind) proves the freeing; here the monitor with scenes,
     // some without names, and layer names at and beyond the count is destroyed.
-    IMonitorObject* monitor = plugin.Create();
+    IMonitorObject* monitor = cases::NewMonitor();
     ASSERT_NE(monitor, nullptr);
     monitor->AddScene("Day");
     monitor->AddScene("Night");
@@ -113,6 +118,11 @@ TEST_F(MonitorLifecycleTest, DestroyingAMonitorWithScenesAndLayersFreesThem) {
     monitor->FindOrAddLayer("Sea");
     monitor->SetLayerName(255, "Edge");
     EXPECT_EQ(monitor->GetSceneCount(), 2);
-    EXPECT_TRUE(plugin.Kill(monitor));
+    cases::KillMonitor(monitor);
     EXPECT_FALSE(ControllerProbe::IsLoaded());
 }
+
+}  // namespace
+
+VORN_CASE_GROUP(kMonitorLifecycle, "lifecycle-monitor", 3, "MonitorLifecycle",
+                validate::HostFolder::kCheckingController);

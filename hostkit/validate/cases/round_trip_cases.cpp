@@ -1,3 +1,5 @@
+// A host's round trip through the plug-in under test: configure, Load, edit, Save into a fresh
+// configuration, Load that into a fresh monitor, and compare everything the interface shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,9 +8,10 @@
 
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/memory_config.h"
-#include "hostkit/fakes/recording_writer.h"
 #include "hostkit/fakes/monitor_snapshot.h"
-#include "tests/support/plugin_library.h"
+#include "hostkit/fakes/recording_writer.h"
+#include "hostkit/validate/case_groups.h"
+#include "hostkit/validate/cases/case_env.h"
 
 using hostkit::fakes::FakeOwner;
 using hostkit::fakes::MemoryConfig;
@@ -17,8 +20,7 @@ using hostkit::fakes::RecordingWriter;
 
 namespace {
 
-// A host's round trip: configure, Load, edit, Save into a fresh configuration, Load that into
-// a fresh monitor, and compare everything the interface shows.
+// One round trip: what the first monitor's configuration holds, and the edits after its Load.
 struct RoundTrip {
     const char* label;
     std::function<void(MemoryConfig&)> configure;
@@ -78,27 +80,21 @@ const RoundTrip kRoundTrips[] = {
      }},
 };
 
-class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {
+class PluginRoundTrip : public ::testing::TestWithParam<RoundTrip> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(plugin.Loaded());
-        first = plugin.Create();
-        second = plugin.Create();
+        first = cases::NewMonitor();
+        second = cases::NewMonitor();
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         first->SetOwner(&firstOwner);
         second->SetOwner(&secondOwner);
     }
     void TearDown() override {
-        if (first != nullptr) {
-            EXPECT_TRUE(plugin.Kill(first));
-        }
-        if (second != nullptr) {
-            EXPECT_TRUE(plugin.Kill(second));
-        }
+        cases::KillMonitor(first);
+        cases::KillMonitor(second);
     }
 
-    PluginLibrary plugin;
     MemoryConfig firstConfig;
     MemoryConfig secondConfig;
     FakeOwner firstOwner{&firstConfig};
@@ -107,7 +103,7 @@ protected:
     IMonitorObject* second = nullptr;
 };
 
-TEST_P(RoundTripTest, AFreshMonitorLoadsWhatWasSaved) {
+TEST_P(PluginRoundTrip, AFreshMonitorLoadsWhatWasSaved) {
     GetParam().configure(firstConfig);
     first->Load(0);
     GetParam().edit(*first);
@@ -127,7 +123,9 @@ TEST_P(RoundTripTest, AFreshMonitorLoadsWhatWasSaved) {
     EXPECT_EQ(again.Written("scenes"), writer.Written("scenes"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
+INSTANTIATE_TEST_SUITE_P(Cases, PluginRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const ::testing::TestParamInfo<RoundTrip>& info) { return info.param.label; });
 
 }  // namespace
+
+VORN_CASE_GROUP(kPluginRoundTrip, "plugin-round-trip", 3, "PluginRoundTrip");

@@ -1,18 +1,18 @@
-// ReloadGraphics against a mock image object: the controller library beside this program hands
-// the monitor the test's MockImageObject, so the calls the monitor makes on its table image, their
-// arguments and their order are what is checked.
+// ReloadGraphics against a mock image object: the checking controller, told to by the case
+// (KestraneServeImages), hands the monitor the case's MockImageObject, so the calls the monitor
+// makes on its table image, their arguments and their order are what is checked.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "hostkit/fakes/memory_config.h"
-#include "monitor/cmonitor_object.h"
+#include "hostkit/objects/controller_probe.h"
+#include "hostkit/validate/case_groups.h"
+#include "hostkit/validate/cases/case_env.h"
 #include "hostkit/validate/cases/config_mocks.h"
 #include "hostkit/validate/cases/host_mocks.h"
-#include "text/text_utils.h"
 
 using hostkit::fakes::MemoryConfig;
+using hostkit::objects::ControllerProbe;
 
 namespace {
 
@@ -23,34 +23,22 @@ using ::testing::Return;
 using ::testing::StrEq;
 using ::testing::StrictMock;
 
-std::string ControllerPath() {
-    char directory[kPathCapacity];
-    GetModuleDirectory(nullptr, directory, sizeof directory);
-    return std::string(directory) + "control\\Kestrane.dll";
-}
-
 // A monitor whose controller serves `image_`, with a canvas and an owner of its own.
-class ReloadGraphicsTest : public ::testing::Test {
+class ReloadGraphics : public ::testing::Test {
 protected:
     void SetUp() override {
-        controller_ = LoadLibraryA(ControllerPath().c_str());
-        ASSERT_NE(controller_, nullptr);
-        auto useImage = reinterpret_cast<void (*)(IImageObject*)>(
-            reinterpret_cast<void*>(GetProcAddress(controller_, "VariantUseImage")));
-        ASSERT_NE(useImage, nullptr);
-        useImage(&image_);
-        monitor_ = new CMonitorObject();
-        useImage(nullptr);
+        ASSERT_TRUE(probe_.ServeImages(true, &image_))
+            << "the controller cannot serve a mock image: " << ControllerProbe::Path();
+        monitor_ = cases::NewMonitor();
+        probe_.ServeImages(false, nullptr);
+        ASSERT_NE(monitor_, nullptr);
         ASSERT_EQ(monitor_->GetImageObject(), &image_);
         ON_CALL(owner_, GetConfigStore()).WillByDefault(Return(&config_));
         monitor_->SetOwner(&owner_);
         monitor_->SetCanvas(&canvas_);
     }
 
-    void TearDown() override {
-        delete monitor_;
-        if (controller_ != nullptr) FreeLibrary(controller_);
-    }
+    void TearDown() override { cases::KillMonitor(monitor_); }
 
     // The calls of one reload whose CreateRegion does `region`, of width and height `width` x
     // `height` first and `extentWidth` x `extentHeight` when asked again.
@@ -66,17 +54,18 @@ protected:
         EXPECT_CALL(owner_, SetExtent(extentWidth, extentHeight));
     }
 
-    HMODULE controller_ = nullptr;
+    // Holds the controller loaded, and with it what it was told to serve, for the monitor's life.
+    ControllerProbe probe_;
     StrictMock<MockImageObject> image_;
     NiceMock<MockObjectOwner> owner_;
     NiceMock<MockCanvas> canvas_;
     MemoryConfig config_;
-    CMonitorObject* monitor_ = nullptr;
+    IMonitorObject* monitor_ = nullptr;
 };
 
 // Load, then CreateRegion, with the monitor's canvas, owner and table name; the size is the
 // image's first answers, the owner's extent its second ones.
-TEST_F(ReloadGraphicsTest, LoadsThenTakesTheRegionThenAsksTheSizeTwice) {
+TEST_F(ReloadGraphics, LoadsThenTakesTheRegionThenAsksTheSizeTwice) {
     HRGN region = CreateRectRgn(0, 0, 40, 30);
     monitor_->SetTable("plan.png");
     ExpectReload("plan.png", Return(region), 40, 30, 41, 31);
@@ -89,7 +78,7 @@ TEST_F(ReloadGraphicsTest, LoadsThenTakesTheRegionThenAsksTheSizeTwice) {
 }
 
 // An empty table name is passed on as it is, to both calls.
-TEST_F(ReloadGraphicsTest, AnEmptyTableNameStillLoadsAndAsksForTheRegion) {
+TEST_F(ReloadGraphics, AnEmptyTableNameStillLoadsAndAsksForTheRegion) {
     monitor_->SetTable("");
     ExpectReload("", Return(nullptr), 0, 0, 0, 0);
 
@@ -99,7 +88,7 @@ TEST_F(ReloadGraphicsTest, AnEmptyTableNameStillLoadsAndAsksForTheRegion) {
 }
 
 // The region of the previous reload is already deleted when the image is asked for the next.
-TEST_F(ReloadGraphicsTest, DeletesTheOldRegionBeforeTakingTheNewOne) {
+TEST_F(ReloadGraphics, DeletesTheOldRegionBeforeTakingTheNewOne) {
     HRGN first = CreateRectRgn(0, 0, 8, 8);
     monitor_->SetTable("a.bmp");
     ExpectReload("a.bmp", Return(first), 8, 8, 8, 8);
@@ -125,7 +114,7 @@ TEST_F(ReloadGraphicsTest, DeletesTheOldRegionBeforeTakingTheNewOne) {
 }
 
 // Load reloads the table image it has just read, with the same arguments and in the same order.
-TEST_F(ReloadGraphicsTest, LoadReloadsTheConfiguredTable) {
+TEST_F(ReloadGraphics, LoadReloadsTheConfiguredTable) {
     config_.File().Set("monitor", "table", "yard.png");
     EXPECT_CALL(owner_, SetExtent(800, 600));
     ExpectReload("yard.png", Return(nullptr), 12, 10, 12, 10);
@@ -137,3 +126,6 @@ TEST_F(ReloadGraphicsTest, LoadReloadsTheConfiguredTable) {
 }
 
 }  // namespace
+
+VORN_CASE_GROUP(kReloadGraphics, "controller-mock-image", 3, "ReloadGraphics",
+                validate::HostFolder::kCheckingController);

@@ -1,32 +1,34 @@
 // The three exported entry points, called through the loaded library as a host calls them.
 #include <gtest/gtest.h>
+#include <stdint.h>
 
-#include "tests/support/plugin_library.h"
+#include "hostkit/validate/case_groups.h"
+#include "hostkit/validate/cases/case_env.h"
 
 namespace {
 
-class PluginExportsTest : public ::testing::Test {
+class PluginExports : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(plugin.Loaded());
+        ASSERT_NE(plugin.module, nullptr);
         ASSERT_NE(plugin.getSupportedObjects, nullptr);
         ASSERT_NE(plugin.queryVornInterface, nullptr);
         ASSERT_NE(plugin.killInterface, nullptr);
     }
-    PluginLibrary plugin;
+    const validate::PluginUnderTest& plugin = cases::Plugin();
 };
 
 const int32_t kUntouched = 0x5a5a5a5a;
 
 }  // namespace
 
-TEST_F(PluginExportsTest, IndexMinusOneGivesTheTypeCountAndAcceptsNullOutputs) {
+TEST_F(PluginExports, IndexMinusOneGivesTheTypeCountAndAcceptsNullOutputs) {
     int32_t index = -1;
     EXPECT_EQ(plugin.getSupportedObjects(&index, nullptr, nullptr), 1);
     EXPECT_EQ(index, 1);
 }
 
-TEST_F(PluginExportsTest, IndexZeroGivesTheMonitorType) {
+TEST_F(PluginExports, IndexZeroGivesTheMonitorType) {
     int32_t index = 0, typeId = kUntouched, value = kUntouched;
     EXPECT_EQ(plugin.getSupportedObjects(&index, &typeId, &value), 1);
     EXPECT_EQ(index, 0);
@@ -34,7 +36,7 @@ TEST_F(PluginExportsTest, IndexZeroGivesTheMonitorType) {
     EXPECT_EQ(value, 1);
 }
 
-TEST_F(PluginExportsTest, OtherIndexesWriteNothing) {
+TEST_F(PluginExports, OtherIndexesWriteNothing) {
     for (int32_t start : {1, -2, 2, 100, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(start);
         int32_t index = start, typeId = kUntouched, value = kUntouched;
@@ -45,7 +47,7 @@ TEST_F(PluginExportsTest, OtherIndexesWriteNothing) {
     }
 }
 
-TEST_F(PluginExportsTest, QueryForAnotherTypeLeavesThePointerAlone) {
+TEST_F(PluginExports, QueryForAnotherTypeLeavesThePointerAlone) {
     for (int32_t typeId : {4, 0, 6, -5}) {
         SCOPED_TRACE(typeId);
         void* object = &object;
@@ -54,9 +56,9 @@ TEST_F(PluginExportsTest, QueryForAnotherTypeLeavesThePointerAlone) {
     }
 }
 
-TEST_F(PluginExportsTest, EachQueryMakesAnIndependentMonitor) {
-    IMonitorObject* first = plugin.Create();
-    IMonitorObject* second = plugin.Create();
+TEST_F(PluginExports, EachQueryMakesAnIndependentMonitor) {
+    IMonitorObject* first = cases::NewMonitor();
+    IMonitorObject* second = cases::NewMonitor();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
@@ -67,13 +69,13 @@ TEST_F(PluginExportsTest, EachQueryMakesAnIndependentMonitor) {
     EXPECT_EQ(second->GetX(), 0);
     EXPECT_STREQ(second->GetTitle(), "");
     EXPECT_NE(first->GetImageObject(), second->GetImageObject());
-    EXPECT_TRUE(plugin.Kill(first));
-    EXPECT_TRUE(plugin.Kill(second));
+    cases::KillMonitor(first);
+    cases::KillMonitor(second);
 }
 
-TEST_F(PluginExportsTest, KillAcceptsNullAndRefusesAnotherType) {
+TEST_F(PluginExports, KillAcceptsNullAndRefusesAnotherType) {
     EXPECT_EQ(plugin.killInterface(5, nullptr), 1);
-    IMonitorObject* monitor = plugin.Create();
+    IMonitorObject* monitor = cases::NewMonitor();
     ASSERT_NE(monitor, nullptr);
     EXPECT_EQ(plugin.killInterface(4, monitor), 0);
     // Still alive and usable after the refused kill.
@@ -82,11 +84,13 @@ TEST_F(PluginExportsTest, KillAcceptsNullAndRefusesAnotherType) {
     EXPECT_EQ(plugin.killInterface(5, monitor), 1);
 }
 
-TEST_F(PluginExportsTest, TheObjectPointerIsBothInterfaces) {
-    IMonitorObject* monitor = plugin.Create();
+TEST_F(PluginExports, TheObjectPointerIsBothInterfaces) {
+    IMonitorObject* monitor = cases::NewMonitor();
     ASSERT_NE(monitor, nullptr);
     IDisplayObject* display = monitor;
     EXPECT_EQ(static_cast<void*>(display), static_cast<void*>(monitor));
     EXPECT_STREQ(display->GetFullName(), "monitor.monitor");
-    plugin.Kill(monitor);
+    cases::KillMonitor(monitor);
 }
+
+VORN_CASE_GROUP(kPluginExports, "plugin-exports", 1, "PluginExports");
