@@ -29,16 +29,18 @@ const char KESTRANE_JOURNAL_CREATE[] = "create";
 /// written before the object is destroyed.
 const char KESTRANE_JOURNAL_DESTROY[] = "destroy";
 
-/// The checking controller also exports the hooks of the controller's test build, by plain name,
-/// for the validator's behaviour cases: KestraneLiveImageCount() gives the image objects made and
-/// not yet destroyed; KestraneLastDestroyed(object, typeId) the arguments of the last
-/// DestroyObject call (null and 0 before the first); KestraneDefineImage(name, width, height,
-/// region) defines an image by name, which Load of that name then gives without a file (an empty
-/// region gives a null region); KestraneClearImages() forgets every defined image. Resolve them
-/// with GetProcAddress.
+// The checking controller also exports the hooks of the controller's test build, by plain name,
+// for the validator's behaviour cases; resolve them with GetProcAddress.
+
+/// KestraneLiveImageCount(): the image objects made and not yet destroyed.
 typedef int32_t (*KestraneLiveImageCountFn)();
+/// KestraneLastDestroyed(object, typeId): the arguments of the last DestroyObject call (null and 0
+/// before the first).
 typedef void (*KestraneLastDestroyedFn)(IImageObject**, int32_t*);
+/// KestraneDefineImage(name, width, height, region): defines an image by name, which Load of that
+/// name then gives without a file (an empty region gives a null region).
 typedef void (*KestraneDefineImageFn)(const char*, int32_t, int32_t, const RECT*);
+/// KestraneClearImages(): forgets every defined image.
 typedef void (*KestraneClearImagesFn)();
 
 /// The checking controller alone also serves image objects of the caller's, for the cases that
