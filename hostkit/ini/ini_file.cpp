@@ -12,8 +12,10 @@ namespace {
 
 const char kUtf8Signature[] = "\xEF\xBB\xBF";
 const size_t kSignatureLength = sizeof kUtf8Signature - 1;
+const char kCtrlZ = '\x1A';
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// Ctrl-Z counts as a blank, as the Windows profile API reads it: old editors end a file with one.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == kCtrlZ; }
 
 // Narrows [first, last) of the text to its part without blanks at either end.
 void TrimRange(const std::string& text, size_t* first, size_t* last) {
@@ -99,6 +101,12 @@ private:
         if (content[first] == '[')
             return AddHeader(content.substr(first, last - first), content + eol, number, problem);
         const size_t equals = content.find('=');
+        // A line without "=" inside a section holds no key: it is kept as it is, like a comment.
+        if (equals == std::string::npos && layout_.sections.size() > 1) {
+            section.tail += content;
+            section.tail += eol;
+            return true;
+        }
         if (equals == std::string::npos || Trimmed(content, 0, equals).empty()) {
             *problem = "expected [section] or key = value";
             return false;
@@ -126,8 +134,10 @@ private:
         return true;
     }
 
+    // The name lies between "[" and the line's last "]"; what follows it (a comment) is kept.
     bool AddHeader(const std::string& line, const std::string& header, size_t number, const char** problem) {
-        const std::string name = line.back() == ']' ? Trimmed(line, 1, line.size() - 1) : std::string();
+        const size_t close = line.rfind(']');
+        const std::string name = close == std::string::npos ? std::string() : Trimmed(line, 1, close);
         if (name.empty()) {
             *problem = "a section header must be [name]";
             return false;
