@@ -73,6 +73,12 @@ struct IniLayout {
     std::vector<IniSection> sections;
 };
 
+// Whether reading trims the byte from the ends of names and values: space, tab, CR and Ctrl-Z
+// (a blank, as the Windows profile API reads it: old editors end a file with one).
+bool IsIniBlank(char c);
+// `text` without those blanks at either end.
+std::string_view TrimmedIni(std::string_view text);
+
 // The file's text from its layout: exactly the bytes read when the layout is unchanged.
 std::string IniText(const IniLayout& layout);
 // `entry.text` with its value replaced, keeping the key's spelling and the spacing around "=".

@@ -14,14 +14,6 @@ namespace {
 const char kCarriageReturnInside[] =
     "a carriage return inside the line: a Windows host ends the line there, vornhost reads it as part of the line";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\x1A'; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool HasHighBytes(std::string_view text) {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) > 0x7F) return true;
@@ -33,7 +25,7 @@ bool HasHighBytes(std::string_view text) {
 // keeps it inside the line.
 bool CarriageReturnInside(std::string_view line) {
     const size_t cr = line.find('\r');
-    return cr != std::string_view::npos && !Trimmed(line.substr(cr)).empty();
+    return cr != std::string_view::npos && !TrimmedIni(line.substr(cr)).empty();
 }
 
 // The value is between a pair of the same quotes, which the profile API takes off when it reads it.
@@ -73,18 +65,14 @@ public:
     std::vector<std::string> Find() {
         const IniLayout& layout = file_.Layout();
         std::unordered_map<std::string, size_t> firstOccurrences;
-        for (size_t s = 1; s < layout.sections.size(); ++s)
-            firstOccurrences.emplace(IniName(layout.sections[s].name), s);
         for (size_t s = 0; s < layout.sections.size(); ++s) {
-            read_.push_back(s > 0 && firstOccurrences[IniName(layout.sections[s].name)] == s);
+            first_.push_back(s == 0 ? 0 : firstOccurrences.emplace(IniName(layout.sections[s].name), s).first->second);
         }
         ForEachOtherLine(
             layout, [this](size_t section, std::string_view line, size_t number) { OtherLine(section, line, number); });
-        std::unordered_map<std::string, size_t> firstHeaders;
         for (size_t s = 1; s < layout.sections.size(); ++s) {
-            const IniSection& section = layout.sections[s];
-            Header(section, &firstHeaders);
-            for (const IniEntry& entry : section.entries) Entry(section, entry);
+            Header(s);
+            for (const IniEntry& entry : layout.sections[s].entries) Entry(s, entry);
         }
         std::stable_sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.line < b.line; });
         std::vector<std::string> texts;
@@ -113,14 +101,17 @@ private:
         signatureLine_ = line;
     }
 
+    // Whether the profile API reads the section's lines: it reads the first occurrence of a
+    // section alone, and no line before the first section.
+    bool Read(size_t section) const { return section > 0 && first_[section] == section; }
+
     void OtherLine(size_t section, std::string_view line, size_t number) {
         if (CarriageReturnInside(line)) {
             Add(number, kCarriageReturnInside);
             return;
         }
-        const std::string_view text = Trimmed(line);
-        // The profile API reads the first occurrence of a section alone, and no line before the first.
-        if (!read_[section] || text.empty() || text.front() == ';') return;
+        const std::string_view text = TrimmedIni(line);
+        if (!Read(section) || text.empty() || text.front() == ';') return;
         if (text.front() == '#') {
             Add(number, "'#' starts a comment for vornhost; a Windows host reads the line as a key");
         } else {
@@ -130,35 +121,34 @@ private:
         }
     }
 
-    void Header(const IniSection& section, std::unordered_map<std::string, size_t>* firstHeaders) {
+    void Header(size_t s) {
+        const IniSection& section = file_.Layout().sections[s];
         const std::string_view header = std::string_view(section.header).substr(0, section.header.find('\n'));
-        if (CarriageReturnInside(header)) {
-            Add(section.line, kCarriageReturnInside);
-        }
+        if (CarriageReturnInside(header)) Add(section.line, kCarriageReturnInside);
+        // Every header's name is listed, the repeated ones too.
         SignatureText(section.name, section.line);
-        const auto first = firstHeaders->emplace(IniName(section.name), section.line);
-        if (first.second || section.entries.empty()) return;
+        if (Read(s) || section.entries.empty()) return;
         Add(section.line, "section [" + section.name + "] occurs again (first at line " +
-                              std::to_string(first.first->second) +
+                              std::to_string(file_.Layout().sections[first_[s]].line) +
                               "): vornhost reads its keys too, a Windows host only those of the first");
     }
 
-    void Entry(const IniSection& section, const IniEntry& entry) {
-        if (CarriageReturnInside(entry.text)) {
-            Add(entry.line, kCarriageReturnInside);
-        }
+    void Entry(size_t s, const IniEntry& entry) {
+        if (CarriageReturnInside(entry.text)) Add(entry.line, kCarriageReturnInside);
+        if (!Read(s)) return;
         SignatureText(entry.key, entry.line);
         SignatureText(entry.Value(), entry.line);
         std::string value;
         size_t line = 0;
-        if (!Quoted(entry.Value()) || !file_.Find(section.name, entry.key, &value, &line) || line != entry.line) return;
+        const std::string& section = file_.Layout().sections[s].name;
+        if (!Quoted(entry.Value()) || !file_.Find(section, entry.key, &value, &line) || line != entry.line) return;
         Add(entry.line, "the value is between quotes: vornhost reads them as part of it, a Windows host without them");
     }
 
     const IniFile& file_;
     std::vector<Found> found_;
-    // By section index: whether the profile API reads the section's lines.
-    std::vector<bool> read_;
+    // By section index: the index of the first section of its name (0 for the part before the first).
+    std::vector<size_t> first_;
     size_t signatureLine_ = 0;
 };
 
