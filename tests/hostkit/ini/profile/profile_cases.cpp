@@ -14,6 +14,24 @@ const std::vector<ProfileCase>& ProfileCases() {
          "section monitor\n  line title=Rail\n  read title = Rail\n", nullptr, nullptr},
         {"CtrlZEndsTheLastValue", "[monitor]\ntitle = Rail\x1A",
          "section monitor\n  line title=Rail\n  read title = Rail\n", nullptr, nullptr},
+        // Read alike: what the grammar makes, one of each.
+        {"BlanksAroundEqualsAndInsideBrackets", "[ monitor ]\n\ttitle\t=\t Rail \t\nlayers=2\n",
+         "section monitor\n  line title=Rail\n  read title = Rail\n  line layers=2\n  read layers = 2\n", nullptr,
+         nullptr},
+        {"EqualsAndSemicolonInsideAValue", "[monitor]\ntitle = a=b ; c\nlayers =\n",
+         "section monitor\n  line title=a=b ; c\n  read title = a=b ; c\n  line layers=\n  read layers = \n", nullptr,
+         nullptr},
+        {"RepeatedKeyInOtherLetters", "[scenes]\nDay = North\nDAY = South\n",
+         "section scenes\n  line Day=North\n  read Day = North\n  line DAY=South\n  read DAY = North\n", nullptr,
+         nullptr},
+        {"BytesAbove127WithoutSignature",
+         "[caf\xE9]\n\xC3\xBC = Stra\xDF"
+         "e\xA0\n",
+         "section caf\\xE9\n  line \\xC3\\xBC=Stra\\xDFe\\xA0\n  read \\xC3\\xBC = Stra\\xDFe\\xA0\n", nullptr,
+         nullptr},
+        {"RepeatedSectionWithoutKeys", "[scenes]\nDay = North\n[Scenes]\n# a note\nremember the lamps\n",
+         "section scenes\n  line Day=North\n  read Day = North\nsection Scenes\n  line Day=North\n  read Day = North\n",
+         nullptr, nullptr},
         // The deliberate differences, one per row of the table.
         {"QuotedValue", "[scenes]\nDay = \"North,East\"\nNight = 'Track'\nDawn = \"North,East\",South\n",
          "section scenes\n  line Day=\"North,East\"\n  read Day = North,East\n  line Night='Track'\n  read Night = "

@@ -38,6 +38,30 @@ void ExpectSingleByteCodePage() {
     ASSERT_EQ(info.MaxCharSize, 1u) << "the ANSI code page " << GetACP() << " is not a single-byte one";
 }
 
+// How much of a failing file a message shows: a line may be 65,535 bytes long.
+const size_t kShownBytes = 1500;
+
+std::string Shown(const std::string& text) {
+    const std::string listed = vorn_tests::ListingText(text);
+    return listed.size() <= kShownBytes ? listed : listed.substr(0, kShownBytes) + "...";
+}
+
+// The first line where the two listings differ, each side shown.
+std::string FirstDifference(const std::string& profile, const std::string& store) {
+    size_t start = 0;
+    for (int line = 1;; ++line) {
+        const size_t profileEnd = profile.find('\n', start);
+        const size_t storeEnd = store.find('\n', start);
+        const std::string profileLine = profile.substr(start, profileEnd - start);
+        const std::string storeLine = store.substr(start, storeEnd - start);
+        if (profileLine != storeLine || profileEnd == std::string::npos || storeEnd == std::string::npos) {
+            return "listing line " + std::to_string(line) + ": profile API '" + Shown(profileLine) + "', store '" +
+                   Shown(storeLine) + "'";
+        }
+        start = profileEnd + 1;
+    }
+}
+
 // Each file under a name of its own: the profile API keeps recently read files, by name.
 std::string WriteGenerated(const TempFolder& folder, int index, const std::string& text) {
     const std::string path = folder.File("generated_" + std::to_string(index) + ".ini");
@@ -66,15 +90,13 @@ TEST(ProfileDifferential, GeneratedFilesReadAlikeUnlessADifferenceIsWarnedOf) {
         if (differences.empty()) {
             ++alike;
             if (profile == store) continue;
-            ADD_FAILURE() << "file " << i << " reads differently, unwarned:\n"
-                          << vorn_tests::ListingText(text) << "\nprofile API:\n"
-                          << profile << "store:\n"
-                          << store;
+            ADD_FAILURE() << "file " << i << " reads differently, unwarned: " << FirstDifference(profile, store)
+                          << "\nthe file: " << Shown(text);
         } else {
             ++warned;
             if (profile != store) continue;
-            ADD_FAILURE() << "file " << i << " reads alike, yet warned of: " << differences[0] << "\n"
-                          << vorn_tests::ListingText(text);
+            ADD_FAILURE() << "file " << i << " reads alike, yet warned of: " << differences[0]
+                          << "\nthe file: " << Shown(text);
         }
         ++failures;
     }
