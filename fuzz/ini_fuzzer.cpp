@@ -8,7 +8,8 @@
 //     host's model and a fresh monitor read the intended state. It also loads into a monitor with
 //     the edited title and layers, as many scenes, and every scene whose list can be written as
 //     the edited one has it;
-//   - the reader's warnings and errors name the file.
+//   - the reader's warnings and errors name the file, as do the lines a Windows host reads
+//     otherwise (ProfileDifferences).
 // Nothing is written to disk: the writer's pending text is what a save would write.
 //
 // Input: one byte of flags (bit 0: the text holds two files, split at the first 0xFE byte; bit 1:
@@ -25,13 +26,14 @@
 
 #include "fuzz/monitor_harness.h"
 #include "hostkit/fakes/fake_owner.h"
+#include "hostkit/fakes/monitor_snapshot.h"
 #include "hostkit/ini/ini_file.h"
 #include "hostkit/ini/ini_store.h"
+#include "hostkit/ini/profile_differences.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/save_proof.h"
 #include "hostkit/model/scene_model.h"
 #include "hostkit/objects/ini_writer.h"
-#include "hostkit/fakes/monitor_snapshot.h"
 #include "vorn/vocabulary.h"
 
 using hostkit::fakes::FakeOwner;
@@ -202,6 +204,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(hostkit::ini::IniText(file.Layout()) == texts[i], "the layout does not give the file's bytes back");
         for (const std::string& warning : file.Warnings()) {
             Check(warning.find("'" + path + "' line ") == 0, "a warning does not name the file and line");
+        }
+        for (const std::string& difference : hostkit::ini::ProfileDifferences(file)) {
+            Check(difference.find("'" + path + "' line ") == 0, "a profile difference does not name the file and line");
         }
     }
 

@@ -12,13 +12,12 @@ namespace {
 
 const char kUtf8Signature[] = "\xEF\xBB\xBF";
 const size_t kSignatureLength = sizeof kUtf8Signature - 1;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+const char kCtrlZ = '\x1A';
 
 // Narrows [first, last) of the text to its part without blanks at either end.
 void TrimRange(const std::string& text, size_t* first, size_t* last) {
-    while (*first < *last && IsBlank(text[*first])) ++*first;
-    while (*last > *first && IsBlank(text[*last - 1])) --*last;
+    while (*first < *last && IsIniBlank(text[*first])) ++*first;
+    while (*last > *first && IsIniBlank(text[*last - 1])) --*last;
 }
 
 std::string Trimmed(const std::string& text, size_t first, size_t last) {
@@ -99,6 +98,12 @@ private:
         if (content[first] == '[')
             return AddHeader(content.substr(first, last - first), content + eol, number, problem);
         const size_t equals = content.find('=');
+        // A line without "=" inside a section holds no key: it is kept as it is, like a comment.
+        if (equals == std::string::npos && layout_.sections.size() > 1) {
+            section.tail += content;
+            section.tail += eol;
+            return true;
+        }
         if (equals == std::string::npos || Trimmed(content, 0, equals).empty()) {
             *problem = "expected [section] or key = value";
             return false;
@@ -126,8 +131,10 @@ private:
         return true;
     }
 
+    // The name lies between "[" and the line's last "]"; what follows it (a comment) is kept.
     bool AddHeader(const std::string& line, const std::string& header, size_t number, const char** problem) {
-        const std::string name = line.back() == ']' ? Trimmed(line, 1, line.size() - 1) : std::string();
+        const size_t close = line.rfind(']');
+        const std::string name = close == std::string::npos ? std::string() : Trimmed(line, 1, close);
         if (name.empty()) {
             *problem = "a section header must be [name]";
             return false;
@@ -160,6 +167,14 @@ private:
 
 }  // namespace
 
+bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == kCtrlZ; }
+
+std::string_view TrimmedIni(std::string_view text) {
+    while (!text.empty() && IsIniBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsIniBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 std::string IniText(const IniLayout& layout) {
     std::string text = layout.signature ? kUtf8Signature : "";
     for (const IniSection& section : layout.sections) {
@@ -177,9 +192,9 @@ std::string IniText(const IniLayout& layout) {
 std::string IniLineWithValue(const IniEntry& entry, const std::string& value) {
     const size_t equals = entry.text.find('=');
     size_t valueStart = equals + 1;
-    while (valueStart < entry.text.size() && IsBlank(entry.text[valueStart])) ++valueStart;
+    while (valueStart < entry.text.size() && IsIniBlank(entry.text[valueStart])) ++valueStart;
     std::string spacing = entry.text.substr(equals + 1, valueStart - equals - 1);
-    const bool blankBeforeEquals = equals > 0 && IsBlank(entry.text[equals - 1]);
+    const bool blankBeforeEquals = equals > 0 && IsIniBlank(entry.text[equals - 1]);
     if (entry.valueLength == 0) spacing = blankBeforeEquals ? " " : "";
     if (value.empty()) spacing.clear();
     return entry.text.substr(0, equals + 1) + spacing + value;

@@ -5,8 +5,10 @@
 // file's text byte for byte. Sections and keys are matched without regard to the case of ASCII
 // letters. A key may occur more than once in a section and a section more than once in a file:
 // every key occurrence is enumerated in file order, a read gives the first, and each repeat is a
-// warning (Warnings). Text is 8-bit, stored as it is; keys and values are trimmed of blanks and
-// keep their double quotes. Lines starting with ";" or "#" are comments.
+// warning (Warnings). Text is 8-bit, stored as it is; keys and values are trimmed of blanks (Ctrl-Z
+// among them) and keep their quotes. Lines starting with ";" or "#" are comments; a header may
+// have a comment after its "]"; a line without "=" inside a section holds no key and is kept like
+// a comment. Where the Windows profile API reads a file otherwise, profile_differences.h says.
 //
 // Reading is linear in the file's size: sections and keys are found through hash indexes. What a
 // read holds is bounded: a file larger than kMaxConfigFileBytes is refused before it is read, and
@@ -71,6 +73,12 @@ struct IniLayout {
     std::vector<IniSection> sections;
 };
 
+// Whether reading trims the byte from the ends of names and values: space, tab, CR and Ctrl-Z
+// (a blank, as the Windows profile API reads it: old editors end a file with one).
+bool IsIniBlank(char c);
+// `text` without those blanks at either end.
+std::string_view TrimmedIni(std::string_view text);
+
 // The file's text from its layout: exactly the bytes read when the layout is unchanged.
 std::string IniText(const IniLayout& layout);
 // `entry.text` with its value replaced, keeping the key's spelling and the spacing around "=".
@@ -86,9 +94,9 @@ public:
     // Reads and parses the file at `path`. False, with a message naming the file (and the line,
     // where there is one), when it cannot be read, is larger than kMaxConfigFileBytes (known
     // before it is read), is not INI text (every line must be blank, a comment, a [section]
-    // header or a key = value entry inside a section; no NUL bytes), or gives a section more
-    // than kMaxSectionKeys keys together with the keys that `before` counts (the files read
-    // before it).
+    // header, or a line of a section: a key = value entry with a key, or a line without "=";
+    // no NUL bytes), or gives a section more than kMaxSectionKeys keys together with the keys
+    // that `before` counts (the files read before it).
     bool Load(const std::string& path, std::string* error, const SectionKeyCounts* before = nullptr);
     // Parses `text` as the contents of a file at `path` (which is not read), under the same
     // rules. On failure the file is unchanged.

@@ -197,11 +197,32 @@ TEST(IniFileText, RepeatedSectionsAndKeysAreReadAsOneAndWarnedAbout) {
     EXPECT_NE(clean.Warnings()[0].find("line 12: key 'day'"), std::string::npos) << clean.Warnings()[0];
 }
 
+// What the Windows profile API reads without complaint: a comment after a header, a line without
+// "=" in a section (no key; it stays above the next key like a comment) and Ctrl-Z, a blank at the
+// end of a value or on a line of its own.
+TEST(IniFileText, CommentsAfterHeadersLinesWithoutEqualsAndCtrlZAreReadAndKept) {
+    const std::string text = "[s] ; the control room\r\nremember the lamps\r\nk = v\x1A\r\n[t]]x] # more\n\x1A";
+    hostkit::ini::IniFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse(text, "read.ini", &error)) << error;
+    EXPECT_EQ(file.Sections(), (std::vector<std::string>{"s", "t]]x"}));
+    EXPECT_EQ(file.Keys("s"), std::vector<std::string>{"k"});
+    std::string value;
+    ASSERT_TRUE(file.Find("s", "k", &value));
+    EXPECT_EQ(value, "v");
+    const hostkit::ini::IniLayout& layout = file.Layout();
+    ASSERT_EQ(layout.sections.size(), 3u);
+    EXPECT_EQ(layout.sections[1].header, "[s] ; the control room\r\n");
+    EXPECT_EQ(layout.sections[1].entries.at(0).leading, "remember the lamps\r\n");
+    EXPECT_EQ(layout.sections[2].tail, "\x1A");
+    EXPECT_EQ(hostkit::ini::IniText(layout), text);
+}
+
 TEST(IniFileText, AFailedParseLeavesTheFileAsItWas) {
     hostkit::ini::IniFile file;
     std::string error;
     ASSERT_TRUE(file.Parse("[s]\nk = v\n", "a.ini", &error)) << error;
-    EXPECT_FALSE(file.Parse("[s]\nnonsense\n", "b.ini", &error));
+    EXPECT_FALSE(file.Parse("[s]\n= nonsense\n", "b.ini", &error));
     EXPECT_EQ(file.Path(), "a.ini");
     EXPECT_EQ(file.Text(), "[s]\nk = v\n");
     EXPECT_EQ(file.Keys("s"), std::vector<std::string>{"k"});

@@ -224,6 +224,38 @@ TEST_F(VornhostSaveTest, CrlfAndSignatureFilesKeepTheirShape) {
     EXPECT_EQ(ReadTextFile(Config("monitor.ini")), expected);
 }
 
+// Lines that the store once refused and the Windows profile API reads (a comment after a header,
+// a line without "=" in a section, Ctrl-Z at the end) are read, warned of where a Windows host
+// reads them otherwise, and kept byte for byte by a save that changes the lines around them.
+TEST_F(VornhostSaveTest, LinesTheProfileApiReadsAreReadAndKeptByteForByte) {
+    std::string text = ReadTextFile(Config("monitor.ini"));
+    const std::string header = "[monitor]\n";
+    text.replace(text.find(header), header.size(), "[monitor] ; the control room\n");
+    const std::string table = "table = table.png\n";
+    const size_t note = text.find(table) + table.size();
+    text.insert(note, "remember the lamps\n");
+    text += "\x1A";
+    WriteTextFile(Config("monitor.ini"), text);
+    const size_t line =
+        static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(note), '\n')) + 1;
+
+    ProgramResult shown = Run({"show"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(TextLines(shown.err),
+              std::vector<std::string>{std::string(kWarningPrefix) + "'" + Config("monitor.ini") + "' line " +
+                                       std::to_string(line) +
+                                       ": the line holds no '=': vornhost reads no key there; a Windows host reads it "
+                                       "as a key without a value"});
+    ProgramResult changed = Run({"edit", "--title", "Night Shift", "--add-scene", "Late", "--save"});
+    ASSERT_EQ(changed.exitCode, 0) << changed.err;
+    std::string expected = text;
+    const std::string title = "title = %casname% Control Room\n";
+    expected.replace(expected.find(title), title.size(), "title = Night Shift\n");
+    const std::string lastScene = "Maintenance = Track\n";
+    expected.insert(expected.find(lastScene) + lastScene.size(), "Late =\n");
+    EXPECT_EQ(ReadTextFile(Config("monitor.ini")), expected);
+}
+
 TEST_F(VornhostSaveTest, ARepeatedKeyIsWarnedAboutAndASaveThatDropsItIsRefused) {
     std::string text = ReadTextFile(Config("monitor.ini"));
     const std::string night = "Night = Track,Signals\n";

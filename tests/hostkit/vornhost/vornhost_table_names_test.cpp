@@ -185,9 +185,15 @@ TEST_F(VornhostTerminalTextTest, ShowAndItsWarningEscapeEveryPrintedField) {
     EXPECT_TRUE(HasLine(shown.out, "  0  L" + kEscaped)) << shown.out;
     // The scene table's column follows the escaped name.
     EXPECT_TRUE(HasLine(shown.out, "  S" + kEscaped + "  x")) << shown.out;
-    EXPECT_EQ(TextLines(shown.err),
-              std::vector<std::string>{std::string(kWarningPrefix) + kUnknownLayerWarning + kEscaped + "' lists 'X" +
-                                       kEscaped + "', which no layer has"});
+    // The carriage returns inside the names are also where a Windows host would end those lines.
+    std::vector<std::string> warnings{std::string(kWarningPrefix) + kUnknownLayerWarning + kEscaped + "' lists 'X" +
+                                      kEscaped + "', which no layer has"};
+    for (const char* line : {"4", "7", "9"}) {
+        warnings.push_back(std::string(kWarningPrefix) + "'" + Config("hostile.ini") + "' line " + line +
+                           ": a carriage return inside the line: a Windows host ends the line there, vornhost reads "
+                           "it as part of the line");
+    }
+    EXPECT_EQ(TextLines(shown.err), warnings);
 }
 
 TEST_F(VornhostTerminalTextTest, ReportEscapesItsLines) {
