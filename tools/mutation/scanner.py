@@ -46,9 +46,10 @@ def scan(text):
                 braces.append("code" if opens_code else "other")
                 expect_statement = opens_code
             elif text_ == "}":
-                if braces:
-                    braces.pop()
-                expect_statement = not parens
+                closed = braces.pop() if braces else "other"
+                # After a block a statement follows; after a braced initialiser ("T{1}") the
+                # expression goes on.
+                expect_statement = closed == "code" and not parens
             elif text_ == ";":
                 expect_statement = not parens
             elif text_ == "(":
