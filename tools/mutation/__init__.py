@@ -1,0 +1,1 @@
+"""The mutation run's parts: tools/mutants wires them."""
