@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <stdlib.h>
 #include <windows.h>
 
 // AddressSanitizer's allocator stands in for glibc's, whose counts then never change: the bytes in
@@ -33,6 +34,15 @@ size_t HeapBytesInUse() { return mallinfo2().uordblks; }
 #endif
 
 int LiveGdiObjects() { return VornLiveRegionCount(); }
+
+void PrepareCheckProcesses() {
+    const char kTunable[] = "glibc.malloc.tcache_count";
+    const char* tunables = getenv("GLIBC_TUNABLES");
+    std::string value = tunables != nullptr ? tunables : "";
+    if (value.find(kTunable) != std::string::npos) return;
+    value += (value.empty() ? "" : ":") + std::string(kTunable) + "=0";
+    setenv("GLIBC_TUNABLES", value.c_str(), 1);
+}
 
 void StartDebugMessages() { VornClearDebugOutput(); }
 

@@ -62,6 +62,8 @@ size_t HeapBytesInUse() {
     return bytes;
 }
 
+void PrepareCheckProcesses() {}
+
 int LiveGdiObjects() { return static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)); }
 
 void StartDebugMessages() {

@@ -15,6 +15,7 @@
 #include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/check_runner.h"
 #include "hostkit/validate/checks.h"
+#include "hostkit/validate/host_resources.h"
 #include "hostkit/validate/result_files.h"
 
 namespace {
@@ -144,6 +145,7 @@ int RunChecks(ValidateOptions options, hostkit::cli::TerminalSink& out, hostkit:
         messages.Error(error);
         return kExitFailed;
     }
+    validate::PrepareCheckProcesses();
     validate::RunSettings settings{options.plugin, options.seed, options.timeoutSeconds, ""};
     validate::RunSummary summary{options.plugin, options.level, options.seed, {}};
     const std::string seed = std::to_string(options.seed);
