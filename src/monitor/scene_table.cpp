@@ -36,7 +36,7 @@ void SceneNames::Reserve(int32_t count) {
     if (complete_) keys_.Reserve(static_cast<size_t>(count));
 }
 
-char* SceneNames::NewBlock(const char* name, size_t length) {
+char* SceneNames::NewBlockOfAnySize(const char* name, size_t length) {
     const size_t size = length + 1 > kSceneLayerBlock ? length + 1 : kSceneLayerBlock;
     const bool newChunk = !blocks_.Fits(size);
     const size_t chunkBlocks = nextChunkBlocks_ > 0 ? nextChunkBlocks_ : kFirstChunkBlocks;

@@ -7,6 +7,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include <vector>
 
@@ -40,7 +41,13 @@ public:
     // A copy of `name`, `length` characters up to its NUL, in a block of at least kSceneLayerBlock bytes, which lives
     // until Clear or the table's end: the scene's name blocks are carved from a few large allocations instead of one
     // each. Null when memory runs out.
-    char* NewBlock(const char* name, size_t length);
+    char* NewBlock(const char* name, size_t length) {
+        // Inline for a name of one block while the chunk has room, as most are.
+        if (length >= kSceneLayerBlock || !blocks_.Fits(kSceneLayerBlock)) return NewBlockOfAnySize(name, length);
+        char* block = blocks_.Carve(kSceneLayerBlock, kSceneLayerBlock);
+        memcpy(block, name, length + 1);
+        return block;
+    }
     // Takes the key number (NameKeyCache::NumberOf) of the name just stored at the scene's next
     // entry. When memory runs out, or the name has no number (kNoKeyId), the table gives up and
     // the scene is answered by comparing every entry with lstrcmpiA.
@@ -54,6 +61,9 @@ public:
     size_t Entries() const { return entries_; }
 
 private:
+    // NewBlock for a longer name or a new chunk.
+    char* NewBlockOfAnySize(const char* name, size_t length);
+
     KeySet keys_;
     size_t entries_ = 0;
     bool complete_ = true;

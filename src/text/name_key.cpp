@@ -32,33 +32,6 @@ void MoveEntries(std::vector<Entry>& from, std::vector<Entry>* to, Used used) {
     }
 }
 
-// The word of bytes at `at`, which need not be aligned.
-template <typename Word>
-Word WordAt(const char* at) {
-    Word word;
-    memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Whether the first `length` bytes of the two texts are equal. Both hold at least `length`
-// bytes; a name of 4 to 16 bytes, as most are, is compared by two loads of each, which overlap
-// when it is shorter than their sum, instead of a call to memcmp.
-bool SameBytes(const char* first, const char* second, size_t length) {
-    if (length > 16) return memcmp(first, second, length) == 0;
-    if (length >= 8) {
-        return WordAt<uint64_t>(first) == WordAt<uint64_t>(second) &&
-               WordAt<uint64_t>(first + length - 8) == WordAt<uint64_t>(second + length - 8);
-    }
-    if (length >= 4) {
-        return WordAt<uint32_t>(first) == WordAt<uint32_t>(second) &&
-               WordAt<uint32_t>(first + length - 4) == WordAt<uint32_t>(second + length - 4);
-    }
-    for (size_t i = 0; i < length; ++i) {
-        if (first[i] != second[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 // Four bytes at a time, each step a multiply and a shift (as MurmurHash3's finaliser mixes): the
@@ -116,7 +89,7 @@ const NameKey& NameKeyCache::KeyOf(const char* name, size_t length) {
     return entry == kNoEntry ? uncached_ : entries_[entry].key;
 }
 
-uint32_t NameKeyCache::NumberOf(const char* name, size_t length) {
+uint32_t NameKeyCache::NumberFound(const char* name, size_t length) {
     const size_t entry = Find(name, length);
     if (entry != kNoEntry) return known_[entry].number;
     return uncached_.valid ? uncached_.id : kNoKeyId;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text/same_bytes.h"
+
 // No number: the key was not made by a NameKeyCache, or the cache has numbered all it can.
 const uint32_t kNoKeyId = 0;
 
@@ -57,7 +59,17 @@ public:
     // The number of that key when it is valid, otherwise kNoKeyId: what a table of key numbers
     // takes. The name after the last one found is tried first, by its bytes alone: a list that
     // names what an earlier list named, in the same order, is answered without hashing.
-    uint32_t NumberOf(const char* name, size_t length);
+    // Inline where the next entry holds the name, in a record's bytes.
+    uint32_t NumberOf(const char* name, size_t length) {
+        if (next_ < known_.size() && length <= kShortName) {
+            const Known& known = known_[next_];
+            if (known.length == length && SameBytes(known.bytes, name, length)) {
+                ++next_;
+                return known.number;
+            }
+        }
+        return NumberFound(name, length);
+    }
 
     // The longest name the cache compares in its compact record (Known).
     static const size_t kShortName = 27;
@@ -70,6 +82,8 @@ private:
     };
     // The number of the key's bytes, given it when they are new; kNoKeyId past the last number.
     uint32_t IdOf(const NameKey& key);
+    // NumberOf, by the next entry's long name or the table.
+    uint32_t NumberFound(const char* name, size_t length);
 
     // A name mapped so far, with its key.
     struct Entry {
