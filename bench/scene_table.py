@@ -83,8 +83,9 @@ def read_table(config):
     layers = [name for names in split_lists([monitor.get(f"layer{i + 1}", str(i)) for i in range(keys)])
               for name in names][:MAX_LAYERS]
     named = [(name, value) for name, value in config["scenes"].items() if name] if config.has_section("scenes") else []
-    scenes = [(name, [item.lower() for item in items[:MAX_SCENE_NAMES]])
-              for (name, _), items in zip(named, split_lists([value for _, value in named]))]
+    # Folded before they are split: folding changes no comma and no quote.
+    folded_lists = split_lists([value.lower() for _, value in named])
+    scenes = [(name, items[:MAX_SCENE_NAMES]) for (name, _), items in zip(named, folded_lists)]
     if not scenes:
         scenes = [("All", [])]
     if scenes[0][0].lower() == "all":
