@@ -47,15 +47,9 @@ char* SceneNames::NewBlockOfAnySize(const char* name, size_t length) {
     return block;
 }
 
-void SceneNames::Add(uint32_t number) {
-    if (!complete_) return;
-    if (number == kNoKeyId || !keys_.Add(number)) {
-        // The set is of no more use: its table goes back to the pool.
-        keys_.Clear();
-        complete_ = false;
-        return;
-    }
-    ++entries_;
+void SceneNames::GiveUp() {
+    keys_.Clear();
+    complete_ = false;
 }
 
 void SceneNames::Clear() {

@@ -51,7 +51,15 @@ public:
     // Takes the key number (NameKeyCache::NumberOf) of the name just stored at the scene's next
     // entry. When memory runs out, or the name has no number (kNoKeyId), the table gives up and
     // the scene is answered by comparing every entry with lstrcmpiA.
-    void Add(uint32_t number);
+    // Inline, as Load takes the number of every name it reads.
+    void Add(uint32_t number) {
+        if (!complete_) return;
+        if (number == kNoKeyId || !keys_.Add(number)) {
+            GiveUp();
+            return;
+        }
+        ++entries_;
+    }
     // Forgets every name and frees every block; the table works again.
     void Clear();
 
@@ -63,6 +71,8 @@ public:
 private:
     // NewBlock for a longer name or a new chunk.
     char* NewBlockOfAnySize(const char* name, size_t length);
+    // Stops keeping the table: it goes back to the pool, and the scene is answered by comparing.
+    void GiveUp();
 
     KeySet keys_;
     size_t entries_ = 0;
