@@ -44,6 +44,7 @@ public:
     char* NewBlock(const char* name, size_t length) {
         // Inline for a name of one block while the chunk has room, as most are.
         if (length >= kSceneLayerBlock || !blocks_.Fits(kSceneLayerBlock)) return NewBlockOfAnySize(name, length);
+        // The chunk fits the block: Carve starts no chunk, whatever size it is given for one.
         char* block = blocks_.Carve(kSceneLayerBlock, kSceneLayerBlock);
         memcpy(block, name, length + 1);
         return block;
