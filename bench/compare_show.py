@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""vornhost beside the configparser program of scene_table.py on the same generated configuration:
-time and peak memory of whole processes, natively and under Wine, with each figure's ratio.
+"""vornhost beside the Python program scene_table.py (configparser and the csv module) on the same
+generated configuration: time and peak memory of whole processes, natively and under Wine, with
+each figure's ratio.
 
     compare_show.py NATIVE_BUILD [WINDOWS_BUILD]
 
@@ -100,9 +101,9 @@ def main(argv):
     main_scenes = int(os.environ.get("SCENES", "1600"))
     growth = [int(n) for n in os.environ.get("GROWTH", "100 200 400 800 1600 3200").split()]
     peer = os.environ.get("PEER", "/usr/bin/python3")
-    version = subprocess.run([peer, "--version"], capture_output=True, text=True, check=True).stdout.strip()
     script = HERE / "scene_table.py"
-    print(f"peer: {peer} ({version}) running {script.name}; {runs} paired runs in turn, medians")
+    described = subprocess.run([peer, script, "describe"], capture_output=True, text=True, check=True).stdout.strip()
+    print(f"peer: {script.name} run by {peer}: {described}; {runs} paired runs in turn, medians")
 
     with tempfile.TemporaryDirectory() as work:
         work = pathlib.Path(work)

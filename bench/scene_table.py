@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The scene table of `vornhost show`, for comparison with a short configparser program.
+"""The scene table of `vornhost show`, for comparison with a short Python program: configparser
+reads the file, the csv module splits the lists.
 
     scene_table.py write DIR SCENES [LAYERS]   writes DIR/scenes.ini (and the table image beside it):
                                                LAYERS layers (default 256), SCENES scenes that each
@@ -10,17 +11,23 @@
                                                of the file and the text a save would write
     scene_table.py add-scene FILE NAME save    adds the scene and replaces FILE with the new text
                                                (written beside it, then renamed over it)
+    scene_table.py describe                    names what does the work, and the Python running it
 """
 import configparser
+import csv
 import difflib
 import io
 import os
 import pathlib
+import platform
 import shutil
 import sys
 import tempfile
 
 EXAMPLE_IMAGE = pathlib.Path(__file__).resolve().parent.parent / "examples" / "table.png"
+# The monitor's limits: layers it holds, and names one scene holds.
+MAX_LAYERS = 256
+MAX_SCENE_NAMES = 256
 
 
 def write(folder, scenes, layers):
@@ -36,31 +43,60 @@ def write(folder, scenes, layers):
     (folder / "scenes.ini").write_text("\n".join(lines) + "\n", encoding="latin-1")
 
 
-def split_list(value):
-    """Items joined by commas; a comma between double quotes does not separate."""
-    items, item, quoted = [], "", False
-    for c in value:
-        if c == '"':
-            quoted = not quoted
-        if c == "," and not quoted:
-            items.append(item)
-            item = ""
-            continue
-        item += c
-    if item:
-        items.append(item)
+def split_lists(values):
+    """Each value's items as the monitor splits a list: at the commas outside double quotes, where
+    every quote stays in its item and turns quoting on or off wherever it stands, nothing trimmed,
+    and no item after a last comma. The csv module splits every value at every comma in one call
+    (QUOTE_NONE: its own quoting would drop the quotes around a quoted item and take a quote inside
+    an item as a letter, which the monitor does not); the fields a quoted comma cut apart are then
+    joined again."""
+    lists = []
+    for value, fields in zip(values, csv.reader(values, quoting=csv.QUOTE_NONE)):
+        if '"' in value:
+            fields = join_quoted(fields)
+        if fields and not fields[-1]:
+            fields.pop()
+        lists.append(fields)
+    return lists
+
+
+def join_quoted(fields):
+    """The fields of a value cut at every comma, joined again where the comma stood between quotes."""
+    items, open_item, quoted = [], [], False
+    for field in fields:
+        open_item.append(field)
+        quoted ^= field.count('"') % 2 == 1
+        if not quoted:
+            items.append(",".join(open_item))
+            open_item = []
+    if open_item:
+        items.append(",".join(open_item))
     return items
 
 
 def read_table(config):
-    """The layers and each scene's folded names, as the monitor's Load reads them."""
-    monitor = config["monitor"]
-    layers = []
-    for i in range(int(monitor.get("layers", "8"))):
-        layers += split_list(monitor.get(f"layer{i + 1}", str(i)))
-    scenes = [(name, {item.lower() for item in split_list(value)})
-              for name, value in config["scenes"].items() if name]
-    return layers, scenes
+    """The layers and each scene's folded names, as the monitor's Load reads them: at most
+    MAX_LAYERS layers, at most MAX_SCENE_NAMES names a scene, and a first scene named All (ASCII
+    case ignored) that also lists every layer it does not, or that scene alone when there is none."""
+    monitor = config["monitor"] if config.has_section("monitor") else {}
+    keys = int(monitor.get("layers", "8"))
+    layers = [name for names in split_lists([monitor.get(f"layer{i + 1}", str(i)) for i in range(keys)])
+              for name in names][:MAX_LAYERS]
+    named = [(name, value) for name, value in config["scenes"].items() if name] if config.has_section("scenes") else []
+    # Folded before they are split: folding changes no comma and no quote.
+    folded_lists = split_lists([value.lower() for _, value in named])
+    scenes = [(name, items[:MAX_SCENE_NAMES]) for (name, _), items in zip(named, folded_lists)]
+    if not scenes:
+        scenes = [("All", [])]
+    if scenes[0][0].lower() == "all":
+        listed = scenes[0][1]
+        listed_set = set(listed)
+        for layer in layers:
+            folded = layer.lower()
+            if len(listed) < MAX_SCENE_NAMES and folded not in listed_set:
+                listed.append(folded)
+                listed_set.add(folded)
+    return layers, [(name, set(listed)) for name, listed in scenes]
 
 
 def read_config(text):
@@ -81,8 +117,9 @@ def show(path):
     column = len(str(len(layers))) + 2
     out.append((" " * (2 + name_width + 2) + "".join(str(i).ljust(column) for i in range(len(layers)))).rstrip())
     folded = [name.lower() for name in layers]
+    marks = {True: "x".ljust(column), False: ".".ljust(column)}
     for name, listed in scenes:
-        row = "  " + name.ljust(name_width + 2) + "".join(("x" if f in listed else ".").ljust(column) for f in folded)
+        row = "  " + name.ljust(name_width + 2) + "".join([marks[f in listed] for f in folded])
         out.append(row.rstrip())
     sys.stdout.write("\n".join(out) + "\n")
 
@@ -113,8 +150,15 @@ def add_scene(path, name, mode):
     os.replace(f.name, path)
 
 
+def describe():
+    print(f"configparser reads the file, csv.reader (csv {csv.__version__}) splits the lists; "
+          f"Python {platform.python_version()} ({platform.python_implementation()})")
+
+
 def main(argv):
-    if len(argv) >= 3 and argv[0] == "write":
+    if argv == ["describe"]:
+        describe()
+    elif len(argv) >= 3 and argv[0] == "write":
         write(argv[1], int(argv[2]), int(argv[3]) if len(argv) > 3 else 256)
     elif len(argv) == 2 and argv[0] == "show":
         show(argv[1])

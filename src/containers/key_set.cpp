@@ -42,18 +42,7 @@ void KeySet::Reserve(size_t count) {
     if (hashed_ && HashBits(expected_) > bits_) Rehash(HashBits(expected_));
 }
 
-bool KeySet::Add(uint32_t id) { return hashed_ ? AddToHash(id) : AddToBitmap(id); }
-
-bool KeySet::AddToBitmap(uint32_t id) {
-    if (table_ != nullptr) {
-        const uint32_t offset = id - base_;
-        if ((offset >> 5) < (uint32_t{1} << bits_)) {
-            const uint32_t bit = uint32_t{1} << (offset & 31);
-            if ((table_[offset >> 5] & bit) == 0) ++size_;
-            table_[offset >> 5] |= bit;
-            return true;
-        }
-    }
+bool KeySet::GrowBitmap(uint32_t id) {
     // A new bitmap, twice as large at each step, until it spans `id`: upwards from the old
     // base, or downwards from the old end, so that numbers added in either order grow it as
     // seldom. Its base stays a multiple of 32, so that the old words move whole.

@@ -42,8 +42,15 @@ public:
     // many words as their hash table would take. A failure only costs later growth.
     void Reserve(size_t count);
     // Adds a number other than kNoKeyId; false when memory runs out, which leaves the set as it
-    // was.
-    bool Add(uint32_t id);
+    // was. Inline for a number inside the bitmap's span, which a loaded scene's names mostly are.
+    bool Add(uint32_t id) {
+        if (hashed_ || table_ == nullptr || ((id - base_) >> 5) >= (uint32_t{1} << bits_)) return AddOutside(id);
+        const uint32_t offset = id - base_;
+        const uint32_t bit = uint32_t{1} << (offset & 31);
+        if ((table_[offset >> 5] & bit) == 0) ++size_;
+        table_[offset >> 5] |= bit;
+        return true;
+    }
     // Forgets every number and gives the table back; the next numbers start a bitmap again.
     void Clear();
     // Valid until the set next changes.
@@ -53,7 +60,10 @@ private:
     // The bits of a hash table for `count` numbers: at least twice as many slots, and at least
     // the smallest table.
     static unsigned HashBits(size_t count);
-    bool AddToBitmap(uint32_t id);
+    // Add for a hash table, no table yet, or a number outside the bitmap's span.
+    bool AddOutside(uint32_t id) { return hashed_ ? AddToHash(id) : GrowBitmap(id); }
+    // Makes the bitmap span `id` (or a hash table of the numbers, when that is smaller) and adds it.
+    bool GrowBitmap(uint32_t id);
     bool AddToHash(uint32_t id);
     // Moves the numbers into a hash table of 2^bits slots (from a bitmap or a smaller table).
     bool Rehash(unsigned bits);

@@ -9,6 +9,8 @@
 #include "object/controlled_object.h"
 #include "vorn/monitor_object.h"
 
+class ItemBuffers;
+
 class CMonitorObject final : public IMonitorObject, public CDisplayObject {
 public:
     CMonitorObject();
@@ -113,7 +115,7 @@ private:
     // one is a configured "All"), the numbered layers.
     void LoadTexts();
     bool LoadScenes();
-    void LoadSceneList(int32_t file, const char* key, int32_t scene);
+    void LoadSceneList(int32_t file, const char* key, int32_t scene, ItemBuffers& buffers);
     void LoadLayers(bool allSceneConfigured);
     void AddLoadedLayer(const char* name, bool allSceneConfigured);
 

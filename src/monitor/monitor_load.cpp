@@ -28,12 +28,6 @@ void Require(bool allocated) {
     if (!allocated) throw kOutOfMemory;
 }
 
-// Appends a loaded name to the scene; a full scene takes no more names.
-void AppendLoadedName(SceneTable& scenes, int32_t scene, const char* name) {
-    if (scenes.SceneLayerCount(scene) >= kMaxSceneLayers) return;
-    Require(scenes.AddSceneLayer(scene, name));
-}
-
 }  // namespace
 
 const char* VORN_CALL CMonitorObject::GetTitle() { return title_; }
@@ -84,6 +78,9 @@ void CMonitorObject::LoadTexts() {
 // scene came from the configuration and is named "All".
 bool CMonitorObject::LoadScenes() {
     scenes_.ClearScenes();
+    // The lists' buffers, refilled for each list. The names are copied into the scene's own
+    // blocks, so their buffers share one block.
+    ItemBuffers buffers(0, 0, kMinSceneItemSize, ItemBuffers::Layout::kOneBlock);
     for (int32_t file = 0; file < ConfigStore()->GetFileCount(); ++file) {
         char key[kTextCapacity];
         for (int32_t index = 0;; ++index) {
@@ -92,7 +89,7 @@ bool CMonitorObject::LoadScenes() {
             Terminate(key);
             if (key[0] == '\0') continue;
             Require(scenes_.AppendScene(key));
-            LoadSceneList(file, key, scenes_.SceneCount() - 1);
+            LoadSceneList(file, key, scenes_.SceneCount() - 1, buffers);
         }
     }
     if (scenes_.SceneCount() > 0) return scenes_.FirstSceneIsAll();
@@ -100,19 +97,19 @@ bool CMonitorObject::LoadScenes() {
     return false;
 }
 
-// The layer names of one scene key, read from its file in two passes.
-void CMonitorObject::LoadSceneList(int32_t file, const char* key, int32_t scene) {
+// The layer names of one scene key, read from its file in two passes into `buffers`; a full
+// scene takes no more names.
+void CMonitorObject::LoadSceneList(int32_t file, const char* key, int32_t scene, ItemBuffers& buffers) {
     int32_t count = 0;
     int32_t itemSize = 0;
     ConfigStore()->GetFile(file)->ReadList(nullptr, VORN_SECTION_SCENES, key, &count, &itemSize);
-    // The names are copied into the scene's own blocks, so their buffers may share one block.
-    ItemBuffers buffers(count, itemSize, kMinSceneItemSize, ItemBuffers::Layout::kOneBlock);
+    buffers.Refill(count, itemSize);
     // No buffers: memory ran out, or the host's count and size ask for more than exists.
     Require(buffers.Items() != nullptr);
     ConfigStore()->GetFile(file)->ReadList(buffers.Items(), VORN_SECTION_SCENES, key, &count, &itemSize);
     const int32_t filled = count < buffers.Count() ? count : buffers.Count();
     scenes_.Reserve(scene, filled < kMaxSceneLayers ? filled : kMaxSceneLayers);
-    for (int32_t i = 0; i < filled; ++i) AppendLoadedName(scenes_, scene, buffers.Item(i));
+    Require(scenes_.AddSceneLayers(scene, buffers.EndedItems(filled), filled));
 }
 
 // The layers from index 0: each numbered key's value split at its separators, one layer per
@@ -140,7 +137,7 @@ void CMonitorObject::AddLoadedLayer(const char* name, bool allSceneConfigured) {
     Require(scenes_.SetLayerName(layerCount_, name));
     if (scenes_.FirstSceneIsAll()) {
         const bool listed = allSceneConfigured && scenes_.Lists(0, name);
-        if (!listed) AppendLoadedName(scenes_, 0, name);
+        if (!listed && scenes_.SceneLayerCount(0) < kMaxSceneLayers) Require(scenes_.AddSceneLayer(0, name));
     }
     ++layerCount_;
 }

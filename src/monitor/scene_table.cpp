@@ -36,7 +36,7 @@ void SceneNames::Reserve(int32_t count) {
     if (complete_) keys_.Reserve(static_cast<size_t>(count));
 }
 
-char* SceneNames::NewBlock(const char* name, size_t length) {
+char* SceneNames::NewBlockOfAnySize(const char* name, size_t length) {
     const size_t size = length + 1 > kSceneLayerBlock ? length + 1 : kSceneLayerBlock;
     const bool newChunk = !blocks_.Fits(size);
     const size_t chunkBlocks = nextChunkBlocks_ > 0 ? nextChunkBlocks_ : kFirstChunkBlocks;
@@ -47,15 +47,9 @@ char* SceneNames::NewBlock(const char* name, size_t length) {
     return block;
 }
 
-void SceneNames::Add(const NameKey& key) {
-    if (!complete_) return;
-    if (!HasKeyNumber(key) || !keys_.Add(key.id)) {
-        // The set is of no more use: its table goes back to the pool.
-        keys_.Clear();
-        complete_ = false;
-        return;
-    }
-    ++entries_;
+void SceneNames::GiveUp() {
+    keys_.Clear();
+    complete_ = false;
 }
 
 void SceneNames::Clear() {
@@ -78,18 +72,39 @@ void ReserveSceneLayers(IndexedScene& scene, int32_t count) {
     ShowSceneKeys(scene);
 }
 
-bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys) {
+namespace {
+
+// Stores a copy of `name` at the scene's next entry, which the caller has seen is free, and its
+// key in the scene's table; the caller refreshes the index entry's view of the table. False when
+// memory runs out.
+bool StoreSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys) {
     SceneRecord& record = *scene.record;
-    if (record.layerCount >= kMaxSceneLayers) return false;
     const size_t length = strlen(name);
     char* block = scene.names->NewBlock(name, length);
     if (block == nullptr) return false;
     record.layerNames[record.layerCount++] = block;
     // Keyed from the caller's text, which holds the same bytes: reading back the block just
     // written stalls on the writes still in flight (measured, 4 % of a large Load).
-    scene.names->Add(keys.KeyOf(name, length));
-    ShowSceneKeys(scene);
+    scene.names->Add(keys.NumberOf(name, length));
     return true;
+}
+
+}  // namespace
+
+bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys) {
+    if (scene.record->layerCount >= kMaxSceneLayers) return false;
+    const bool stored = StoreSceneLayer(scene, name, keys);
+    ShowSceneKeys(scene);
+    return stored;
+}
+
+bool AppendSceneLayers(IndexedScene& scene, const char* const* names, int32_t count, NameKeyCache& keys) {
+    bool stored = true;
+    for (int32_t i = 0; i < count && stored && scene.record->layerCount < kMaxSceneLayers; ++i) {
+        stored = StoreSceneLayer(scene, names[i], keys);
+    }
+    ShowSceneKeys(scene);
+    return stored;
 }
 
 void EmptySceneLayers(IndexedScene& scene) {
@@ -214,6 +229,11 @@ bool SceneTable::ClearSceneLayers(int32_t scene) {
 bool SceneTable::AddSceneLayer(int32_t scene, const char* name) {
     IndexedScene* found = FindScene(scene);
     return found != nullptr && AppendSceneLayer(*found, name, keyCache_);
+}
+
+bool SceneTable::AddSceneLayers(int32_t scene, const char* const* names, int32_t count) {
+    IndexedScene* found = FindScene(scene);
+    return found == nullptr || AppendSceneLayers(*found, names, count, keyCache_);
 }
 
 void SceneTable::Reserve(int32_t scene, int32_t count) {

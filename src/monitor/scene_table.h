@@ -7,6 +7,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include <vector>
 
@@ -40,11 +41,26 @@ public:
     // A copy of `name`, `length` characters up to its NUL, in a block of at least kSceneLayerBlock bytes, which lives
     // until Clear or the table's end: the scene's name blocks are carved from a few large allocations instead of one
     // each. Null when memory runs out.
-    char* NewBlock(const char* name, size_t length);
-    // Takes the key of the name just stored at the scene's next entry. When memory runs out, or
-    // the name has no numbered key, the table gives up and the scene is answered by comparing
-    // every entry with lstrcmpiA.
-    void Add(const NameKey& key);
+    char* NewBlock(const char* name, size_t length) {
+        // Inline for a name of one block while the chunk has room, as most are.
+        if (length >= kSceneLayerBlock || !blocks_.Fits(kSceneLayerBlock)) return NewBlockOfAnySize(name, length);
+        // The chunk fits the block: Carve starts no chunk, whatever size it is given for one.
+        char* block = blocks_.Carve(kSceneLayerBlock, kSceneLayerBlock);
+        memcpy(block, name, length + 1);
+        return block;
+    }
+    // Takes the key number (NameKeyCache::NumberOf) of the name just stored at the scene's next
+    // entry. When memory runs out, or the name has no number (kNoKeyId), the table gives up and
+    // the scene is answered by comparing every entry with lstrcmpiA.
+    // Inline, as Load takes the number of every name it reads.
+    void Add(uint32_t number) {
+        if (!complete_) return;
+        if (number == kNoKeyId || !keys_.Add(number)) {
+            GiveUp();
+            return;
+        }
+        ++entries_;
+    }
     // Forgets every name and frees every block; the table works again.
     void Clear();
 
@@ -54,6 +70,11 @@ public:
     size_t Entries() const { return entries_; }
 
 private:
+    // NewBlock for a longer name or a new chunk.
+    char* NewBlockOfAnySize(const char* name, size_t length);
+    // Stops keeping the table: it goes back to the pool, and the scene is answered by comparing.
+    void GiveUp();
+
     KeySet keys_;
     size_t entries_ = 0;
     bool complete_ = true;
@@ -91,6 +112,11 @@ void ReserveSceneLayers(IndexedScene& scene, int32_t count);
 // bytes that the scene's table holds, and its key, from `keys`, to that table; false when the
 // scene is full at 256 names or memory runs out.
 bool AppendSceneLayer(IndexedScene& scene, const char* name, NameKeyCache& keys);
+
+// Appends names[0] to names[count - 1] as AppendSceneLayer does one by one, until the scene is
+// full, and refreshes the index entry once; false when memory runs out, the names appended
+// before kept.
+bool AppendSceneLayers(IndexedScene& scene, const char* const* names, int32_t count, NameKeyCache& keys);
 
 // Empties the scene's entries and its table, and frees its name blocks.
 void EmptySceneLayers(IndexedScene& scene);
@@ -184,6 +210,10 @@ public:
     // Appends a copy of `name` to the scene's layer names, compared with nothing; false also when
     // the scene is full at kMaxSceneLayers names or memory runs out.
     bool AddSceneLayer(int32_t scene, const char* name);
+    // Appends copies of names[0] to names[count - 1] as AddSceneLayer does one by one, until the
+    // scene is full; false only when memory runs out, the names appended before kept. A whole
+    // list read from the configuration: the scene is found once, not once a name.
+    bool AddSceneLayers(int32_t scene, const char* const* names, int32_t count);
     // Makes room for `count` more layer names in the scene; a failure only costs later growth.
     void Reserve(int32_t scene, int32_t count);
     // Removes every scene.

@@ -1,5 +1,6 @@
 #include "text/name_key.h"
 
+#include <stdint.h>
 #include <string.h>
 #include <windows.h>
 
@@ -15,6 +16,8 @@ const int kWholeText = -1;
 // a power of two in size, starts small.
 const size_t kCachedNames = 4096;
 const size_t kFirstSlots = 64;
+// What NameKeyCache::Find gives when memory ran out.
+const size_t kNoEntry = SIZE_MAX;
 
 // Moves the entries that `used` says are in use from `from` into `to`, a table of a power of
 // two in size, by their hashes, each to the first free slot from its own.
@@ -82,50 +85,88 @@ void CopyNameKey(const NameKey& from, NameKey* to) {
 const NameKey& NameKeyCache::KeyOf(const char* name) { return KeyOf(name, strlen(name)); }
 
 const NameKey& NameKeyCache::KeyOf(const char* name, size_t length) {
+    const size_t entry = Find(name, length);
+    return entry == kNoEntry ? uncached_ : entries_[entry].key;
+}
+
+uint32_t NameKeyCache::NumberFound(const char* name, size_t length) {
+    const size_t entry = Find(name, length);
+    if (entry != kNoEntry) return known_[entry].number;
+    return uncached_.valid ? uncached_.id : kNoKeyId;
+}
+
+size_t NameKeyCache::Find(const char* name, size_t length) {
+    if (next_ < known_.size() && Holds(next_, name, length)) return next_++;
     const uint32_t hash = HashKeyBytes(name, length);
     try {
         if (slots_.empty()) slots_.resize(kFirstSlots);
         size_t slot = Probe(name, length, hash);
-        if (slots_[slot].used) return slots_[slot].key;
-        // At most half full: a configuration of more distinct names than the cache holds
-        // starts it afresh, a smaller one doubles it.
-        if (2 * (used_ + 1) > slots_.size()) {
-            if (slots_.size() >= 2 * kCachedNames) {
-                for (Entry& entry : slots_) entry = Entry();
-                used_ = 0;
-            } else {
-                Rehash(2 * slots_.size());
+        if (slots_[slot].entry == 0) {
+            // At most half full: a configuration of more distinct names than the cache holds
+            // starts it afresh, a smaller one doubles it.
+            if (2 * (entries_.size() + 1) > slots_.size()) {
+                if (slots_.size() >= 2 * kCachedNames) {
+                    for (Slot& free : slots_) free = Slot();
+                    entries_.clear();
+                    known_.clear();
+                } else {
+                    Rehash(2 * slots_.size());
+                }
+                slot = Probe(name, length, hash);
             }
-            slot = Probe(name, length, hash);
+            const size_t added = Add(name, length, hash, slot);
+            next_ = added + 1;
+            return added;
         }
-        Entry& entry = slots_[slot];
-        entry.name.assign(name, length);
-        entry.key = MakeNameKey(name);
-        if (entry.key.valid) entry.key.id = IdOf(entry.key);
-        entry.hash = hash;
-        entry.used = true;
-        ++used_;
-        return entry.key;
+        next_ = slots_[slot].entry;
+        return next_ - 1;
     } catch (const std::bad_alloc&) {
         uncached_ = MakeNameKey(name);
-        return uncached_;
+        return kNoEntry;
     }
+}
+
+bool NameKeyCache::Holds(size_t index, const char* name, size_t length) const {
+    const Known& known = known_[index];
+    if (length <= kShortName) return known.length == length && SameBytes(known.bytes, name, length);
+    const std::string& held = entries_[index].name;
+    return known.length > kShortName && held.size() == length && SameBytes(held.data(), name, length);
 }
 
 size_t NameKeyCache::Probe(const char* name, size_t length, uint32_t hash) const {
     const size_t mask = slots_.size() - 1;
     size_t slot = hash & mask;
-    for (; slots_[slot].used; slot = (slot + 1) & mask) {
-        const Entry& entry = slots_[slot];
-        if (entry.hash == hash && entry.name.size() == length && memcmp(entry.name.data(), name, length) == 0) break;
+    for (; slots_[slot].entry != 0; slot = (slot + 1) & mask) {
+        if (slots_[slot].hash == hash && Holds(slots_[slot].entry - 1, name, length)) break;
     }
     return slot;
 }
 
+size_t NameKeyCache::Add(const char* name, size_t length, uint32_t hash, size_t slot) {
+    Entry entry;
+    entry.name.assign(name, length);
+    entry.key = MakeNameKey(name);
+    if (entry.key.valid) entry.key.id = IdOf(entry.key);
+    Known known;
+    known.number = entry.key.valid ? entry.key.id : kNoKeyId;
+    known.length = static_cast<uint8_t>(length <= kShortName ? length : kShortName + 1);
+    if (length <= kShortName) memcpy(known.bytes, name, length);
+    entries_.push_back(std::move(entry));
+    try {
+        known_.push_back(known);
+    } catch (const std::bad_alloc&) {
+        // The two lists stay alike.
+        entries_.pop_back();
+        throw;
+    }
+    slots_[slot] = Slot{hash, static_cast<uint32_t>(entries_.size())};
+    return entries_.size() - 1;
+}
+
 void NameKeyCache::Rehash(size_t size) {
-    std::vector<Entry> old(size);
+    std::vector<Slot> old(size);
     old.swap(slots_);
-    MoveEntries(old, &slots_, [](const Entry& entry) { return entry.used; });
+    MoveEntries(old, &slots_, [](const Slot& entry) { return entry.entry != 0; });
 }
 
 uint32_t NameKeyCache::IdOf(const NameKey& key) {

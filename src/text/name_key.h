@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text/same_bytes.h"
+
 // No number: the key was not made by a NameKeyCache, or the cache has numbered all it can.
 const uint32_t kNoKeyId = 0;
 
@@ -54,6 +56,23 @@ public:
     const NameKey& KeyOf(const char* name);
     // The same, for a name whose length (up to its NUL) the caller has measured.
     const NameKey& KeyOf(const char* name, size_t length);
+    // The number of that key when it is valid, otherwise kNoKeyId: what a table of key numbers
+    // takes. The name after the last one found is tried first, by its bytes alone: a list that
+    // names what an earlier list named, in the same order, is answered without hashing.
+    // Inline where the next entry holds the name, in a record's bytes.
+    uint32_t NumberOf(const char* name, size_t length) {
+        if (next_ < known_.size() && length <= kShortName) {
+            const Known& known = known_[next_];
+            if (known.length == length && SameBytes(known.bytes, name, length)) {
+                ++next_;
+                return known.number;
+            }
+        }
+        return NumberFound(name, length);
+    }
+
+    // The longest name the cache compares in its compact record (Known).
+    static const size_t kShortName = 27;
 
 private:
     struct Numbered {
@@ -63,20 +82,48 @@ private:
     };
     // The number of the key's bytes, given it when they are new; kNoKeyId past the last number.
     uint32_t IdOf(const NameKey& key);
+    // NumberOf, by the next entry's long name or the table.
+    uint32_t NumberFound(const char* name, size_t length);
 
+    // A name mapped so far, with its key.
     struct Entry {
         std::string name;
         NameKey key;
-        uint32_t hash = 0;
-        bool used = false;
     };
+    // What a lookup reads of an entry, 32 bytes: the key's number as NumberOf gives it, and a
+    // short name's length and bytes (`length` above kShortName: a longer name, compared in its
+    // entry). Side by side in entry order, so that the entries of a list in that order are read
+    // one after another.
+    struct Known {
+        uint32_t number = kNoKeyId;
+        uint8_t length = 0;
+        char bytes[kShortName] = {};
+    };
+    // A slot of the table: the hash of a name's bytes and 1 + the index of its entry, or 0 when
+    // free.
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t entry = 0;
+    };
+    // The index of the entry of `name`, made when the name is new; kNoEntry when memory ran out,
+    // with the key in uncached_.
+    size_t Find(const char* name, size_t length);
+    // Whether entry `index` holds `name`.
+    bool Holds(size_t index, const char* name, size_t length) const;
     // The slot that holds `name`, or the free slot where it would go.
     size_t Probe(const char* name, size_t length, uint32_t hash) const;
+    // A new entry for `name`, at `slot`, which Probe found free; its index.
+    size_t Add(const char* name, size_t length, uint32_t hash, size_t slot);
     void Rehash(size_t size);
 
     // Open addressing by the hash of the names' bytes, at most half full.
-    std::vector<Entry> slots_;
-    size_t used_ = 0;
+    std::vector<Slot> slots_;
+    // The names, in the order they were mapped since the cache last started afresh, and what a
+    // lookup reads of each.
+    std::vector<Entry> entries_;
+    std::vector<Known> known_;
+    // The entry after the one the last lookup found.
+    size_t next_ = 0;
     NameKey uncached_;
     // Every key numbered so far, by its bytes: open addressing by the key's hash, at most half full.
     std::vector<Numbered> numbers_;

@@ -209,3 +209,67 @@ TEST(NameKeyCache, KeysPastTheLastNumberHaveNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names of one length that differ in one byte, names longer than the cache's compact record
+// that differ only past it, and the same names in other cases (other bytes, the same key).
+std::vector<std::string> ListedNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("Layer " + std::to_string(i));
+    for (const char* twin : {"Layer 01", "Layer 10", "Layer 1O", "Layer 1"}) names.push_back(twin);
+    const std::string longName(NameKeyCache::kShortName + 5, 'q');
+    for (const char* tail : {"1", "2", "22", ""}) names.push_back(longName + tail);
+    const size_t count = names.size();
+    for (size_t i = 0; i < count; i += 3) {
+        std::string upper = names[i];
+        for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        names.push_back(upper);
+    }
+    return names;
+}
+
+// The number a table takes of a name is that of its key, whatever order lists name it in: the
+// same order again, reversed, shifted by one (each name found after the one the last list put
+// before it), every other name, and names of one length that differ in one byte in turn.
+TEST(NameKeyCache, NumbersAreThoseOfTheKeysInEveryOrder) {
+    const std::vector<std::string> names = ListedNames();
+    std::vector<std::vector<std::string>> lists(5);
+    for (size_t i = 0; i < names.size(); ++i) {
+        lists[0].push_back(names[i]);
+        lists[1].push_back(names[i]);
+        lists[2].push_back(names[names.size() - 1 - i]);
+        lists[3].push_back(names[(i + 1) % names.size()]);
+        if (i % 2 == 0) lists[4].push_back(names[i]);
+    }
+    lists.push_back({"Layer 01", "Layer 10", "Layer 1O", "Layer 10", "Layer 01"});
+    NameKeyCache cache;
+    for (size_t list = 0; list < lists.size(); ++list) {
+        for (const std::string& name : lists[list]) {
+            const uint32_t number = cache.NumberOf(name.c_str(), name.size());
+            const NameKey& key = cache.KeyOf(name.c_str());
+            ASSERT_TRUE(key.valid) << Escaped(name);
+            ASSERT_EQ(number, key.id) << "list " << list << ": " << Escaped(name);
+            ASSERT_EQ(key.bytes, MakeNameKey(name.c_str()).bytes) << "list " << list << ": " << Escaped(name);
+        }
+    }
+    // Names in other cases share their numbers; names that differ in a byte do not.
+    EXPECT_EQ(cache.NumberOf("LAYER 3", 7), cache.NumberOf("Layer 3", 7));
+    EXPECT_NE(cache.NumberOf("Layer 10", 8), cache.NumberOf("Layer 1O", 8));
+    const std::string longName(NameKeyCache::kShortName + 5, 'q');
+    EXPECT_NE(cache.NumberOf((longName + "1").c_str(), longName.size() + 1),
+              cache.NumberOf((longName + "2").c_str(), longName.size() + 1));
+}
+
+// Past its last number, NumberOf gives none, as KeyOf does.
+TEST(NameKeyCache, NumbersPastTheLastAreNone) {
+    NameKeyCache cache(2);
+    const uint32_t red = cache.NumberOf("Red", 3);
+    EXPECT_NE(red, kNoKeyId);
+    EXPECT_NE(cache.NumberOf("Green", 5), kNoKeyId);
+    EXPECT_EQ(cache.NumberOf("Blue", 4), kNoKeyId);
+    EXPECT_EQ(cache.NumberOf("RED", 3), red);
+    EXPECT_EQ(cache.NumberOf("Blue", 4), kNoKeyId);
+}
+
+}  // namespace
