@@ -74,7 +74,7 @@ bool PendingSave(hostkit::ini::IniStore& store, IMonitorObject& monitor, std::st
     hostkit::objects::IniWriter writer(store, "/nonexistent-ini-fuzzer-folder/first.ini");
     monitor.Save(&writer);
     Check(writer.Flushed(), "the monitor's Save did not flush");
-    return writer.PendingText(text, error);
+    return writer.ComposeText(text, error);
 }
 
 // A store of `texts`, the first replaced by `first`.
