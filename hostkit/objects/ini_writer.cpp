@@ -63,6 +63,10 @@ bool IniWriter::ComposeText(std::string* text, std::string* error) const {
 }
 
 const ini::IniFile* IniWriter::ProvenText(std::string* error) {
+    if (proof_ == nullptr) {
+        *error = "no proof to prove the text a save would write";
+        return nullptr;
+    }
     if (!proven_) {
         std::string text;
         if (!ComposeText(&text, error) || !proof_->Prove(store_.File(0), std::move(text), error)) return nullptr;

@@ -64,7 +64,7 @@ public:
     bool ComposeText(std::string* text, std::string* error) const;
     // The composed text, moved into the proof and proven, as the proof holds it parsed: the
     // "after" of a diff. Null, with the reason in /*out*/ *error, when ComposeText fails or the
-    // proof refuses the text; the writer must have a proof. A Flush with no write in between
+    // proof refuses the text, or the writer has no proof. A Flush with no write in between
     // writes this text without composing and proving it again.
     const ini::IniFile* ProvenText(std::string* error);
 
