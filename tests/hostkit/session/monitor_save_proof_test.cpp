@@ -14,6 +14,7 @@
 #include "hostkit/model/editor.h"
 #include "hostkit/model/save_proof.h"
 #include "hostkit/model/scene_model.h"
+#include "hostkit/objects/controller_probe.h"
 #include "hostkit/objects/module_paths.h"
 #include "hostkit/session/monitor_session.h"
 #include "tests/support/hostkit/temp_folder.h"
@@ -70,8 +71,12 @@ protected:
         Editor editor(session.Monitor(), session.Store(), scenes, session.ConfigPaths());
         EXPECT_TRUE(editor.Apply(edit, why)) << *why;
         hostkit::session::MonitorSaveProof proof(session, editor.Intended());
+        // Each monitor holds one image object of the controller: the session's is the one alive.
+        const hostkit::objects::ControllerProbe probe;
+        EXPECT_TRUE(probe.HasHooks()) << "the controller beside the test has no hooks to count image objects";
+        EXPECT_EQ(probe.LiveImages(), 1);
         const bool proven = proof.Prove(session.Store().File(0), text, why);
-        EXPECT_EQ(&session.Monitor(), nullptr) << "the edited monitor outlived the proof";
+        EXPECT_EQ(probe.LiveImages(), 0) << "the edited monitor outlived the proof";
         return proven;
     }
 
