@@ -18,31 +18,32 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
-// The first index at which two lists of names differ, as words, or empty. `what` names an item
-// ("the layer"): "the layer at index 2 reads 'X' instead of 'Y'", "the layer count reads 3 instead of 2".
+// The first index at which two lists of names differ, as words, or empty; the read list has
+// `count` names, `readAt` gives each. `what` names an item ("the layer"): "the layer at index 2
+// reads 'X' instead of 'Y'", "the layer count reads 3 instead of 2".
+template <typename ReadAt>
+std::string ListDifference(const std::string& what, const std::vector<std::string>& intended, size_t count,
+                           const ReadAt& readAt) {
+    for (size_t i = 0; i < intended.size() && i < count; ++i) {
+        const std::string read = readAt(i);
+        if (intended[i] != read)
+            return what + " at index " + std::to_string(i) + " reads " + Quoted(read) + " instead of " +
+                   Quoted(intended[i]);
+    }
+    if (intended.size() == count) return std::string();
+    return what + " count reads " + std::to_string(count) + " instead of " + std::to_string(intended.size());
+}
+
 std::string ListDifference(const std::string& what, const std::vector<std::string>& intended,
                            const std::vector<std::string>& read) {
-    for (size_t i = 0; i < intended.size() && i < read.size(); ++i) {
-        if (intended[i] != read[i]) {
-            return what + " at index " + std::to_string(i) + " reads " + Quoted(read[i]) + " instead of " +
-                   Quoted(intended[i]);
-        }
-    }
-    if (intended.size() == read.size()) return std::string();
-    return what + " count reads " + std::to_string(read.size()) + " instead of " + std::to_string(intended.size());
+    return ListDifference(what, intended, read.size(), [&read](size_t i) { return read[i]; });
 }
 
 // The first way in which the fresh monitor's layers differ from the intended ones, or empty.
 std::string LayersDifference(IMonitorObject& fresh, const std::vector<std::string>& intended) {
     const size_t count = static_cast<size_t>(std::max<int32_t>(0, fresh.GetLayerCount()));
-    for (size_t i = 0; i < intended.size() && i < count; ++i) {
-        const std::string read = Text(fresh.GetLayerName(static_cast<int32_t>(i)));
-        if (read != intended[i])
-            return "the layer at index " + std::to_string(i) + " reads " + Quoted(read) + " instead of " +
-                   Quoted(intended[i]);
-    }
-    if (intended.size() == count) return std::string();
-    return "the layer count reads " + std::to_string(count) + " instead of " + std::to_string(intended.size());
+    return ListDifference("the layer", intended, count,
+                          [&fresh](size_t i) { return Text(fresh.GetLayerName(static_cast<int32_t>(i))); });
 }
 
 // Compares the fresh monitor's scenes with the intended ones in place: each scene's packed list
