@@ -1,9 +1,9 @@
 // The save's proof: what a save must prove of its new text before it replaces a file. SaveProof
 // is the proof that IniWriter asks of the text it composed; the functions give the state the edit
-// intended, the state a fresh load of the saved text gives, which keys of the file the edit meant
-// to change, and the whole proof (ProveSave). The state is what a host sees of a monitor through
-// its interface; the scenes' whole name lists, which the interface does not show, come from the
-// scene model.
+// intends (from the host's model of the original and the edits), how a fresh monitor loaded from
+// the saved text differs from it, which keys of the file the edit meant to change, and the whole
+// proof (ProveSave). A monitor's state is what a host sees of it through its interface; the
+// scenes' whole name lists, which the interface does not show, come from the scene model.
 #pragma once
 
 #include <functional>
