@@ -13,9 +13,11 @@ each figure's ratio.
     PEER     the Python that runs the script (default /usr/bin/python3, Debian's own: a version
              manager's shim in front of python3 adds its own start-up to every run)
 
-The floor of a monitor's data model is 256 name pointers per scene and a 64-byte block per name a
-scene holds. show holds one monitor and the file; an edit holds the edited monitor, the file, the
-new text, and the fresh monitor that reads the new text back before it is shown or saved.
+The memory floor of a task is the program's own start (the peak of `vornhost --version`, measured
+with the same build) plus the monitor's data model (256 name pointers per scene and a 64-byte block
+per name a scene holds) plus the file for show, and the file and its new text for an edit, which
+holds one monitor at a time: the edited one is gone before the fresh one reads the new text back.
+Every peak is printed against its floor.
 """
 import math
 import os
@@ -30,6 +32,7 @@ import time
 HERE = pathlib.Path(__file__).resolve().parent
 MIB = 1024 * 1024
 POINTER_BYTES = 8  # the native build is 64-bit
+WINE_POINTER_BYTES = 4  # the Windows build is 32-bit
 NAME_BLOCK_BYTES = 64
 SCENE_POINTERS = 256
 MAX_SCENE_NAMES = 256
@@ -60,7 +63,7 @@ def paired(runs, contenders):
     return {name: (statistics.median(t), statistics.median(m)) for name, (t, m) in results.items()}
 
 
-def model_floor(config):
+def model_floor(config, pointer_bytes=POINTER_BYTES):
     """Bytes of the data model's floor for the configuration's scenes (scene_table.py's layout)."""
     scenes = names = 0
     in_scenes = False
@@ -73,7 +76,13 @@ def model_floor(config):
                 scenes += 1
                 value = line.split("=", 1)[1].strip()
                 names += min(MAX_SCENE_NAMES, len(value.split(","))) if value else 0
-    return scenes * SCENE_POINTERS * POINTER_BYTES + names * NAME_BLOCK_BYTES
+    return scenes * SCENE_POINTERS * pointer_bytes + names * NAME_BLOCK_BYTES
+
+
+def task_floors(start_bytes, model_bytes, file_bytes):
+    """The floor of each task: the program's start, the data model, the file (and an edit's new text)."""
+    show = start_bytes + model_bytes + file_bytes
+    return {"show": show, "edit --diff": show + file_bytes, "edit --save": show + file_bytes}
 
 
 def slope(counts, seconds):
@@ -119,8 +128,8 @@ def main(argv):
         fresh = lambda: shutil.copyfile(config, edited)  # noqa: E731 - a save replaces it each run
         file_bytes = config.stat().st_size
         floor = model_floor(config)
-        floors = {"show": floor + file_bytes, "edit --diff": 2 * floor + 2 * file_bytes,
-                  "edit --save": 2 * floor + 2 * file_bytes}
+        start_kib = paired(runs, {"start": ([native, "--version"], None)})["start"][1]
+        floors = task_floors(start_kib * 1024, floor, file_bytes)
         tasks = {
             "show": ([native, "--config", config, "show"], [peer, script, "show", config], None),
             "edit --diff": ([native, "--config", edited, "edit", "--add-scene", "X", "--diff"],
@@ -129,7 +138,7 @@ def main(argv):
                             [peer, script, "add-scene", edited, "X", "save"], fresh),
         }
         print(f"\n{main_scenes} scenes x 256 layers, {file_bytes / MIB:.2f} MiB file; "
-              f"data model floor {floor / MIB:.2f} MiB")
+              f"data model floor {floor / MIB:.2f} MiB; vornhost --version peaks at {start_kib / 1024:.1f} MiB")
         print(f"{'task':<13} {'peer_s':>8} {'vornhost_s':>10} {'peer/vh':>8} {'(>=4)':>5} "
               f"{'peer_MiB':>9} {'vh_MiB':>8} {'floor_MiB':>9} {'vh/floor':>8} {'(<=1.15)':>8}")
         native_seconds = {}
@@ -144,32 +153,47 @@ def main(argv):
 
         if wine is not None:
             exe = windows / "bin" / "vornhost.exe"
-            print(f"\nUnder Wine ({exe}), less each build's own `vornhost --version`:")
+            # The 32-bit build's floor: its own start under Wine, pointers of 4 bytes.
+            wine_model = model_floor(config, WINE_POINTER_BYTES)
+            print(f"\nUnder Wine ({exe}), less each build's own `vornhost --version`; the peak against the "
+                  f"32-bit floor (wine's own --version peak, {wine_model / MIB:.2f} MiB of data model):")
             print(f"{'task':<13} {'wine_s':>8} {'wine_ver_s':>10} {'native_s':>9} {'native_ver_s':>12} "
-                  f"{'wine_work/native_work':>22} {'(<=1.5)':>7}")
+                  f"{'wine_work/native_work':>22} {'(<=1.5)':>7} {'wine_MiB':>8} {'floor_MiB':>9} "
+                  f"{'wine/floor':>10}")
             for task, (host, _, setup) in tasks.items():
                 wine_host = [wine, exe] + [windows_path(a) if isinstance(a, pathlib.Path) else a for a in host[1:]]
                 got = paired(runs, {"wine": (wine_host, setup), "wine_version": ([wine, exe, "--version"], None),
                                     "native": (host, setup), "native_version": ([native, "--version"], None)})
                 w, wv, n, nv = (got[k][0] for k in ("wine", "wine_version", "native", "native_version"))
-                print(f"{task:<13} {w:>8.3f} {wv:>10.3f} {n:>9.3f} {nv:>12.4f} {(w - wv) / (n - nv):>22.2f}",
+                wine_floor = task_floors(got["wine_version"][1] * 1024, wine_model, file_bytes)[task]
+                wine_peak = got["wine"][1] * 1024
+                print(f"{task:<13} {w:>8.3f} {wv:>10.3f} {n:>9.3f} {nv:>12.4f} {(w - wv) / (n - nv):>22.2f} "
+                      f"{'':>7} {wine_peak / MIB:>8.1f} {wine_floor / MIB:>9.1f} {wine_peak / wine_floor:>10.3f}",
                       flush=True)
 
         limit = int(os.environ.get("LIMIT", "4096"))
         at_limit = generate(limit)
-        limit_floor = model_floor(at_limit) + at_limit.stat().st_size
+        limit_bytes = at_limit.stat().st_size
         print(f"\nshow at the limit of keys in a section: {limit} scenes x 256 layers, "
-              f"{at_limit.stat().st_size / MIB:.2f} MiB file; floor {limit_floor / MIB:.1f} MiB natively")
-        contenders = {"native": ([native, "--config", at_limit, "show"], None)}
+              f"{limit_bytes / MIB:.2f} MiB file; each build's floor is its own start, its data model and the file")
+        contenders = {"native": ([native, "--config", at_limit, "show"], None),
+                      "native_version": ([native, "--version"], None)}
+        pointers = {"native": POINTER_BYTES}
         if wine:
             contenders["wine"] = ([wine, windows / "bin" / "vornhost.exe", "--config", windows_path(at_limit), "show"],
                                   None)
+            contenders["wine_version"] = ([wine, windows / "bin" / "vornhost.exe", "--version"], None)
+            pointers["wine"] = WINE_POINTER_BYTES
         got = paired(max(3, runs // 3), contenders)
-        print(f"{'build':<8} {'seconds':>8} {'peak_MiB':>9} {'peak/floor':>10}")
-        for name, (seconds, kib) in got.items():
-            # Under Wine the peak is the whole process's (wine's loader and libraries included),
-            # measured against the same 64-bit floor: a 32-bit build's pointers are half as large.
-            print(f"{name:<8} {seconds:>8.3f} {kib / 1024:>9.1f} {kib * 1024 / limit_floor:>10.3f}", flush=True)
+        print(f"{'build':<8} {'seconds':>8} {'peak_MiB':>9} {'floor_MiB':>9} {'peak/floor':>10}")
+        for name in pointers:
+            seconds, kib = got[name]
+            # Under Wine the peak is the whole process's, wine's loader and libraries included, as
+            # is the start it is measured against.
+            limit_floor = task_floors(got[name + "_version"][1] * 1024, model_floor(at_limit, pointers[name]),
+                                      limit_bytes)["show"]
+            print(f"{name:<8} {seconds:>8.3f} {kib / 1024:>9.1f} {limit_floor / MIB:>9.1f} "
+                  f"{kib * 1024 / limit_floor:>10.3f}", flush=True)
 
         print("\nGrowth of show (seconds less --version; exponent of the least-squares fit, 1 is linear):")
         print(f"{'scenes':>8} {'native_s':>9}" + (f" {'wine_s':>9}" if wine else ""))

@@ -4,8 +4,9 @@
 //   - a save of what the monitor loaded, with no change, writes exactly the first file's bytes;
 //   - after an edit (a new title, a new scene, and with flag bit 1 a new layer), what the writer
 //     would write (when it does not refuse) passes the proof every save makes before it writes
-//     (model::ProveSave): the bytes the edit did not mean to change are the original's, and the
-//     host's model and a fresh monitor read the intended state. It also loads into a monitor with
+//     (model::ProveSave): the bytes the edit did not mean to change are the original's, and a
+//     fresh monitor gives the state that the host's model of the original and the edits intends
+//     (so the model must read as the monitor does). It also loads into a monitor with
 //     the edited title and layers, as many scenes, and every scene whose list can be written as
 //     the edited one has it;
 //   - the reader's warnings and errors name the file, as do the lines a Windows host reads
@@ -27,6 +28,7 @@
 #include "fuzz/monitor_harness.h"
 #include "hostkit/fakes/fake_owner.h"
 #include "hostkit/fakes/monitor_snapshot.h"
+#include "hostkit/ini/config_values.h"
 #include "hostkit/ini/ini_file.h"
 #include "hostkit/ini/ini_store.h"
 #include "hostkit/ini/profile_differences.h"
@@ -74,7 +76,7 @@ bool PendingSave(hostkit::ini::IniStore& store, IMonitorObject& monitor, std::st
     hostkit::objects::IniWriter writer(store, "/nonexistent-ini-fuzzer-folder/first.ini");
     monitor.Save(&writer);
     Check(writer.Flushed(), "the monitor's Save did not flush");
-    return writer.PendingText(text, error);
+    return writer.ComposeText(text, error);
 }
 
 // A store of `texts`, the first replaced by `first`.
@@ -109,12 +111,12 @@ bool ReadsBack(const SceneSnapshot& scene) {
 
 std::string Described(const SceneSnapshot& scene) { return scene.name + "=" + scene.layers + "/" + scene.shows; }
 
-// A fresh monitor's state and scene model, for the save's proof.
-bool LoadFresh(TableImages& images, hostkit::ini::IniStore& store, hostkit::model::MonitorState* state,
-               std::vector<hostkit::model::SceneEntry>* scenes, std::string* why) {
+// Loads a fresh monitor from the store for the save's proof and checks it.
+bool LoadFresh(TableImages& images, hostkit::ini::IniStore& store, const hostkit::model::FreshCheck& check,
+               std::string* why) {
     StoreMonitor fresh(store, images);
-    *state = hostkit::model::ReadMonitorState(*fresh);
-    return hostkit::model::ReadSceneModel(store, *fresh, hostkit::model::NameLists::kKeep, scenes, why);
+    *why = check(*fresh);
+    return why->empty();
 }
 
 void CheckEditedSave(const std::vector<std::string>& texts, bool addLayer, TableImages& images) {
@@ -125,21 +127,29 @@ void CheckEditedSave(const std::vector<std::string>& texts, bool addLayer, Table
     std::string error;
     Check(hostkit::model::ReadSceneModel(store, *monitor, hostkit::model::NameLists::kKeep, &scenes, &error),
           "the scene model disagrees with the loaded monitor");
-    const hostkit::model::MonitorState before = hostkit::model::ReadMonitorState(*monitor);
-    const std::vector<hostkit::model::SceneEntry> beforeScenes = scenes;
-    // The edits, and what they mean for the scene model: a new layer also goes into a first
-    // scene "All" that has room for it.
+    hostkit::model::IntendedEdit edit;
+    edit.before = hostkit::model::ReadMonitorSettings(store);
+    edit.after = edit.before;
+    edit.scenes = &scenes;
+    // The edits, and what they mean for the model: a new layer also goes into a first scene "All"
+    // that has room for it.
     monitor->SetTitle(kFuzzedTitle);
+    edit.after.title = hostkit::model::MonitorText(kFuzzedTitle);
     if (addLayer) {
         const int32_t count = monitor->GetLayerCount();
-        if (monitor->FindOrAddLayer(kFuzzedLayer) == count && hostkit::model::IsAllScene(scenes.front().name) &&
-            scenes.front().names.size() < hostkit::model::kMonitorMaxSceneNames) {
-            scenes.front().names.push_back(kFuzzedLayer);
+        if (monitor->FindOrAddLayer(kFuzzedLayer) == count) {
+            edit.after.layers.push_back(kFuzzedLayer);
+            if (hostkit::model::IsAllScene(scenes.front().name) &&
+                scenes.front().names.size() < hostkit::model::kMonitorMaxSceneNames) {
+                scenes.front().names.push_back(kFuzzedLayer);
+                edit.touchedScenes.insert(hostkit::ini::IniName(scenes.front().name));
+            }
         }
     }
     const std::string sceneName = NewSceneName(*monitor);
     monitor->AddScene(sceneName.c_str());
     scenes.push_back(hostkit::model::SceneEntry{sceneName, {}, 0, {}});
+    edit.touchedScenes.insert(hostkit::ini::IniName(sceneName));
     const MonitorSnapshot edited = TakeSnapshot(*monitor);
     std::string saved;
     if (!PendingSave(store, *monitor, &saved, &error)) {
@@ -147,12 +157,13 @@ void CheckEditedSave(const std::vector<std::string>& texts, bool addLayer, Table
         return;
     }
     // What the writer would save passes the proof every save makes: the untouched bytes are the
-    // original's, and the model and a fresh monitor read the intended state.
-    const std::string why = hostkit::model::ProveSave(
-        store, saved, before, beforeScenes, hostkit::model::ReadMonitorState(*monitor), scenes,
-        [&images](hostkit::ini::IniStore& from, hostkit::model::MonitorState* state,
-                  std::vector<hostkit::model::SceneEntry>* read,
-                  std::string* failure) { return LoadFresh(images, from, state, read, failure); });
+    // original's, and a fresh monitor gives the state the model intends.
+    hostkit::ini::IniStore proven;
+    Check(proven.AddText(saved, kFirstPath, &error), "what the writer would save does not parse");
+    const std::string why =
+        hostkit::model::ProveSave(store, proven, edit,
+                                  [&images](hostkit::ini::IniStore& from, const hostkit::model::FreshCheck& check,
+                                            std::string* failure) { return LoadFresh(images, from, check, failure); });
     // The one save that the proof may refuse: a scene whose list the monitor writes so that it
     // cannot read back (an empty name, a double quote), which no writer can keep.
     bool unwritable = false;

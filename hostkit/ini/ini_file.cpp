@@ -274,6 +274,10 @@ bool IniFile::Parse(const std::string& text, const std::string& path, std::strin
     return Adopt(std::string(text), path, error, before);
 }
 
+bool IniFile::Parse(std::string&& text, const std::string& path, std::string* error, const SectionKeyCounts* before) {
+    return Adopt(std::move(text), path, error, before);
+}
+
 void IniFile::CountKeys(SectionKeyCounts* counts) const {
     for (const auto& section : index_->sections) (*counts)[section.first] += section.second.order.size();
 }

@@ -102,6 +102,9 @@ public:
     // rules. On failure the file is unchanged.
     bool Parse(const std::string& text, const std::string& path, std::string* error,
                const SectionKeyCounts* before = nullptr);
+    // Parse, taking the text as the file's own instead of copying it.
+    bool Parse(std::string&& text, const std::string& path, std::string* error,
+               const SectionKeyCounts* before = nullptr);
     // Adds the keys of each of the file's sections to /*in,out*/ *counts.
     void CountKeys(SectionKeyCounts* counts) const;
     const std::string& Path() const { return path_; }

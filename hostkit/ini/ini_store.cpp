@@ -21,9 +21,13 @@ bool IniStore::AddFile(const std::string& path, std::string* error) {
 }
 
 bool IniStore::AddText(const std::string& text, const std::string& path, std::string* error) {
+    return AddText(std::string(text), path, error);
+}
+
+bool IniStore::AddText(std::string&& text, const std::string& path, std::string* error) {
     std::unique_ptr<IniFile> file(new IniFile());
     const SectionKeyCounts held = HeldKeys();
-    if (!file->Parse(text, path, error, &held)) return false;
+    if (!file->Parse(std::move(text), path, error, &held)) return false;
     files_.push_back(std::move(file));
     return true;
 }

@@ -33,6 +33,8 @@ public:
     // the files held). False, with a message, when it is not INI or gives a section more keys
     // than kMaxSectionKeys with those of the files held.
     bool AddText(const std::string& text, const std::string& path, std::string* error);
+    // AddText, taking the text as the new file's own instead of copying it.
+    bool AddText(std::string&& text, const std::string& path, std::string* error);
     int FileCount() const { return static_cast<int>(files_.size()); }
     // File `index`, 0 to FileCount() - 1.
     IniFile& File(int index) { return *files_.at(static_cast<size_t>(index)); }

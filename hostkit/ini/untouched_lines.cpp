@@ -2,7 +2,6 @@
 
 #include <map>
 #include <utility>
-#include <vector>
 
 #include "hostkit/ini/config_values.h"
 #include "hostkit/ini/ini_editor.h"
@@ -74,31 +73,32 @@ private:
                " of the saved text), which the edit does not change";
     }
 
-    std::vector<const IniEntry*> Untouched(const IniSection& section) const {
-        std::vector<const IniEntry*> entries;
-        for (const IniEntry& entry : section.entries) {
-            if (!changed_(section.name, entry.key)) entries.push_back(&entry);
-        }
-        return entries;
+    // The index of the first entry from `at` on whose key the edit does not change; the entry
+    // count when none is left. The two sections are walked side by side, nothing is gathered.
+    size_t NextUntouched(const IniSection& section, size_t at) const {
+        while (at < section.entries.size() && changed_(section.name, section.entries[at].key)) ++at;
+        return at;
     }
 
     std::string Section(const IniSection& before, const IniSection& after) const {
         if (!SameOrEnded(before.header, after.header))
             return "the header of " + Where(before) + " (" + LineName(before.line) + ") would change";
-        const std::vector<const IniEntry*> kept = Untouched(before);
-        const std::vector<const IniEntry*> saved = Untouched(after);
-        for (size_t i = 0; i < kept.size(); ++i) {
-            const IniEntry& old = *kept[i];
-            if (i >= saved.size() || IniName(saved[i]->key) != IniName(old.key))
+        size_t saved = NextUntouched(after, 0);
+        for (size_t kept = NextUntouched(before, 0); kept < before.entries.size();
+             kept = NextUntouched(before, kept + 1)) {
+            const IniEntry& old = before.entries[kept];
+            if (saved >= after.entries.size() || IniName(after.entries[saved].key) != IniName(old.key))
                 return LineName(old.line) + Quoted(old) + " of " + Where(before) + " would be dropped or moved";
-            if (!SameEntry(old, *saved[i])) {
-                const char* part = old.text != saved[i]->text         ? ""
-                                   : old.leading != saved[i]->leading ? "the lines above "
-                                                                      : "the line end of ";
+            const IniEntry& now = after.entries[saved];
+            if (!SameEntry(old, now)) {
+                const char* part = old.text != now.text         ? ""
+                                   : old.leading != now.leading ? "the lines above "
+                                                                : "the line end of ";
                 return part + LineName(old.line) + Quoted(old) + " of " + Where(before) + " would change";
             }
+            saved = NextUntouched(after, saved + 1);
         }
-        if (saved.size() > kept.size()) return Added(after, *saved[kept.size()]);
+        if (saved < after.entries.size()) return Added(after, after.entries[saved]);
         if (!SameOrEnded(before.tail, after.tail)) return TailChange(before, after.tail);
         return std::string();
     }

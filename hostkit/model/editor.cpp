@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hostkit/cli/near_word.h"
+#include "hostkit/ini/config_values.h"
 #include "hostkit/model/monitor_reading.h"
 #include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
@@ -17,8 +18,15 @@ std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 
 }  // namespace
 
-Editor::Editor(IMonitorObject& monitor, std::vector<SceneEntry> scenes, std::vector<std::string> files)
-    : monitor_(monitor), scenes_(std::move(scenes)), files_(std::move(files)) {}
+Editor::Editor(IMonitorObject& monitor, const ini::IniStore& store, std::vector<SceneEntry> scenes,
+               std::vector<std::string> files)
+    : monitor_(monitor),
+      before_(ReadMonitorSettings(store)),
+      settings_(before_),
+      scenes_(std::move(scenes)),
+      files_(std::move(files)) {}
+
+void Editor::Touch(const std::string& scene) { touchedScenes_.insert(ini::IniName(scene)); }
 
 bool Editor::Fail(const std::string& message) {
     *error_ = std::string(option_) + ": " + message;
@@ -56,16 +64,18 @@ bool Editor::FindScene(const std::string& name, int32_t* scene) {
 }
 
 bool Editor::FindLayer(const std::string& name, int32_t* layer) {
-    for (int32_t i = 0; i < monitor_.GetLayerCount(); ++i) {
-        if (SameLayerName(monitor_.GetLayerName(i), name)) {
+    const std::vector<std::string>& layers = settings_.layers;
+    const int32_t count = static_cast<int32_t>(layers.size());
+    for (int32_t i = 0; i < count; ++i) {
+        if (SameLayerName(layers[static_cast<size_t>(i)], name)) {
             *layer = i;
             return true;
         }
     }
     int32_t found = -1;
     int matches = 0;
-    for (int32_t i = 0; i < monitor_.GetLayerCount(); ++i) {
-        if (SameLayerName(WithoutDoubleQuotes(monitor_.GetLayerName(i)), name)) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (SameLayerName(WithoutDoubleQuotes(layers[static_cast<size_t>(i)]), name)) {
             found = i;
             ++matches;
         }
@@ -75,14 +85,12 @@ bool Editor::FindLayer(const std::string& name, int32_t* layer) {
         return true;
     }
     if (matches > 1) return Fail(Quoted(name) + " matches several layers once their double quotes are left out");
-    std::vector<std::string> names;
-    for (int32_t i = 0; i < monitor_.GetLayerCount(); ++i) names.push_back(monitor_.GetLayerName(i));
-    return Fail("no layer named " + Quoted(name) + hostkit::cli::DidYouMean(name, names));
+    return Fail("no layer named " + Quoted(name) + hostkit::cli::DidYouMean(name, layers));
 }
 
 bool Editor::HasLayerNamed(const std::string& name, int32_t except) {
-    for (int32_t i = 0; i < monitor_.GetLayerCount(); ++i) {
-        if (i != except && SameLayerName(monitor_.GetLayerName(i), name)) return true;
+    for (size_t i = 0; i < settings_.layers.size(); ++i) {
+        if (static_cast<int32_t>(i) != except && SameLayerName(settings_.layers[i], name)) return true;
     }
     return false;
 }
@@ -112,6 +120,7 @@ bool Editor::CheckSceneName(const std::string& name) {
 }
 
 void Editor::RewriteScene(int32_t scene) {
+    Touch(scenes_[static_cast<size_t>(scene)].name);
     monitor_.ClearSceneLayers(scene);
     for (std::string_view name : scenes_[static_cast<size_t>(scene)].names) {
         monitor_.AddSceneLayer(scene, std::string(name).c_str());
@@ -122,6 +131,7 @@ bool Editor::SetTitle(const std::string& title) {
     const std::string problem = ProblemWithTitleOrTable(VORN_KEY_TITLE, title);
     if (!problem.empty()) return Fail(problem);
     monitor_.SetTitle(title.c_str());
+    settings_.title = MonitorText(title);
     return true;
 }
 
@@ -129,6 +139,7 @@ bool Editor::SetTable(const std::string& table) {
     const std::string problem = ProblemWithTitleOrTable("table name", table);
     if (!problem.empty()) return Fail(problem);
     monitor_.SetTable(table.c_str());
+    settings_.table = MonitorText(table);
     tableChanged_ = true;
     return true;
 }
@@ -136,7 +147,7 @@ bool Editor::SetTable(const std::string& table) {
 bool Editor::AddLayer(const std::string& name) {
     if (!CheckLayerName(name)) return false;
     if (HasLayerNamed(name, -1)) return Fail("a layer named " + Quoted(name) + " exists");
-    if (static_cast<size_t>(monitor_.GetLayerCount()) >= kMonitorMaxLayers) {
+    if (settings_.layers.size() >= kMonitorMaxLayers) {
         return Fail("the monitor holds at most " + std::to_string(kMonitorMaxLayers) + " layers");
     }
     // The plug-in also lists a new layer in a first scene named "All".
@@ -148,7 +159,10 @@ bool Editor::AddLayer(const std::string& name) {
     }
     if (intoFirst && !CheckEditable(0)) return false;
     if (monitor_.FindOrAddLayer(name.c_str()) < 0) return Fail("the plug-in refused the layer " + Quoted(name));
-    if (intoFirst) first.names.push_back(name);
+    settings_.layers.push_back(name);
+    if (!intoFirst) return true;
+    first.names.push_back(name);
+    Touch(first.name);
     return true;
 }
 
@@ -157,12 +171,13 @@ bool Editor::RenameLayer(const EditAction& action) {
     std::string to;
     int32_t layer = 0;
     if (!Pair(action, &from, &to) || !CheckLayerName(to) || !FindLayer(from, &layer)) return false;
-    const std::string old = monitor_.GetLayerName(layer);
+    const std::string old = settings_.layers[static_cast<size_t>(layer)];
     if (HasLayerNamed(to, layer)) return Fail("a layer named " + Quoted(to) + " exists");
     for (size_t s = 0; s < scenes_.size(); ++s) {
         if (SceneLists(scenes_[s], old) && !CheckEditable(static_cast<int32_t>(s))) return false;
     }
     monitor_.SetLayerName(layer, to.c_str());
+    settings_.layers[static_cast<size_t>(layer)] = to;
     for (size_t s = 0; s < scenes_.size(); ++s) {
         if (!SceneLists(scenes_[s], old)) continue;
         NameList renamed;
@@ -178,18 +193,17 @@ bool Editor::RenameLayer(const EditAction& action) {
 bool Editor::RemoveLayer(const std::string& name) {
     int32_t layer = 0;
     if (!FindLayer(name, &layer)) return false;
-    const std::string old = monitor_.GetLayerName(layer);
+    const std::string old = settings_.layers[static_cast<size_t>(layer)];
     // Another layer of the same name (a configuration may hold one) keeps the scenes' entries.
     const bool nameStays = HasLayerNamed(old, layer);
     for (size_t s = 0; s < scenes_.size(); ++s) {
         if (!nameStays && SceneLists(scenes_[s], old) && !CheckEditable(static_cast<int32_t>(s))) return false;
     }
-    const int32_t count = monitor_.GetLayerCount();
-    for (int32_t i = layer; i + 1 < count; ++i) {
-        const std::string next = monitor_.GetLayerName(i + 1);
-        monitor_.SetLayerName(i, next.c_str());
-    }
+    const int32_t count = static_cast<int32_t>(settings_.layers.size());
+    for (int32_t i = layer; i + 1 < count; ++i)
+        monitor_.SetLayerName(i, settings_.layers[static_cast<size_t>(i) + 1].c_str());
     monitor_.RemoveLastLayer();
+    settings_.layers.erase(settings_.layers.begin() + layer);
     if (nameStays) return true;
     for (size_t s = 0; s < scenes_.size(); ++s) {
         if (!SceneLists(scenes_[s], old)) continue;
@@ -208,6 +222,7 @@ bool Editor::AddScene(const std::string& name) {
     if (HasSceneNamed(name, -1)) return Fail("a scene named " + Quoted(name) + " exists");
     monitor_.AddScene(name.c_str());
     scenes_.push_back(SceneEntry{name, {}, 0, {}});
+    Touch(name);
     return true;
 }
 
@@ -219,6 +234,8 @@ bool Editor::RenameScene(const EditAction& action) {
     if (HasSceneNamed(to, scene)) return Fail("a scene named " + Quoted(to) + " exists");
     if (!CheckEditable(scene)) return false;
     monitor_.SetSceneName(scene, to.c_str());
+    Touch(scenes_[static_cast<size_t>(scene)].name);
+    Touch(to);
     scenes_[static_cast<size_t>(scene)].name = to;
     return true;
 }
@@ -227,6 +244,7 @@ bool Editor::RemoveScene(const std::string& name) {
     int32_t scene = 0;
     if (!FindScene(name, &scene) || !CheckEditable(scene)) return false;
     monitor_.RemoveScene(scene);
+    Touch(scenes_[static_cast<size_t>(scene)].name);
     scenes_.erase(scenes_.begin() + scene);
     return true;
 }
@@ -235,6 +253,7 @@ bool Editor::ClearScene(const std::string& name) {
     int32_t scene = 0;
     if (!FindScene(name, &scene) || !CheckEditable(scene)) return false;
     monitor_.ClearSceneLayers(scene);
+    Touch(scenes_[static_cast<size_t>(scene)].name);
     scenes_[static_cast<size_t>(scene)].names.clear();
     return true;
 }
@@ -248,7 +267,7 @@ bool Editor::AddSceneLayer(const EditAction& action) {
         return false;
     }
     SceneEntry& entry = scenes_[static_cast<size_t>(scene)];
-    const std::string name = monitor_.GetLayerName(layer);
+    const std::string name = settings_.layers[static_cast<size_t>(layer)];
     if (SceneLists(entry, name)) return Fail("scene " + Quoted(entry.name) + " already lists " + Quoted(name));
     if (entry.names.size() >= kMonitorMaxSceneNames) {
         return Fail("scene " + Quoted(entry.name) + " already lists " + std::to_string(kMonitorMaxSceneNames) +
@@ -261,6 +280,7 @@ bool Editor::AddSceneLayer(const EditAction& action) {
     if (!CheckEditable(scene)) return false;
     monitor_.AddSceneLayer(scene, name.c_str());
     entry.names.push_back(name);
+    Touch(entry.name);
     return true;
 }
 
@@ -275,7 +295,7 @@ bool Editor::RemoveSceneLayer(const EditAction& action) {
     int32_t layer = 0;
     if (!SceneLists(entry, name)) {
         if (!FindLayer(layerName, &layer)) return false;
-        name = monitor_.GetLayerName(layer);
+        name = settings_.layers[static_cast<size_t>(layer)];
     }
     if (!SceneLists(entry, name)) return Fail("scene " + Quoted(entry.name) + " does not list " + Quoted(name));
     if (!CheckEditable(scene)) return false;

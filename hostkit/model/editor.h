@@ -4,9 +4,12 @@
 // refused edit changes nothing.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "hostkit/ini/ini_store.h"
+#include "hostkit/model/save_proof.h"
 #include "hostkit/model/scene_model.h"
 #include "vorn/monitor_object.h"
 
@@ -42,14 +45,20 @@ bool GivesPair(const std::string& argument);
 
 class Editor {
 public:
+    // `store` is the configuration the monitor loaded, whose title, table and layers the editor
+    // reads as the monitor's load reads them; `scenes` its scene model, which the editor takes.
     // `files` are the configuration files in order (for naming where a scene came from).
-    Editor(IMonitorObject& monitor, std::vector<SceneEntry> scenes, std::vector<std::string> files);
+    Editor(IMonitorObject& monitor, const ini::IniStore& store, std::vector<SceneEntry> scenes,
+           std::vector<std::string> files);
 
     // Applies one edit; false, with the reason in *error, and nothing changed when it is refused.
     bool Apply(const EditAction& action, std::string* error);
     bool TableChanged() const { return tableChanged_; }
     // The scenes with the names each lists, as the edits left them.
     const std::vector<SceneEntry>& Scenes() const { return scenes_; }
+    // What the edits mean a save to give, as the host's model has it (never read from the
+    // plug-in); its scenes refer to the editor's, which must outlive it.
+    IntendedEdit Intended() const { return IntendedEdit{before_, settings_, &scenes_, touchedScenes_}; }
 
 private:
     bool Fail(const std::string& message);
@@ -66,6 +75,8 @@ private:
     bool CheckSceneName(const std::string& name);
     // Gives the monitor's scene exactly the names of the model's scene, in order.
     void RewriteScene(int32_t scene);
+    // Records that the edit changes the scene of that name.
+    void Touch(const std::string& scene);
 
     bool SetTitle(const std::string& title);
     bool SetTable(const std::string& table);
@@ -80,7 +91,11 @@ private:
     bool RemoveSceneLayer(const EditAction& action);
 
     IMonitorObject& monitor_;
+    // The title, table and layers as read from the configuration, and as the edits left them.
+    const MonitorSettings before_;
+    MonitorSettings settings_;
     std::vector<SceneEntry> scenes_;
+    std::set<std::string> touchedScenes_;
     std::vector<std::string> files_;
     std::string* error_ = nullptr;
     const char* option_ = "";

@@ -1,12 +1,13 @@
 #include "hostkit/model/save_proof.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include "hostkit/ini/config_values.h"
 #include "hostkit/ini/ini_editor.h"
 #include "hostkit/model/monitor_reading.h"
+#include "hostkit/model/name_rules.h"
 #include "vorn/vocabulary.h"
 
 namespace hostkit::model {
@@ -17,40 +18,77 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
-// The first index at which two lists of names differ, as words, or empty. `what` names an item
-// ("the layer"): "the layer at index 2 reads 'X' instead of 'Y'", "the layer count reads 3 instead of 2".
-std::string ListDifference(const std::string& what, const std::vector<std::string>& intended,
-                           const std::vector<std::string>& read) {
-    for (size_t i = 0; i < intended.size() && i < read.size(); ++i) {
-        if (intended[i] != read[i]) {
-            return what + " at index " + std::to_string(i) + " reads " + Quoted(read[i]) + " instead of " +
+// The first index at which two lists of names differ, as words, or empty; the read list has
+// `count` names, `readAt` gives each. `what` names an item ("the layer"): "the layer at index 2
+// reads 'X' instead of 'Y'", "the layer count reads 3 instead of 2".
+template <typename ReadAt>
+std::string ListDifference(const std::string& what, const std::vector<std::string>& intended, size_t count,
+                           const ReadAt& readAt) {
+    for (size_t i = 0; i < intended.size() && i < count; ++i) {
+        const std::string read = readAt(i);
+        if (intended[i] != read)
+            return what + " at index " + std::to_string(i) + " reads " + Quoted(read) + " instead of " +
                    Quoted(intended[i]);
-        }
     }
-    if (intended.size() == read.size()) return std::string();
-    return what + " count reads " + std::to_string(read.size()) + " instead of " + std::to_string(intended.size());
+    if (intended.size() == count) return std::string();
+    return what + " count reads " + std::to_string(count) + " instead of " + std::to_string(intended.size());
 }
 
-// The scene names (as the configuration's keys compare) whose scene an edit adds, removes or
-// changes, and the default scene.
-std::set<std::string> ChangedScenes(const std::vector<SceneEntry>& before, const std::vector<SceneEntry>& after) {
-    std::map<std::string, const SceneEntry*> old;
-    for (const SceneEntry& scene : before) old.emplace(ini::IniName(scene.name), &scene);
-    std::set<std::string> changed;
-    std::set<std::string> present;
-    for (const SceneEntry& scene : after) {
-        const std::string name = ini::IniName(scene.name);
-        present.insert(name);
-        const auto found = old.find(name);
-        // The monitor's default scene, which no file holds, is written out when other scenes are.
-        if (found == old.end() || found->second->file == kNoFile || found->second->names != scene.names)
-            changed.insert(name);
-    }
-    for (const auto& [name, scene] : old) {
-        if (present.count(name) == 0) changed.insert(name);
-    }
-    return changed;
+std::string ListDifference(const std::string& what, const std::vector<std::string>& intended,
+                           const std::vector<std::string>& read) {
+    return ListDifference(what, intended, read.size(), [&read](size_t i) { return read[i]; });
 }
+
+// The first way in which the fresh monitor's layers differ from the intended ones, or empty.
+std::string LayersDifference(IMonitorObject& fresh, const std::vector<std::string>& intended) {
+    const size_t count = static_cast<size_t>(std::max<int32_t>(0, fresh.GetLayerCount()));
+    return ListDifference("the layer", intended, count,
+                          [&fresh](size_t i) { return Text(fresh.GetLayerName(static_cast<int32_t>(i))); });
+}
+
+// Compares the fresh monitor's scenes with the intended ones in place: each scene's packed list
+// is numbered by name classes (as the plug-in compares layer names) against the layers' classes,
+// so the comparison stays linear in the size of the scene table and copies no list.
+class SceneComparison {
+public:
+    SceneComparison(IMonitorObject& fresh, const std::vector<std::string>& layers) : fresh_(fresh), layers_(layers) {
+        for (const std::string& layer : layers) layerClasses_.push_back(classes_.Of(layer));
+    }
+
+    std::string Scene(int32_t index, const SceneEntry& scene) {
+        const std::string read = Text(fresh_.GetSceneName(index));
+        if (read != scene.name)
+            return "scene " + std::to_string(index) + " reads " + Quoted(read) + " instead of " + Quoted(scene.name);
+        for (std::string_view name : scene.names) Mark(classes_.Of(name.data(), name.size()));
+        std::string difference;
+        for (size_t layer = 0; layer < layers_.size() && difference.empty(); ++layer) {
+            const int number = layerClasses_[layer];
+            const bool listed = static_cast<size_t>(number) < listed_.size() && listed_[static_cast<size_t>(number)];
+            const bool shows = fresh_.SceneHasLayer(index, static_cast<int32_t>(layer)) != 0;
+            if (listed != shows)
+                difference = "scene " + Quoted(scene.name) + (shows ? " shows" : " does not show") + " layer " +
+                             Quoted(layers_[layer]);
+        }
+        for (int number : marked_) listed_[static_cast<size_t>(number)] = 0;
+        marked_.clear();
+        return difference;
+    }
+
+private:
+    void Mark(int number) {
+        if (static_cast<size_t>(number) >= listed_.size()) listed_.resize(static_cast<size_t>(number) + 1u, 0);
+        listed_[static_cast<size_t>(number)] = 1;
+        marked_.push_back(number);
+    }
+
+    IMonitorObject& fresh_;
+    const std::vector<std::string>& layers_;
+    LayerNameClasses classes_;
+    std::vector<int> layerClasses_;
+    // The classes the scene being compared lists, and which were set, to clear them after it.
+    std::vector<char> listed_;
+    std::vector<int> marked_;
+};
 
 }  // namespace
 
@@ -92,19 +130,6 @@ std::string StateDifference(const MonitorState& intended, const MonitorState& re
            std::to_string(intended.scenes.size());
 }
 
-std::string ScenesDifference(const std::vector<SceneEntry>& intended, const std::vector<SceneEntry>& read) {
-    for (size_t i = 0; i < intended.size() && i < read.size(); ++i) {
-        if (intended[i].name != read[i].name)
-            return "scene " + std::to_string(i) + " reads " + Quoted(read[i].name) + " instead of " +
-                   Quoted(intended[i].name);
-        if (intended[i].names == read[i].names) continue;
-        const std::string difference = ListDifference("the name", intended[i].names.Names(), read[i].names.Names());
-        if (!difference.empty()) return "in scene " + Quoted(intended[i].name) + ", " + difference;
-    }
-    if (intended.size() == read.size()) return std::string();
-    return "the scenes read " + std::to_string(read.size()) + " instead of " + std::to_string(intended.size());
-}
-
 std::string ReadingDifference(const ini::IniStore& store, const MonitorState& intended) {
     const ConfigLookup lookup = [&store](const std::string& section, const std::string& key, std::string* value) {
         return store.Lookup(section, key, value);
@@ -129,21 +154,39 @@ std::vector<size_t> SavedSceneOrder(const std::vector<SceneEntry>& scenes) {
     return order;
 }
 
-void ExpectLoadFrom(const ini::IniStore& saved, MonitorState* state, std::vector<SceneEntry>* scenes) {
+MonitorSettings ReadMonitorSettings(const ini::IniStore& store) {
+    const ConfigLookup lookup = [&store](const std::string& section, const std::string& key, std::string* value) {
+        return store.Lookup(section, key, value);
+    };
+    // The monitor reads its title from the first file only, the table from the first that holds it.
+    std::string stored;
+    std::string company;
+    store.File(0).Find(VORN_SECTION_MONITOR, VORN_KEY_TITLE, &stored);
+    store.Lookup(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, &company);
+    return MonitorSettings{SubstitutedTitle(stored, company), TableName(store), HeldLayerNames(ReadLayerKeys(lookup))};
+}
+
+std::string FreshDifference(IMonitorObject& fresh, const ini::IniStore& saved, const IntendedEdit& edit) {
     std::string company;
     saved.Lookup(VORN_SECTION_CONSTANTS, VORN_KEY_COMPANY_NAME, &company);
-    state->title = SubstitutedTitle(state->title, company);
-    const std::vector<size_t> order = SavedSceneOrder(*scenes);
-    std::vector<SceneEntry> sorted;
-    std::vector<SceneState> states;
-    // The order is a permutation: each entry is moved once.
-    sorted.reserve(order.size());
-    for (size_t i : order) {
-        sorted.push_back(std::move((*scenes)[i]));
-        if (i < state->scenes.size()) states.push_back(std::move(state->scenes[i]));
+    const std::string title = SubstitutedTitle(edit.after.title, company);
+    const std::string readTitle = Text(fresh.GetTitle());
+    if (readTitle != title) return "the title reads " + Quoted(readTitle) + " instead of " + Quoted(title);
+    const std::string table = Text(fresh.GetTable());
+    if (table != edit.after.table)
+        return "the table name reads " + Quoted(table) + " instead of " + Quoted(edit.after.table);
+    std::string difference = LayersDifference(fresh, edit.after.layers);
+    if (!difference.empty()) return difference;
+    const std::vector<SceneEntry>& scenes = *edit.scenes;
+    const std::vector<size_t> order = SavedSceneOrder(scenes);
+    const size_t count = static_cast<size_t>(std::max<int32_t>(0, fresh.GetSceneCount()));
+    SceneComparison comparison(fresh, edit.after.layers);
+    for (size_t i = 0; i < order.size() && i < count; ++i) {
+        difference = comparison.Scene(static_cast<int32_t>(i), scenes[order[i]]);
+        if (!difference.empty()) return difference;
     }
-    *scenes = std::move(sorted);
-    state->scenes = std::move(states);
+    if (order.size() == count) return std::string();
+    return "the scenes read " + std::to_string(count) + " instead of " + std::to_string(order.size());
 }
 
 std::vector<std::string> ForcedChanges(const ini::IniStore& before, const ini::IniFile& after,
@@ -175,12 +218,15 @@ std::vector<std::string> ForcedChanges(const ini::IniStore& before, const ini::I
     return changes;
 }
 
-ini::ChangedKey IntendedChanges(const MonitorState& before, const std::vector<SceneEntry>& beforeScenes,
-                                const MonitorState& after, const std::vector<SceneEntry>& afterScenes) {
-    const bool title = before.title != after.title;
-    const bool table = before.table != after.table;
-    const bool layers = before.layers != after.layers;
-    auto scenes = std::make_shared<const std::set<std::string>>(ChangedScenes(beforeScenes, afterScenes));
+ini::ChangedKey IntendedChanges(const IntendedEdit& edit) {
+    const bool title = edit.before.title != edit.after.title;
+    const bool table = edit.before.table != edit.after.table;
+    const bool layers = edit.before.layers != edit.after.layers;
+    auto scenes = std::make_shared<std::set<std::string>>(edit.touchedScenes);
+    // The monitor's default scene, which no file holds, is written out when other scenes are.
+    for (const SceneEntry& scene : *edit.scenes) {
+        if (scene.file == kNoFile) scenes->insert(ini::IniName(scene.name));
+    }
     return [=](const std::string& section, const std::string& key) {
         const std::string name = ini::IniName(key);
         if (ini::IniName(section) == VORN_SECTION_MONITOR) {
@@ -193,33 +239,20 @@ ini::ChangedKey IntendedChanges(const MonitorState& before, const std::vector<Sc
     };
 }
 
-std::string ProveSave(const ini::IniStore& store, const std::string& text, const MonitorState& before,
-                      const std::vector<SceneEntry>& beforeScenes, MonitorState intended,
-                      std::vector<SceneEntry> intendedScenes, const FreshLoad& load) {
-    const ini::IniFile& original = store.File(0);
-    std::string why;
-    // The new text is read once: its lines are compared with the original's, and it is the
-    // first file of the store that the model and a fresh monitor read.
-    ini::IniStore saved;
-    if (!saved.AddText(text, original.Path(), &why)) return why;
-    why = ini::FirstUntouchedChange(original, saved.File(0),
-                                    IntendedChanges(before, beforeScenes, intended, intendedScenes));
+std::string ProveSave(const ini::IniStore& store, ini::IniStore& saved, const IntendedEdit& edit,
+                      const FreshLoad& load) {
+    std::string why = ini::FirstUntouchedChange(store.File(0), saved.File(0), IntendedChanges(edit));
     if (!why.empty()) return why;
     bool read = true;
     for (int i = 1; read && i < store.FileCount(); ++i)
         read = saved.AddText(store.File(i).Text(), store.File(i).Path(), &why);
     if (!read) return why;
-    ExpectLoadFrom(saved, &intended, &intendedScenes);
-    why = ReadingDifference(saved, intended);
-    if (!why.empty()) return "in the host's model, " + why;
-    MonitorState fresh;
-    std::vector<SceneEntry> scenes;
-    if (!load(saved, &fresh, &scenes, &why)) return why;
-    why = StateDifference(intended, fresh);
-    if (!why.empty()) return "in a fresh monitor loaded from it, " + why;
-    why = ScenesDifference(intendedScenes, scenes);
-    if (!why.empty()) return "in the host's model, " + why;
-    return std::string();
+    // The fresh monitor is the reader that matters: it must give exactly the intended state.
+    const FreshCheck check = [&saved, &edit](IMonitorObject& fresh) {
+        const std::string difference = FreshDifference(fresh, saved, edit);
+        return difference.empty() ? difference : "in a fresh monitor loaded from it, " + difference;
+    };
+    return load(saved, check, &why) ? std::string() : why;
 }
 
 }  // namespace hostkit::model

@@ -37,11 +37,7 @@ const std::string& IniWriter::OriginalText() const {
     return store_.FileCount() > 0 ? store_.File(0).Text() : kNone;
 }
 
-bool IniWriter::PendingText(std::string* text, std::string* error) const {
-    if (proven_) {
-        *text = provenText_;
-        return true;
-    }
+bool IniWriter::ComposeText(std::string* text, std::string* error) const {
     if (store_.FileCount() == 0) {
         *error = "no configuration file to save";
         return false;
@@ -63,16 +59,27 @@ bool IniWriter::PendingText(std::string* text, std::string* error) const {
         const bool monitorSection = ini::IniName(section.name) == VORN_SECTION_MONITOR;
         if (!editor.SetAll(section.name, monitorSection ? monitor : section.values)) return false;
     }
-    if (!editor.Text(text)) return false;
-    if (proof_ != nullptr && !proof_->Prove(store_.File(0), *text, error)) return false;
-    provenText_ = *text;
-    proven_ = true;
-    return true;
+    return editor.Text(text);
 }
 
-void IniWriter::Changed() {
-    proven_ = false;
-    std::string().swap(provenText_);
+const ini::IniFile* IniWriter::ProvenText(std::string* error) {
+    if (proof_ == nullptr) {
+        *error = "no proof to prove the text a save would write";
+        return nullptr;
+    }
+    if (!proven_) {
+        std::string text;
+        if (!ComposeText(&text, error) || !proof_->Prove(store_.File(0), std::move(text), error)) return nullptr;
+        proven_ = true;
+    }
+    return &proof_->Proven();
+}
+
+void IniWriter::Changed() { proven_ = false; }
+
+void IniWriter::Forget() {
+    writes_.clear();
+    Changed();
 }
 
 void IniWriter::Write(const std::string& section, const std::string& key, const std::string& value) {
@@ -133,14 +140,16 @@ VBOOL VORN_CALL IniWriter::ClearSection(const char* section) {
 }
 
 bool IniWriter::Save(std::string* error) {
-    std::string text;
-    if (proven_) {
-        text.swap(provenText_);
-        proven_ = false;
-    } else if (!PendingText(&text, error)) {
+    std::string composed;
+    const std::string* pending = &composed;
+    if (proof_ != nullptr) {
+        const ini::IniFile* proven = ProvenText(error);
+        if (proven == nullptr) return false;
+        pending = &proven->Text();
+    } else if (!ComposeText(&composed, error)) {
         return false;
     }
-    Changed();
+    const std::string& text = *pending;
     ini::IniFile& source = store_.File(0);
     const std::string target = ini::FileBehindLinks(destination_);
     // Only a regular file is replaced, and only one that has no other name: renaming a new file
@@ -160,7 +169,7 @@ bool IniWriter::Save(std::string* error) {
         return false;
     }
     if (text == source.Text() && ini::IsSameFile(target, source.Path())) {
-        writes_.clear();
+        Forget();
         return true;
     }
     std::error_code ignored;
@@ -188,7 +197,7 @@ bool IniWriter::Save(std::string* error) {
         std::string problem;
         source.Parse(text, source.Path(), &problem);
     }
-    writes_.clear();
+    Forget();
     return true;
 }
 

@@ -49,8 +49,8 @@ public:
     bool Flushed() const { return flushed_; }
     bool Wrote() const { return wrote_; }
     // The proof the composed text must pass before it counts as the text a save writes (none by
-    // default); it must outlive the writer's use.
-    void SetProof(const model::SaveProof* proof) { proof_ = proof; }
+    // default); it must outlive the writer's use, and holds the proven text.
+    void SetProof(model::SaveProof* proof) { proof_ = proof; }
     // Whether a save to another file than the first may replace one that exists (--force); by
     // default it creates the file only where none exists yet, so that a file another program
     // creates meanwhile is kept and the save fails saying so.
@@ -58,11 +58,15 @@ public:
 
     // The first file's text as it was read: the "before" of a diff.
     const std::string& OriginalText() const;
-    // The text a Flush would write now, without writing anything: the "after" of a diff. False,
-    // with the reason in /*out*/ *error, when Flush would refuse the save for its contents (the
-    // checks of the file on disk, such as the lock, are made by Flush only) or the proof refuses it.
-    // A Flush with no write in between writes this text without composing and proving it again.
-    bool PendingText(std::string* text, std::string* error) const;
+    // The text a Flush would write now, composed without the proof and without writing anything.
+    // False, with the reason in /*out*/ *error, when Flush would refuse the save for its contents
+    // (the checks of the file on disk, such as the lock, are made by Flush only).
+    bool ComposeText(std::string* text, std::string* error) const;
+    // The composed text, moved into the proof and proven, as the proof holds it parsed: the
+    // "after" of a diff. Null, with the reason in /*out*/ *error, when ComposeText fails or the
+    // proof refuses the text, or the writer has no proof. A Flush with no write in between
+    // writes this text without composing and proving it again.
+    const ini::IniFile* ProvenText(std::string* error);
 
     VBOOL VORN_CALL WriteString(const char* section, const char* key, const char* value) override;
     VBOOL VORN_CALL WriteInt(const char* section, const char* key, int32_t value) override;
@@ -82,6 +86,8 @@ private:
     void Write(const std::string& section, const std::string& key, const std::string& value);
     // Forgets the proven text: a write makes another.
     void Changed();
+    // Drops the held writes once saved.
+    void Forget();
     bool Save(std::string* error);
 
     ini::IniStore& store_;
@@ -90,12 +96,11 @@ private:
     bool flushed_ = false;
     bool wrote_ = false;
     bool replaceAllowed_ = false;
-    const model::SaveProof* proof_ = nullptr;
+    model::SaveProof* proof_ = nullptr;
     std::vector<SectionWrites> writes_;
-    // The last text PendingText composed and the proof passed, while no write has come since: a
-    // proof loads a second monitor, which a large configuration makes the cost of the save.
-    mutable std::string provenText_;
-    mutable bool proven_ = false;
+    // Whether the proof holds the text of the writes held, proven: a proof loads a second
+    // monitor, which a large configuration makes the cost of the save.
+    bool proven_ = false;
 };
 
 }  // namespace hostkit::objects

@@ -4,18 +4,23 @@
 
 namespace hostkit::session {
 
-MonitorSaveProof::MonitorSaveProof(MonitorSession& session, std::vector<model::SceneEntry> scenes)
-    : session_(session),
-      before_(model::ReadMonitorState(session.Monitor())),
-      beforeScenes_(std::move(scenes)),
-      intendedScenes_(&beforeScenes_) {}
+MonitorSaveProof::MonitorSaveProof(MonitorSession& session, model::IntendedEdit edit)
+    : session_(session), edit_(std::move(edit)) {}
 
-bool MonitorSaveProof::Prove(const ini::IniFile& original, const std::string& text, std::string* error) const {
-    const std::string why = model::ProveSave(
-        session_.Store(), text, before_, beforeScenes_, model::ReadMonitorState(session_.Monitor()), *intendedScenes_,
-        [this](ini::IniStore& store, model::MonitorState* state, std::vector<model::SceneEntry>* scenes,
-               std::string* failure) { return session_.LoadFresh(store, state, scenes, failure); });
-    if (why.empty()) return true;
+bool MonitorSaveProof::Prove(const ini::IniFile& original, std::string text, std::string* error) {
+    session_.DestroyMonitor();
+    auto saved = std::make_unique<ini::IniStore>();
+    std::string why;
+    if (saved->AddText(std::move(text), original.Path(), &why)) {
+        why = model::ProveSave(session_.Store(), *saved, edit_,
+                               [this](ini::IniStore& store, const model::FreshCheck& check, std::string* failure) {
+                                   return session_.LoadFresh(store, check, failure);
+                               });
+    }
+    if (why.empty()) {
+        proven_ = std::move(saved);
+        return true;
+    }
     *error = "cannot save '" + original.Path() + "': read back before it is written, the new text fails: " + why +
              "; nothing was saved";
     return false;

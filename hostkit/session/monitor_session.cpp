@@ -19,9 +19,7 @@ const char kSupportedImages[] = "a PNG or BMP image";
 
 MonitorSession::MonitorSession() : owner_(store_) {}
 
-MonitorSession::~MonitorSession() {
-    if (monitor_ != nullptr) plugin_.DestroyMonitor(monitor_);
-}
+MonitorSession::~MonitorSession() { DestroyMonitor(); }
 
 bool MonitorSession::Open(const SessionOptions& options, std::string* error) {
     for (const std::string& config : options.configs) {
@@ -135,8 +133,13 @@ bool MonitorSession::Region(RegionSummary* summary) {
     return true;
 }
 
-bool MonitorSession::LoadFresh(hostkit::ini::IniStore& store, hostkit::model::MonitorState* state,
-                               std::vector<hostkit::model::SceneEntry>* scenes, std::string* error) {
+void MonitorSession::DestroyMonitor() {
+    if (monitor_ != nullptr) plugin_.DestroyMonitor(monitor_);
+    monitor_ = nullptr;
+}
+
+bool MonitorSession::LoadFresh(hostkit::ini::IniStore& store, const hostkit::model::FreshCheck& check,
+                               std::string* error) {
     hostkit::objects::HostOwner owner(store);
     hostkit::objects::RecordingCanvas canvas;
     hostkit::objects::HostHandler handler;
@@ -149,11 +152,9 @@ bool MonitorSession::LoadFresh(hostkit::ini::IniStore& store, hostkit::model::Mo
     monitor->SetCanvas(&canvas);
     monitor->SetHandler(&handler);
     monitor->Load(0);
-    *state = hostkit::model::ReadMonitorState(*monitor);
-    const bool agrees =
-        hostkit::model::ReadSceneModel(store, *monitor, hostkit::model::NameLists::kKeep, scenes, error);
+    *error = check(*monitor);
     plugin_.DestroyMonitor(monitor);
-    return agrees;
+    return error->empty();
 }
 
 }  // namespace hostkit::session

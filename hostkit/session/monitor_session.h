@@ -78,11 +78,14 @@ public:
     const std::string& PluginPath() const { return pluginPath_; }
     // The monitor's region as rectangles, false when it has none.
     bool Region(RegionSummary* summary);
-    // Loads a second monitor of the same plug-in from `store` (without its graphics) and reads
-    // /*out*/ *state and the scene model /*out*/ *scenes from it; false, with a message, when the
-    // plug-in makes none or its scenes disagree with the model.
-    bool LoadFresh(hostkit::ini::IniStore& store, hostkit::model::MonitorState* state,
-                   std::vector<hostkit::model::SceneEntry>* scenes, std::string* error);
+    // Destroys the monitor, once what is needed of it is taken: an edit holds one monitor at a
+    // time, and the fresh monitor that reads its new text back comes after it. Monitor() and what
+    // asks the monitor must not be used after.
+    void DestroyMonitor();
+    // Loads a monitor of the same plug-in from `store` (without its graphics), has `check` say
+    // how it differs from the intended state, and destroys it; false, with the difference or a
+    // message, when the plug-in makes none or the check finds a difference.
+    bool LoadFresh(hostkit::ini::IniStore& store, const hostkit::model::FreshCheck& check, std::string* error);
 
 private:
     hostkit::ini::IniStore store_;

@@ -21,7 +21,11 @@ using hostkit::model::Editor;
 
 namespace {
 
+// What the edit prints, taken from the edited monitor before the monitor is destroyed.
 struct SaveResult {
+    std::vector<std::string> lines;
+    // The change report's lines and current values for --json.
+    Json json = Json::object();
     std::string savedTo;
     // Whether the save wrote the file: one that would get the bytes it holds is left alone.
     bool written = false;
@@ -40,32 +44,39 @@ bool CheckSaveAsFolder(const std::string& saveAs, std::string* error) {
 
 // A configuration saved as a file in another folder names its table image so that the new file
 // finds it (hostkit/session/table_rebase.h). Says so, since no edit asked for it.
-bool RebaseTable(hostkit::session::MonitorSession& session, const std::string& saveAs, Terminal& terminal,
-                 std::string* error) {
+bool RebaseTable(hostkit::session::MonitorSession& session, Editor& editor, const std::string& saveAs,
+                 Terminal& terminal, std::string* error) {
     std::string rebased;
     if (!hostkit::session::TableNameForSaveAs(session, saveAs, &rebased, error)) return false;
     if (rebased.empty()) return true;
     const std::string table = session.Monitor().GetTable();
-    session.Monitor().SetTable(rebased.c_str());
+    if (!editor.Apply(hostkit::model::EditAction{hostkit::model::EditKind::kTable, rebased, "--save-as"}, error))
+        return false;
     terminal.messages.Warning("the table image '" + table + "' is saved as '" + rebased + "', where '" + saveAs +
                               "' finds it");
     return true;
 }
 
-// Lets the monitor write its section through a writer that holds the Flush and proves the text it
-// composes, says what the save changes that no edit asked for, makes the diff of the first file
-// as it was read and the text a save writes, and, when asked, saves.
-bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::model::SaveProof& proof,
-                  const std::vector<hostkit::model::SceneEntry>& scenes, const EditOptions& options, Terminal& terminal,
-                  SaveResult* result, std::string* error) {
+// Takes what the edit prints from the edited monitor, lets it write its section through a writer
+// that holds the Flush, and destroys it: the proof's fresh monitor is the only one while it reads
+// the new text back. The proven text, parsed once, then gives what the save changes that no edit
+// asked for, the diff of the first file as it was read, and, when asked, the file saved.
+bool WriteSection(hostkit::session::MonitorSession& session, Editor& editor, const EditOptions& options,
+                  Terminal& terminal, SaveResult* result, std::string* error) {
     const bool saving = options.save || !options.saveAs.empty();
-    if (!saving && !options.diff) return true;
+    if (!saving && !options.diff) {
+        if (options.json) AddChangeLinesJson(session.Monitor(), result->lines, &result->json);
+        session.DestroyMonitor();
+        return true;
+    }
     if (!options.saveAs.empty() && !CheckSaveAsFolder(options.saveAs, error)) return false;
     if (!options.saveAs.empty() &&
         !hostkit::ini::MayWriteOutput(options.saveAs, session.InputPaths(), options.force, error)) {
         return false;
     }
-    if (!options.saveAs.empty() && !RebaseTable(session, options.saveAs, terminal, error)) return false;
+    if (!options.saveAs.empty() && !RebaseTable(session, editor, options.saveAs, terminal, error)) return false;
+    if (options.json) AddChangeLinesJson(session.Monitor(), result->lines, &result->json);
+    hostkit::session::MonitorSaveProof proof(session, editor.Intended());
     hostkit::objects::IniWriter writer(session.Store(), options.saveAs);
     writer.SetProof(&proof);
     writer.AllowReplace(options.force);
@@ -75,15 +86,15 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::mode
         *error = "the plug-in did not flush its changes; nothing was saved";
         return false;
     }
-    std::string after;
-    if (!writer.PendingText(&after, error)) return false;
-    hostkit::ini::IniFile saved;
-    if (saved.Parse(after, writer.Destination(), error)) {
-        for (const std::string& change : hostkit::model::ForcedChanges(session.Store(), saved, scenes))
-            terminal.messages.Warning(change);
+    session.DestroyMonitor();
+    const hostkit::ini::IniFile* after = writer.ProvenText(error);
+    if (after == nullptr) return false;
+    for (const std::string& change : hostkit::model::ForcedChanges(session.Store(), *after, editor.Scenes()))
+        terminal.messages.Warning(change);
+    if (options.diff) {
+        result->diff =
+            UnifiedDiff(session.Store().File(0).Path(), writer.Destination(), writer.OriginalText(), after->Text());
     }
-    if (options.diff)
-        result->diff = UnifiedDiff(session.Store().File(0).Path(), writer.Destination(), writer.OriginalText(), after);
     if (!saving) return true;
     if (!writer.Flush()) {
         *error = writer.Error();
@@ -94,10 +105,9 @@ bool WriteSection(hostkit::session::MonitorSession& session, const hostkit::mode
     return true;
 }
 
-void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines, const SaveResult& result, bool json,
-                 hostkit::cli::TerminalSink& out) {
+void PrintResult(SaveResult& result, bool json, hostkit::cli::TerminalSink& out) {
     if (!json) {
-        PrintChangeLines(lines, out);
+        PrintChangeLines(result.lines, out);
         // A diff that goes to a file or a pipe keeps its bytes, so that patch applies it; at a
         // terminal its lines are escaped as all configuration text printed there.
         out.Write(hostkit::cli::StdoutIsTerminal() ? out.SafeLines(result.diff) : result.diff);
@@ -108,8 +118,7 @@ void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines,
         }
         return;
     }
-    Json object = Json::object();
-    AddChangeLinesJson(monitor, lines, &object);
+    Json& object = result.json;
     object["diff"] = JsonText(result.diff);
     object["saved"] = result.savedTo.empty() ? Json(nullptr) : JsonText(result.savedTo);
     object["written"] = result.written;
@@ -120,8 +129,7 @@ void PrintResult(IMonitorObject& monitor, const std::vector<std::string>& lines,
 
 bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit::model::SceneEntry> scenes,
                  const EditOptions& options, Terminal& terminal, std::string* error) {
-    Editor editor(session.Monitor(), scenes, session.ConfigPaths());
-    hostkit::session::MonitorSaveProof proof(session, std::move(scenes));
+    Editor editor(session.Monitor(), session.Store(), std::move(scenes), session.ConfigPaths());
     for (EditAction action : options.actions) {
         std::string why;
         if (!hostkit::cli::ConfigTextFromArgument(action.argument, &action.argument, &why)) {
@@ -132,10 +140,9 @@ bool EditCommand(hostkit::session::MonitorSession& session, std::vector<hostkit:
     }
     if (editor.TableChanged() && !session.ReloadTable(error)) return false;
     if (!session.CheckTableImage(error)) return false;
-    const std::vector<std::string> lines = hostkit::model::ChangeReportLines(session.Monitor());
-    proof.SetIntendedScenes(&editor.Scenes());
     SaveResult result;
-    if (!WriteSection(session, proof, editor.Scenes(), options, terminal, &result, error)) return false;
-    PrintResult(session.Monitor(), lines, result, options.json, terminal.out);
+    result.lines = hostkit::model::ChangeReportLines(session.Monitor());
+    if (!WriteSection(session, editor, options, terminal, &result, error)) return false;
+    PrintResult(result, options.json, terminal.out);
     return true;
 }

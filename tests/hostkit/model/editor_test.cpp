@@ -328,7 +328,7 @@ TEST_P(EditorTest, AcceptsOrRefusesTheLastEdit) {
         ASSERT_EQ(DescribeMonitor(session.Monitor()), kLoadedMonitor);
         ASSERT_EQ(DescribeScenes(scenes), kLoadedScenes);
     }
-    Editor editor(session.Monitor(), scenes, session.ConfigPaths());
+    Editor editor(session.Monitor(), session.Store(), scenes, session.ConfigPaths());
     std::string error;
     for (size_t i = 0; i + 1 < c.edits.size(); ++i) {
         ASSERT_TRUE(editor.Apply(c.edits[i], &error)) << error;
@@ -362,7 +362,7 @@ TEST_F(EditorOfTheFirstFile, TakesPairNamesTheEditsThatWantTwoNames) {
                               EditKind::kRenameScene,   EditKind::kRemoveScene,     EditKind::kClearScene,
                               EditKind::kAddSceneLayer, EditKind::kRemoveSceneLayer};
     for (EditKind kind : kinds) {
-        Editor editor(session.Monitor(), scenes, session.ConfigPaths());
+        Editor editor(session.Monitor(), session.Store(), scenes, session.ConfigPaths());
         std::string error;
         editor.Apply(EditAction{kind, "Track", "--edit"}, &error);
         const bool refusedForPair = error.find("wants A=B") != std::string::npos;

@@ -570,15 +570,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "layer 4 ('A,B') would not read back as written"}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
-TEST_F(IniWriterTest, PendingTextIsWhatFlushWritesAndWritesNothing) {
+TEST_F(IniWriterTest, ComposedTextIsWhatFlushWritesAndWritesNothing) {
     hostkit::objects::IniWriter writer(store);
     EXPECT_EQ(writer.OriginalText(), kConfig);
     std::string pending;
     std::string error;
-    ASSERT_TRUE(writer.PendingText(&pending, &error)) << error;
+    ASSERT_TRUE(writer.ComposeText(&pending, &error)) << error;
     EXPECT_EQ(pending, kConfig);
     WriteLikeASave(writer);
-    ASSERT_TRUE(writer.PendingText(&pending, &error)) << error;
+    ASSERT_TRUE(writer.ComposeText(&pending, &error)) << error;
     EXPECT_NE(pending, kConfig);
     EXPECT_EQ(ReadTextFile(folder.File("monitor.ini")), kConfig);
     EXPECT_EQ(FolderSnapshot(folder.Path()).size(), 2u);
@@ -587,13 +587,13 @@ TEST_F(IniWriterTest, PendingTextIsWhatFlushWritesAndWritesNothing) {
     EXPECT_EQ(writer.OriginalText(), pending);
 }
 
-TEST_F(IniWriterTest, ARefusedSaveIsAlsoRefusedByPendingText) {
+TEST_F(IniWriterTest, ARefusedSaveIsAlsoRefusedByComposeText) {
     hostkit::objects::IniWriter writer(store);
     writer.ClearSection("scenes");
     writer.WriteString("scenes", "Day", "Track");
     std::string pending = "untouched";
     std::string error;
-    EXPECT_FALSE(writer.PendingText(&pending, &error));
+    EXPECT_FALSE(writer.ComposeText(&pending, &error));
     EXPECT_NE(error.find("scene 'Evening' of '" + folder.File("second.ini") + "' (line 2)"), std::string::npos)
         << error;
     EXPECT_FALSE(writer.Flush());
