@@ -104,6 +104,8 @@ const TitleCase kTitleCases[] = {
     {"TwoPlaceholders", "%casname% and %casname%", "Acme", "Acme and Acme"},
     {"CompanyHoldsPlaceholder", "%casname%!", "X%casname%Y", "X%casname%Y!"},
     {"NoPlaceholder", "Plain", "Acme", "Plain"},
+    // A first byte above 0x7F (a negative char where char is signed) is text like any other.
+    {"HighByteFirst", "\xE9t\xE9 %casname%", "Acme", "\xE9t\xE9 Acme"},
     {"ResultCutAt255", k240 + "%casname%", k255.c_str(), k240 + std::string(15, 'c')},
     {"TailCutAt255", "%casname%tail", k255.c_str(), k255},
 };
@@ -122,6 +124,19 @@ TEST_F(LoadMonitor, NothingConfigured) {
     EXPECT_STREQ(monitor->GetSceneName(0), "All");
     // No scene edit: the change report against the same configuration is empty.
     EXPECT_EQ(ChangeReportText(*monitor), "<null>");
+}
+
+// Titles whose replaced text has every length up to the field's 255 characters: each is whole,
+// and the plug-in's blocks of every size hold the text and its NUL (a checking heap, or the
+// allocator's own checks, would stop at a byte written past one).
+TEST_F(LoadMonitor, ReplacedTitlesOfEveryLengthAreWhole) {
+    config.File().Set("constants", "CompanyName", "Acme");
+    // The stored title is cut to the field before the placeholder is replaced.
+    for (size_t length = 0; length + 9 <= 255; ++length) {
+        SetMonitorKey("title", std::string(length, 'x') + "%casname%");
+        Load();
+        ASSERT_EQ(std::string(monitor->GetTitle()), std::string(length, 'x') + "Acme") << length;
+    }
 }
 
 TEST_F(LoadMonitor, ReadsTitleAndTable) {
