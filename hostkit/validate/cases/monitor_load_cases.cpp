@@ -14,6 +14,7 @@
 #include "hostkit/validate/cases/config_mocks.h"
 #include "hostkit/validate/cases/host_mocks.h"
 #include "hostkit/validate/cases/monitor_case.h"
+#include "hostkit/validate/host_resources.h"
 
 using hostkit::fakes::MemoryConfigFile;
 
@@ -264,6 +265,56 @@ TEST_F(LoadLimits, StopsAddingLayersAt256) {
     EXPECT_EQ(scenes[0].second.substr(scenes[0].second.size() - 8), ",252,253");
 }
 
+// The 256th layer comes in the middle of a key's value: the rest of that value is left out,
+// and nothing stops the load (no trace).
+// A store that records the keys LookupString is asked for.
+class LookupRecordingConfig : public hostkit::fakes::MemoryConfig {
+public:
+    VBOOL VORN_CALL LookupString(const char* section, const char* key, char* buffer, int32_t size) override {
+        lookups.push_back(key);
+        return MemoryConfig::LookupString(section, key, buffer, size);
+    }
+    std::vector<std::string> lookups;
+};
+
+// Once the table is full no further layer key is read.
+TEST(LoadLayerKeys, StopsAt256InTheMiddleOfAValue) {
+    LookupRecordingConfig config;
+    hostkit::fakes::FakeOwner owner(&config);
+    const cases::OwnedMonitor monitor(cases::NewMonitor());
+    ASSERT_NE(monitor, nullptr);
+    monitor->SetOwner(&owner);
+    std::vector<std::string> names;
+    for (int i = 0; i < 128; ++i) names.push_back(std::string(1, static_cast<char>('a' + i % 26)));
+    config.File().Set("monitor", "layers", "4");
+    config.File().SetList("monitor", "layer1", std::vector<std::string>(names.begin(), names.begin() + 100));
+    config.File().SetList("monitor", "layer2", names);
+    config.File().SetList("monitor", "layer3", names);
+    config.File().Set("monitor", "layer4", "late");
+    validate::StartDebugMessages();
+    monitor->Load(0);
+    EXPECT_EQ(validate::DebugMessages(), "");
+    ASSERT_EQ(monitor->GetLayerCount(), 256);
+    EXPECT_EQ(std::string(monitor->GetLayerName(255)), names[27]);
+    EXPECT_STREQ(monitor->GetLayerName(256), "");
+    std::vector<std::string> layerKeys;
+    for (const std::string& key : config.lookups) {
+        if (key.compare(0, 5, "layer") == 0 && key != "layers") layerKeys.push_back(key);
+    }
+    EXPECT_EQ(layerKeys, (std::vector<std::string>{"layer1", "layer2", "layer3"}));
+}
+
+// Load reads title and table anew: a key the store lacks leaves them empty, not as they were,
+// so the change report right after Load finds no difference.
+TEST_F(LoadMonitor, MissingKeysEmptyTitleAndTableSetBefore) {
+    monitor->SetTitle("Old title");
+    monitor->SetTable("old.bmp");
+    Load();
+    EXPECT_STREQ(monitor->GetTitle(), "");
+    EXPECT_STREQ(monitor->GetTable(), "");
+    EXPECT_EQ(ChangeReportText(*monitor), "<null>");
+}
+
 // The sizes Load gives the owner, from table images the probe defines.
 class LoadImageSize : public MonitorCase {};
 
@@ -365,6 +416,6 @@ TEST(LoadSequence, AsksTheStoreAfreshForEveryCallInOrder) {
 }  // namespace
 
 VORN_CASE_GROUP(kLoadMonitor, "load-layers-scenes-title", 2, "LoadLayers:LoadTitle:LoadMonitor");
-VORN_CASE_GROUP(kLoadLimits, "load-limits", 3, "LoadLimits");
+VORN_CASE_GROUP(kLoadLimits, "load-limits", 3, "LoadLimits:LoadLayerKeys");
 VORN_CASE_GROUP(kLoadImageSize, "load-image-size", 2, "LoadImageSize:LoadSequence",
                 validate::HostFolder::kCheckingController);
