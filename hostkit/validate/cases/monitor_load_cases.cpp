@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -304,6 +305,31 @@ TEST(LoadLayerKeys, StopsAt256InTheMiddleOfAValue) {
     EXPECT_EQ(layerKeys, (std::vector<std::string>{"layer1", "layer2", "layer3"}));
 }
 
+// A file whose second pass of a list read reports far more items than the first sized.
+class GrowingListFile : public hostkit::fakes::MemoryConfigFile {
+public:
+    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
+                             int32_t* itemSize) override {
+        const VBOOL found = MemoryConfigFile::ReadList(items, section, key, count, itemSize);
+        if (items != nullptr) *count += 1000;
+        return found;
+    }
+};
+
+std::unique_ptr<hostkit::fakes::MemoryConfigFile> MakeGrowingListFile() { return std::make_unique<GrowingListFile>(); }
+
+// The scene takes only the items the first pass sized buffers for, and nothing is read past them.
+TEST(LoadSceneLists, ASecondPassReportingMoreItemsIsCutToTheFirst) {
+    hostkit::fakes::MemoryConfig config(&MakeGrowingListFile);
+    hostkit::fakes::FakeOwner owner(&config);
+    const cases::OwnedMonitor monitor(cases::NewMonitor());
+    ASSERT_NE(monitor, nullptr);
+    monitor->SetOwner(&owner);
+    config.File().SetList("scenes", "Day", {"a", "b", "c"});
+    monitor->Load(0);
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "a,b,c"}}));
+}
+
 // Load reads title and table anew: a key the store lacks leaves them empty, not as they were,
 // so the change report right after Load finds no difference.
 TEST_F(LoadMonitor, MissingKeysEmptyTitleAndTableSetBefore) {
@@ -416,6 +442,6 @@ TEST(LoadSequence, AsksTheStoreAfreshForEveryCallInOrder) {
 }  // namespace
 
 VORN_CASE_GROUP(kLoadMonitor, "load-layers-scenes-title", 2, "LoadLayers:LoadTitle:LoadMonitor");
-VORN_CASE_GROUP(kLoadLimits, "load-limits", 3, "LoadLimits:LoadLayerKeys");
+VORN_CASE_GROUP(kLoadLimits, "load-limits", 3, "LoadLimits:LoadLayerKeys:LoadSceneLists");
 VORN_CASE_GROUP(kLoadImageSize, "load-image-size", 2, "LoadImageSize:LoadSequence",
                 validate::HostFolder::kCheckingController);
