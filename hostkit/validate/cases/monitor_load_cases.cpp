@@ -330,6 +330,34 @@ TEST(LoadSceneLists, ASecondPassReportingMoreItemsIsCutToTheFirst) {
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "a,b,c"}}));
 }
 
+// A file whose first pass of a list read asks for more than any memory holds: INT32_MAX items
+// of INT32_MAX bytes.
+class HugeListFile : public hostkit::fakes::MemoryConfigFile {
+public:
+    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
+                             int32_t* itemSize) override {
+        const VBOOL found = MemoryConfigFile::ReadList(items, section, key, count, itemSize);
+        if (items == nullptr) *count = *itemSize = INT32_MAX;
+        return found;
+    }
+};
+
+std::unique_ptr<hostkit::fakes::MemoryConfigFile> MakeHugeListFile() { return std::make_unique<HugeListFile>(); }
+
+// No buffers can be had for such a list: the load stops there, with the scene it was reading,
+// and the monitor goes on answering.
+TEST(LoadSceneLists, AListNoMemoryHoldsStopsTheLoad) {
+    hostkit::fakes::MemoryConfig config(&MakeHugeListFile);
+    hostkit::fakes::FakeOwner owner(&config);
+    const cases::OwnedMonitor monitor(cases::NewMonitor());
+    ASSERT_NE(monitor, nullptr);
+    monitor->SetOwner(&owner);
+    config.File().SetList("scenes", "Day", {"a", "b", "c"});
+    EXPECT_EQ(monitor->Load(0), 1);
+    ASSERT_EQ(monitor->GetSceneCount(), 1);
+    EXPECT_STREQ(monitor->GetSceneName(0), "Day");
+}
+
 // Load reads title and table anew: a key the store lacks leaves them empty, not as they were,
 // so the change report right after Load finds no difference.
 TEST_F(LoadMonitor, MissingKeysEmptyTitleAndTableSetBefore) {
