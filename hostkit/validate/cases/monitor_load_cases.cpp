@@ -305,22 +305,38 @@ TEST(LoadLayerKeys, StopsAt256InTheMiddleOfAValue) {
     EXPECT_EQ(layerKeys, (std::vector<std::string>{"layer1", "layer2", "layer3"}));
 }
 
-// A file whose second pass of a list read reports far more items than the first sized.
-class GrowingListFile : public hostkit::fakes::MemoryConfigFile {
+// A file whose list reads answer as its file does, then as `Misreport` changes them on the first
+// pass (no buffers given) or the second.
+using Misreport = void (*)(bool firstPass, int32_t* count, int32_t* itemSize);
+
+template <Misreport misreport>
+class MisreportingListFile : public hostkit::fakes::MemoryConfigFile {
 public:
     VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
                              int32_t* itemSize) override {
         const VBOOL found = MemoryConfigFile::ReadList(items, section, key, count, itemSize);
-        if (items != nullptr) *count += 1000;
+        misreport(items == nullptr, count, itemSize);
         return found;
     }
 };
 
-std::unique_ptr<hostkit::fakes::MemoryConfigFile> MakeGrowingListFile() { return std::make_unique<GrowingListFile>(); }
+template <Misreport misreport>
+std::unique_ptr<hostkit::fakes::MemoryConfigFile> MakeMisreportingListFile() {
+    return std::make_unique<MisreportingListFile<misreport>>();
+}
+
+// The second pass reports far more items than the first sized buffers for.
+void GrowSecondCount(bool firstPass, int32_t* count, int32_t*) {
+    if (!firstPass) *count += 1000;
+}
+// The first pass asks for more than any memory holds: INT32_MAX items of INT32_MAX bytes.
+void AskTooMuch(bool firstPass, int32_t* count, int32_t* itemSize) {
+    if (firstPass) *count = *itemSize = INT32_MAX;
+}
 
 // The scene takes only the items the first pass sized buffers for, and nothing is read past them.
 TEST(LoadSceneLists, ASecondPassReportingMoreItemsIsCutToTheFirst) {
-    hostkit::fakes::MemoryConfig config(&MakeGrowingListFile);
+    hostkit::fakes::MemoryConfig config(&MakeMisreportingListFile<GrowSecondCount>);
     hostkit::fakes::FakeOwner owner(&config);
     const cases::OwnedMonitor monitor(cases::NewMonitor());
     ASSERT_NE(monitor, nullptr);
@@ -330,24 +346,10 @@ TEST(LoadSceneLists, ASecondPassReportingMoreItemsIsCutToTheFirst) {
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "a,b,c"}}));
 }
 
-// A file whose first pass of a list read asks for more than any memory holds: INT32_MAX items
-// of INT32_MAX bytes.
-class HugeListFile : public hostkit::fakes::MemoryConfigFile {
-public:
-    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
-                             int32_t* itemSize) override {
-        const VBOOL found = MemoryConfigFile::ReadList(items, section, key, count, itemSize);
-        if (items == nullptr) *count = *itemSize = INT32_MAX;
-        return found;
-    }
-};
-
-std::unique_ptr<hostkit::fakes::MemoryConfigFile> MakeHugeListFile() { return std::make_unique<HugeListFile>(); }
-
 // No buffers can be had for such a list: the load stops there, with the scene it was reading,
 // and the monitor goes on answering.
 TEST(LoadSceneLists, AListNoMemoryHoldsStopsTheLoad) {
-    hostkit::fakes::MemoryConfig config(&MakeHugeListFile);
+    hostkit::fakes::MemoryConfig config(&MakeMisreportingListFile<AskTooMuch>);
     hostkit::fakes::FakeOwner owner(&config);
     const cases::OwnedMonitor monitor(cases::NewMonitor());
     ASSERT_NE(monitor, nullptr);
