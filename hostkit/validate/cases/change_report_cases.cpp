@@ -8,6 +8,7 @@
 
 #include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/cases/config_mocks.h"
+#include "hostkit/validate/cases/heap_growth.h"
 #include "hostkit/validate/cases/monitor_case.h"
 
 namespace {
@@ -152,6 +153,35 @@ TEST_F(ChangeReportLimits, AReportPast10240BytesIsWhole) {
     expected += "Scenes Altered\r\n";
     ASSERT_GT(expected.size(), 10240u);
     EXPECT_EQ(Report(), expected);
+}
+
+// A single line longer than twice the first block: the block grows to the line, not only
+// twice.
+TEST_F(ChangeReportLimits, ALineLongerThanTwiceTheFirstBlockIsWhole) {
+    const std::string current(30000, 'c');
+    SetMonitorKey("layers", "1");
+    SetMonitorKey("layer1", "Sea");
+    Load();
+    monitor->SetLayerName(0, current.c_str());
+    EXPECT_EQ(Report(), "Layer Name : Sea -> " + current + "\r\n");
+}
+
+// Every block a report takes is freed or handed to the host, also when nothing differs (no
+// report) and when the report grew past its first block (10240 bytes).
+const int kReportRuns = 20;
+const size_t kReportBlock = 10240;
+
+TEST_F(ChangeReportLimits, ReportsThatFindNothingLeaveTheHeapAsItWas) {
+    Load();
+    ASSERT_EQ(Report(), "<null>");
+    EXPECT_LT(cases::HeapGrowthOver(kReportRuns, [this] { Report(); }), kReportBlock);
+}
+
+TEST_F(ChangeReportLimits, ReportsThatGrowLeaveTheHeapAsItWas) {
+    Load();
+    for (int i = 0; i < 200; ++i) monitor->FindOrAddLayer((std::to_string(i) + std::string(60, 'x')).c_str());
+    ASSERT_GT(Report().size(), kReportBlock);
+    EXPECT_LT(cases::HeapGrowthOver(kReportRuns, [this] { Report(); }), kReportBlock);
 }
 
 // The stored values come from GetString and GetInt, the store fetched before each read, and

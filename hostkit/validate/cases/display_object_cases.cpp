@@ -41,7 +41,8 @@ TEST_F(ObjectIdentity, SetPositionRedrawsOldThenNewRectangleOnlyWhenItMoves) {
     struct Move {
         int32_t x, y;
     };
-    const Move moves[] = {{15, 20}, {15, 25}, {0, 0}};
+    // Right, down, both; then left and up, the other coordinate the same.
+    const Move moves[] = {{15, 20}, {15, 25}, {0, 0}, {-5, 0}, {-5, -3}};
     int32_t oldX = 10, oldY = 20;
     for (const Move& move : moves) {
         SCOPED_TRACE(std::to_string(move.x) + "," + std::to_string(move.y));
@@ -107,6 +108,14 @@ TEST_F(ObjectIdentity, SecondFlagRedrawsOnlyOnAChangeWhileTheOldValueIsStored) {
     monitor->SetSecondFlag(1);
     EXPECT_EQ(seen, 0);
     EXPECT_EQ(monitor->GetSecondFlag(), 1);
+    ::testing::Mock::VerifyAndClearExpectations(&canvas);
+    // A lower byte is a change as well.
+    EXPECT_CALL(canvas, InvalidateRect(RectIs(10, 20, 40, 60))).WillOnce([&](const RECT*) {
+        seen = monitor->GetSecondFlag();
+    });
+    monitor->SetSecondFlag(0);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(monitor->GetSecondFlag(), 0);
 }
 
 TEST_F(ObjectIdentity, HostValuesAreKeptWithoutRedraw) {

@@ -16,6 +16,7 @@
 #include "hostkit/fakes/memory_config.h"
 #include "hostkit/validate/case_groups.h"
 #include "hostkit/validate/cases/case_env.h"
+#include "hostkit/validate/cases/heap_growth.h"
 #include "hostkit/validate/cases/host_mocks.h"
 #include "hostkit/validate/cases/monitor_case.h"
 #include "hostkit/validate/host_resources.h"
@@ -261,25 +262,31 @@ public:
     MisreportCase answer = {};
 };
 
-class ObjectMisreportedLists : public testing::TestWithParam<MisreportCase> {
+// A monitor named "sprite.ship" whose store misreports as it is told.
+class ObjectMisreportingStore : public testing::Test {
 protected:
-    ObjectMisreportedLists() : display(cases::NewMonitor()) {}
-    ~ObjectMisreportedLists() override { cases::KillMonitor(display); }
+    ObjectMisreportingStore() : display(cases::NewMonitor()) {}
+    ~ObjectMisreportingStore() override { cases::KillMonitor(display); }
     void SetUp() override { ASSERT_NE(display, nullptr) << "the plug-in made no monitor"; }
+    void Attach() {
+        config.owner = &owner;
+        display->SetType("sprite", 7);
+        display->SetName("ship");
+        display->SetOwner(&owner);
+    }
 
     MisreportingConfig config;
     FakeOwner owner{&config};
     IMonitorObject* display;
 };
 
+class ObjectMisreportedLists : public ObjectMisreportingStore, public testing::WithParamInterface<MisreportCase> {};
+
 // Nothing is read or written past the entries the monitor allocated, and nothing is left behind.
 TEST_P(ObjectMisreportedLists, TheListKeepsOnlyEntriesItAllocatedAndFilled) {
-    config.owner = &owner;
     config.answer = GetParam();
     config.File().SetList(kSection, kPathKey, {"a", "b", "c"});
-    display->SetType("sprite", 7);
-    display->SetName("ship");
-    display->SetOwner(&owner);
+    Attach();
 
     EXPECT_EQ(display->LoadPathLinks(), 1);
 
@@ -293,6 +300,9 @@ const MisreportCase kMisreportCases[] = {
     {"MoreEntriesSecondTime", false, 0, false, 0, 5, 3, 2},
     {"FewerEntriesSecondTime", false, 0, false, 0, -2, 1, 2},
     {"NegativeCountSecondTime", false, 0, false, 0, -10, 3, 2},
+    {"MinusOneSecondTime", false, 0, false, 0, -4, 3, 2},
+    {"NoEntriesSecondTime", false, 0, false, 0, -3, 0, 2},
+    {"MinusOneFirstCount", true, -1, false, 0, 0, 0, 1},
     {"ZeroEntrySize", false, 0, true, 0, 0, 3, 2},
     {"NegativeFirstCount", true, -4, false, 0, 0, 0, 1},
     {"NegativeEntrySize", false, 0, true, -1, 0, 0, 1},
@@ -302,6 +312,43 @@ INSTANTIATE_TEST_SUITE_P(Stores, ObjectMisreportedLists, testing::ValuesIn(kMisr
                          [](const testing::TestParamInfo<MisreportCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The entries a second pass leaves out are freed at once: loads whose second pass gives one of
+// three long entries leave the heap as it was.
+TEST_F(ObjectMisreportingStore, EntriesTheSecondPassLeavesOutAreFreed) {
+    const std::string entry(4000, 'e');
+    config.File().SetList(kSection, kPathKey, {entry, entry, entry});
+    config.answer.secondCountChange = -2;
+    Attach();
+    ASSERT_EQ(display->LoadPathLinks(), 1);
+    ASSERT_EQ(display->GetPathCount(), 1);
+    // What the host records is dropped at each load, so that only the monitor's blocks count.
+    EXPECT_LT(cases::HeapGrowthOver(10,
+                                    [this] {
+                                        display->LoadPathLinks();
+                                        owner.pathLookups.clear();
+                                        config.readLists.clear();
+                                    }),
+              entry.size());
+}
+
+// A list the store then reports with a negative count is empty, and what the earlier list held
+// is freed once: the monitor goes (and frees its lists) without a fault.
+TEST_F(ObjectMisreportingStore, AListReadAfterANegativeCountIsFreedOnce) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 100; ++i) entries.push_back("path" + std::to_string(i));
+    config.File().SetList(kSection, kPathKey, entries);
+    Attach();
+    ASSERT_EQ(display->LoadPathLinks(), 1);
+    ASSERT_EQ(display->GetPathCount(), 100);
+    config.answer.replaceFirstCount = true;
+    config.answer.firstCount = -1;
+
+    EXPECT_EQ(display->LoadPathLinks(), 1);
+    EXPECT_EQ(display->GetPathCount(), 0);
+    EXPECT_EQ(display->LoadPathLinks(), 1);
+    EXPECT_EQ(display->GetPathCount(), 0);
+}
 
 TEST_F(ObjectLinks, SelectPathMovesToTheEndOfThePathWithTwoRedraws) {
     LinkPaths({"a", "b"});
@@ -614,5 +661,5 @@ TEST_F(ObjectMonitorLinks, SelectPathAndSelectPointMoveTheMonitorThroughItsOwnOp
 }  // namespace
 
 VORN_CASE_GROUP(kObjectLinks, "object-links", 2,
-                "ObjectLinks:ObjectLinkLists:ObjectMisreportedLists:ObjectOutOfRangeIndex");
+                "ObjectLinks:ObjectLinkLists:ObjectMisreportingStore:ObjectMisreportedLists:ObjectOutOfRangeIndex");
 VORN_CASE_GROUP(kObjectMotion, "object-motion", 2, "ObjectMotion:ObjectStartMotionAdvance:ObjectMonitorLinks");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "hostkit/validate/cases/config_mocks.h"
 #include "hostkit/validate/cases/host_mocks.h"
 #include "hostkit/validate/cases/monitor_case.h"
+#include "hostkit/validate/host_resources.h"
 
 using hostkit::fakes::MemoryConfigFile;
 
@@ -104,6 +106,8 @@ const TitleCase kTitleCases[] = {
     {"TwoPlaceholders", "%casname% and %casname%", "Acme", "Acme and Acme"},
     {"CompanyHoldsPlaceholder", "%casname%!", "X%casname%Y", "X%casname%Y!"},
     {"NoPlaceholder", "Plain", "Acme", "Plain"},
+    // A first byte above 0x7F (a negative char where char is signed) is text like any other.
+    {"HighByteFirst", "\xE9t\xE9 %casname%", "Acme", "\xE9t\xE9 Acme"},
     {"ResultCutAt255", k240 + "%casname%", k255.c_str(), k240 + std::string(15, 'c')},
     {"TailCutAt255", "%casname%tail", k255.c_str(), k255},
 };
@@ -122,6 +126,19 @@ TEST_F(LoadMonitor, NothingConfigured) {
     EXPECT_STREQ(monitor->GetSceneName(0), "All");
     // No scene edit: the change report against the same configuration is empty.
     EXPECT_EQ(ChangeReportText(*monitor), "<null>");
+}
+
+// Titles whose replaced text has every length up to the field's 255 characters: each is whole,
+// and the plug-in's blocks of every size hold the text and its NUL (a checking heap, or the
+// allocator's own checks, would stop at a byte written past one).
+TEST_F(LoadMonitor, ReplacedTitlesOfEveryLengthAreWhole) {
+    config.File().Set("constants", "CompanyName", "Acme");
+    // The stored title is cut to the field before the placeholder is replaced.
+    for (size_t length = 0; length + 9 <= 255; ++length) {
+        SetMonitorKey("title", std::string(length, 'x') + "%casname%");
+        Load();
+        ASSERT_EQ(std::string(monitor->GetTitle()), std::string(length, 'x') + "Acme") << length;
+    }
 }
 
 TEST_F(LoadMonitor, ReadsTitleAndTable) {
@@ -249,6 +266,111 @@ TEST_F(LoadLimits, StopsAddingLayersAt256) {
     EXPECT_EQ(scenes[0].second.substr(scenes[0].second.size() - 8), ",252,253");
 }
 
+// The 256th layer comes in the middle of a key's value: the rest of that value is left out,
+// and nothing stops the load (no trace).
+// A store that records the keys LookupString is asked for.
+class LookupRecordingConfig : public hostkit::fakes::MemoryConfig {
+public:
+    VBOOL VORN_CALL LookupString(const char* section, const char* key, char* buffer, int32_t size) override {
+        lookups.push_back(key);
+        return MemoryConfig::LookupString(section, key, buffer, size);
+    }
+    std::vector<std::string> lookups;
+};
+
+// Once the table is full no further layer key is read.
+TEST(LoadLayerKeys, StopsAt256InTheMiddleOfAValue) {
+    LookupRecordingConfig config;
+    hostkit::fakes::FakeOwner owner(&config);
+    const cases::OwnedMonitor monitor(cases::NewMonitor());
+    ASSERT_NE(monitor, nullptr);
+    monitor->SetOwner(&owner);
+    std::vector<std::string> names;
+    for (int i = 0; i < 128; ++i) names.push_back(std::string(1, static_cast<char>('a' + i % 26)));
+    config.File().Set("monitor", "layers", "4");
+    config.File().SetList("monitor", "layer1", std::vector<std::string>(names.begin(), names.begin() + 100));
+    config.File().SetList("monitor", "layer2", names);
+    config.File().SetList("monitor", "layer3", names);
+    config.File().Set("monitor", "layer4", "late");
+    validate::StartDebugMessages();
+    monitor->Load(0);
+    EXPECT_EQ(validate::DebugMessages(), "");
+    ASSERT_EQ(monitor->GetLayerCount(), 256);
+    EXPECT_EQ(std::string(monitor->GetLayerName(255)), names[27]);
+    EXPECT_STREQ(monitor->GetLayerName(256), "");
+    std::vector<std::string> layerKeys;
+    for (const std::string& key : config.lookups) {
+        if (key.compare(0, 5, "layer") == 0 && key != "layers") layerKeys.push_back(key);
+    }
+    EXPECT_EQ(layerKeys, (std::vector<std::string>{"layer1", "layer2", "layer3"}));
+}
+
+// A file whose list reads answer as its file does, then as `Misreport` changes them on the first
+// pass (no buffers given) or the second.
+using Misreport = void (*)(bool firstPass, int32_t* count, int32_t* itemSize);
+
+template <Misreport misreport>
+class MisreportingListFile : public hostkit::fakes::MemoryConfigFile {
+public:
+    VBOOL VORN_CALL ReadList(char** items, const char* section, const char* key, int32_t* count,
+                             int32_t* itemSize) override {
+        const VBOOL found = MemoryConfigFile::ReadList(items, section, key, count, itemSize);
+        misreport(items == nullptr, count, itemSize);
+        return found;
+    }
+};
+
+template <Misreport misreport>
+std::unique_ptr<hostkit::fakes::MemoryConfigFile> MakeMisreportingListFile() {
+    return std::make_unique<MisreportingListFile<misreport>>();
+}
+
+// The second pass reports far more items than the first sized buffers for.
+void GrowSecondCount(bool firstPass, int32_t* count, int32_t*) {
+    if (!firstPass) *count += 1000;
+}
+// The first pass asks for more than any memory holds: INT32_MAX items of INT32_MAX bytes.
+void AskTooMuch(bool firstPass, int32_t* count, int32_t* itemSize) {
+    if (firstPass) *count = *itemSize = INT32_MAX;
+}
+
+// The scene takes only the items the first pass sized buffers for, and nothing is read past them.
+TEST(LoadSceneLists, ASecondPassReportingMoreItemsIsCutToTheFirst) {
+    hostkit::fakes::MemoryConfig config(&MakeMisreportingListFile<GrowSecondCount>);
+    hostkit::fakes::FakeOwner owner(&config);
+    const cases::OwnedMonitor monitor(cases::NewMonitor());
+    ASSERT_NE(monitor, nullptr);
+    monitor->SetOwner(&owner);
+    config.File().SetList("scenes", "Day", {"a", "b", "c"});
+    monitor->Load(0);
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "a,b,c"}}));
+}
+
+// No buffers can be had for such a list: the load stops there, with the scene it was reading,
+// and the monitor goes on answering.
+TEST(LoadSceneLists, AListNoMemoryHoldsStopsTheLoad) {
+    hostkit::fakes::MemoryConfig config(&MakeMisreportingListFile<AskTooMuch>);
+    hostkit::fakes::FakeOwner owner(&config);
+    const cases::OwnedMonitor monitor(cases::NewMonitor());
+    ASSERT_NE(monitor, nullptr);
+    monitor->SetOwner(&owner);
+    config.File().SetList("scenes", "Day", {"a", "b", "c"});
+    EXPECT_EQ(monitor->Load(0), 1);
+    ASSERT_EQ(monitor->GetSceneCount(), 1);
+    EXPECT_STREQ(monitor->GetSceneName(0), "Day");
+}
+
+// Load reads title and table anew: a key the store lacks leaves them empty, not as they were,
+// so the change report right after Load finds no difference.
+TEST_F(LoadMonitor, MissingKeysEmptyTitleAndTableSetBefore) {
+    monitor->SetTitle("Old title");
+    monitor->SetTable("old.bmp");
+    Load();
+    EXPECT_STREQ(monitor->GetTitle(), "");
+    EXPECT_STREQ(monitor->GetTable(), "");
+    EXPECT_EQ(ChangeReportText(*monitor), "<null>");
+}
+
 // The sizes Load gives the owner, from table images the probe defines.
 class LoadImageSize : public MonitorCase {};
 
@@ -350,6 +472,6 @@ TEST(LoadSequence, AsksTheStoreAfreshForEveryCallInOrder) {
 }  // namespace
 
 VORN_CASE_GROUP(kLoadMonitor, "load-layers-scenes-title", 2, "LoadLayers:LoadTitle:LoadMonitor");
-VORN_CASE_GROUP(kLoadLimits, "load-limits", 3, "LoadLimits");
+VORN_CASE_GROUP(kLoadLimits, "load-limits", 3, "LoadLimits:LoadLayerKeys:LoadSceneLists");
 VORN_CASE_GROUP(kLoadImageSize, "load-image-size", 2, "LoadImageSize:LoadSequence",
                 validate::HostFolder::kCheckingController);
