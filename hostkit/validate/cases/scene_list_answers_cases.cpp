@@ -153,6 +153,15 @@ const AnswerCase kAnswerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Answers, SceneListAnswerTable, ::testing::ValuesIn(kAnswerCases),
                          [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
+// A scene read from a negative count takes names afterwards like any other.
+TEST_F(SceneListAnswers, ASceneReadFromANegativeCountTakesNamesLater) {
+    const ListAnswer answer{-1, 4, -1, {}};
+    LoadWith(answer);
+    monitor->AddSceneLayer(1, "Moon");
+    monitor->AddSceneLayer(1, std::string(100, 'm').c_str());
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", "Aaa,Bbb"}, {kScriptedScene, "Moon," + std::string(100, 'm')}}));
+}
+
 // A count and item size whose buffers no memory holds: the load stops at that list, without
 // handing the file buffers for a second pass, and reads no layers after it.
 TEST_F(SceneListAnswers, BuffersNoMemoryHoldsStopTheLoadBeforeTheSecondPass) {
