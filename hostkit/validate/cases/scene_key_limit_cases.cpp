@@ -42,14 +42,14 @@ TEST_F(ScenesPastTheNumberedKeys, AnswerByComparingOrByTheirNumbers) {
     monitor->AddSceneLayer(0, "Comet");
 
     struct Asked {
-        int32_t scene;
         const char* name;
+        int32_t scene;
         bool shown;
     };
     const Asked asked[] = {
-        {0, "SUN", true},  {0, "sky", true},    {0, "MOON", true},    {0, "Comet", true}, {0, "Aaa", false},
-        {0, "Zzz", false}, {0, "Stars", false}, {0, "name 7", false}, {1, "STARS", true}, {1, "Moon", false},
-        {1, "Sun", false}, {1, "Aaa", false},   {1, "Zzz", false},    {2, "Sun", false},
+        {"SUN", 0, true},  {"sky", 0, true},    {"MOON", 0, true},    {"Comet", 0, true}, {"Aaa", 0, false},
+        {"Zzz", 0, false}, {"Stars", 0, false}, {"name 7", 0, false}, {"STARS", 1, true}, {"Moon", 1, false},
+        {"Sun", 1, false}, {"Aaa", 1, false},   {"Zzz", 1, false},    {"Sun", 2, false},
     };
     for (const Asked& a : asked) {
         EXPECT_EQ(Shows(a.scene, a.name), a.shown) << "scene " << a.scene << " asked about \"" << a.name << "\"";
