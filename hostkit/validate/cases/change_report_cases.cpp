@@ -46,6 +46,35 @@ TEST_F(ChangeReport, TitleDifferingInAsciiCaseOnlyIsNoChange) {
     EXPECT_EQ(Report(), "<null>");
 }
 
+// The title as stored and as set, and whether the report has a title line: only the ASCII
+// letters, every one of them from A to Z, compare ignoring case; other bytes compare exactly,
+// and a difference after them counts.
+TEST_F(ChangeReport, TitlesCompareIgnoringTheCaseOfAsciiLettersOnly) {
+    struct TitleCase {
+        const char* stored;
+        const char* set;
+        bool changed;
+    };
+    const TitleCase titles[] = {
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", false},
+        {"Zoo", "zOO", false},
+        {"b", "a", true},
+        {"a", "b", true},
+        {"\xC4x", "\xC4y", true},
+        {"\xC4x", "\xC4X", false},
+        {"\xC4", "\xE4", true},
+        {"Plant", "Plants", true},
+    };
+    for (const TitleCase& t : titles) {
+        SetMonitorKey("title", t.stored);
+        Load();
+        monitor->SetTitle(t.set);
+        const std::string expected =
+            t.changed ? std::string("Title : ") + t.stored + " -> " + t.set + "\r\n" : std::string("<null>");
+        EXPECT_EQ(Report(), expected) << "stored \"" << t.stored << "\", set \"" << t.set << "\"";
+    }
+}
+
 TEST_F(ChangeReport, AStoredPlaceholderIsAChange) {
     SetMonitorKey("title", "Welcome to %casname%");
     config.File().Set("constants", "CompanyName", "Acme");

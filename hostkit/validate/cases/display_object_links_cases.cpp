@@ -306,6 +306,8 @@ const MisreportCase kMisreportCases[] = {
     {"ZeroEntrySize", false, 0, true, 0, 0, 3, 2},
     {"NegativeFirstCount", true, -4, false, 0, 0, 0, 1},
     {"NegativeEntrySize", false, 0, true, -1, 0, 0, 1},
+    // No entries were allocated for a first count of 0, so a second count past it gives none.
+    {"AnEmptyListGrowsSecondTime", true, 0, false, 0, 1, 0, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, ObjectMisreportedLists, testing::ValuesIn(kMisreportCases),
@@ -373,6 +375,21 @@ TEST_F(ObjectLinks, SelectPathMovesToTheEndOfThePathWithTwoRedraws) {
     EXPECT_EQ(display->GetCurrentPath(), &b);
     ExpectAtPlace(b.PlaceAt(kEnd));
     EXPECT_EQ(b.calls, std::vector<std::string>({"GetPositionAt(-1)"}));
+}
+
+// Entries far longer than the shortest buffer: each is held whole in a buffer of the size the
+// store reported, and names its own path.
+TEST_F(ObjectLinks, LongEntriesAreHeldWholeAndFindTheirPaths) {
+    const std::string first(300, 'a');
+    const std::string second(300, 'b');
+    LinkPaths({first, second});
+    FakePath a(10000), b(10000);
+    owner.AddPath(first, &a);
+    owner.AddPath(second, &b);
+    display->LoadPathLinks();
+    EXPECT_EQ(display->GetCurrentPath(), &a);
+    display->SelectPath(1);
+    EXPECT_EQ(display->GetCurrentPath(), &b);
 }
 
 TEST_F(ObjectLinks, SelectPathOnAnEmptyListGivesTheMessageAndKeepsTheIndex) {

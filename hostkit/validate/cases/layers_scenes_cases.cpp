@@ -37,6 +37,14 @@ TEST_F(LayerLookup, NewObjectHasNoLayersAndNoScenes) {
     EXPECT_TRUE(SavedScenes().empty());
 }
 
+// The empty text is a name like any other: found where it is stored, not added again.
+TEST_F(LayerLookup, FindOrAddLayerFindsTheEmptyName) {
+    EXPECT_EQ(monitor->FindOrAddLayer(""), 0);
+    EXPECT_EQ(monitor->FindOrAddLayer("Sea"), 1);
+    EXPECT_EQ(monitor->FindOrAddLayer(""), 0);
+    EXPECT_EQ(monitor->GetLayerCount(), 2);
+}
+
 TEST_F(LayerLookup, TextGettersNeverReturnNull) {
     monitor->AddScene("Day");
     for (int32_t index : {-1, 1, 255, 256, 100000}) {

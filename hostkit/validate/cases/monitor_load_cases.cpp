@@ -252,6 +252,21 @@ TEST_F(LoadLimits, ASceneTakesAtMost256Names) {
     EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"Day", expected}}));
 }
 
+// A configured first scene "All" that is full takes no more of the layers, and the load goes on.
+TEST_F(LoadLimits, AFullConfiguredAllSceneTakesNoMoreLayers) {
+    std::vector<std::string> items;
+    for (int i = 0; i < 256; ++i) items.push_back("n" + std::to_string(i));
+    config.File().SetList("scenes", "All", items);
+    config.File().SetList("scenes", "Day", {"a"});
+    SetMonitorKey("layers", "1");
+    SetMonitorKey("layer1", "a,b,c");
+    Load();
+    EXPECT_EQ(LayerNames(*monitor), (Names{"a", "b", "c"}));
+    std::string all;
+    for (size_t i = 0; i < items.size(); ++i) all += (i ? "," : "") + items[i];
+    EXPECT_EQ(SavedScenes(*monitor), (Scenes{{"All", all}, {"Day", "a"}}));
+}
+
 TEST_F(LoadLimits, StopsAddingLayersAt256) {
     SetMonitorKey("layers", "300");
     SetMonitorKey("layer2", "a,b,c");

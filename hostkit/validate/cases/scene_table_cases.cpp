@@ -251,6 +251,7 @@ const ListingCase kListingCases[] = {
     {"ALayerWithoutANameIsTheEmptyText", kColours, {{"Blank", {""}}}, 0, 10, true},
     {"ALayerPastTheTableIsTheEmptyText", kColours, {{"Blank", {""}}}, 0, VORN_MAX_LAYERS, true},
     {"TheEmptyTextWhereNoSceneListsIt", kColours, kColourScenes, 0, -1, false},
+    {"ANegativeLayerIsTheEmptyText", kColours, {{"Blank", {""}}}, 0, -1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, SceneListingTable, ::testing::ValuesIn(kListingCases),
