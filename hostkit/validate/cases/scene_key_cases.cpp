@@ -71,6 +71,14 @@ const std::vector<ShapedScene>& Shapes() {
         {"Repeats", {7, 7, 8, 40, 8, 7}},
         {"Word ends", Stepped(4000, 40, 31)},
         {"One", {9000}},
+        {"Empty", {}},
+        {"Below a low first", {100, 3, 50, 1}},
+        // Exactly as many far-apart names as fill a table to its half twice over.
+        {"Eight far apart", Stepped(200, 8, 1100)},
+        {"Thirty-two far apart", Stepped(150, 32, 301)},
+        {"Many close, then one far", Concat({Stepped(5000, 200, 1), {20}})},
+        // Upwards to a span of 512 numbers that ends past 1024, then down to one below 544.
+        {"Up twice, then down", Concat({Stepped(550, 6, 1), {900}, Stepped(1030, 3, 1), {300}})},
         {"Scattered", Scattered()},
     };
     return shapes;
@@ -193,7 +201,7 @@ TEST_F(SceneKeyShapes, LoadedScenesThenMoreNames) {
 
 // One monitor's scenes edited in cycles, each cycle clearing them and giving them names of every
 // shape again: a cycle leaves the heap as it found it, whatever the tables the scenes took.
-class SceneKeyHeap : public LayersScenesCase {};
+class SceneKeyHeap : public SceneKeyShapes {};
 
 const int kWarmUpCycles = 20;
 // A heap that holds freed blocks back for a while (Wine's, with its debugging on) grows until its
@@ -202,10 +210,13 @@ const int kMostWarmUpCycles = 600;
 const int kMeasuredCycles = 100;
 
 TEST_F(SceneKeyHeap, EditCyclesLeaveTheHeapAsItWas) {
-    for (int i = 0; i < kMetNames; i += 7) monitor->SetLayerName(kAskedLayer, Met(i).c_str());
+    MeetNames();
     const std::vector<ShapedScene>& shapes = Shapes();
     for (const ShapedScene& scene : shapes) monitor->AddScene(scene.name.c_str());
+    // Each cycle also removes the last scene and appends it again.
     const std::function<void()> cycle = [&] {
+        monitor->RemoveScene(static_cast<int32_t>(shapes.size()) - 1);
+        monitor->AddScene(shapes.back().name.c_str());
         for (size_t s = 0; s < shapes.size(); ++s) {
             monitor->ClearSceneLayers(static_cast<int32_t>(s));
             for (int index : shapes[s].listed) monitor->AddSceneLayer(static_cast<int32_t>(s), Met(index).c_str());
