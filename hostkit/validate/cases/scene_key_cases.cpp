@@ -73,10 +73,14 @@ const std::vector<ShapedScene>& Shapes() {
         {"One", {9000}},
         {"Empty", {}},
         {"Below a low first", {100, 3, 50, 1}},
+        // Six names from an even and from an odd number, then down to the first word.
+        {"Down to the first word", Concat({Stepped(100, 6, 1), {3, 1}})},
+        {"Down to the first word, odd", Concat({Stepped(101, 6, 1), {4, 2}})},
         // Exactly as many far-apart names as fill a table to its half twice over.
         {"Eight far apart", Stepped(200, 8, 1100)},
         {"Thirty-two far apart", Stepped(150, 32, 301)},
         {"Many close, then one far", Concat({Stepped(5000, 200, 1), {20}})},
+        {"Many close downwards, then one far", Concat({Stepped(7999, 200, -1), {20}})},
         // Upwards to a span of 512 numbers that ends past 1024, then down to one below 544.
         {"Up twice, then down", Concat({Stepped(550, 6, 1), {900}, Stepped(1030, 3, 1), {300}})},
         {"Scattered", Scattered()},
