@@ -207,9 +207,11 @@ TEST_F(SceneKeyShapes, LoadedScenesThenMoreNames) {
 // shape again: a cycle leaves the heap as it found it, whatever the tables the scenes took.
 class SceneKeyHeap : public SceneKeyShapes {};
 
-const int kWarmUpCycles = 20;
 // A heap that holds freed blocks back for a while (Wine's, with its debugging on) grows until its
-// queue is full: the warm-up goes on until a cycle leaves the heap as it found it.
+// queue is full, and a size of table that a scene first needs late takes its chunk once: the
+// warm-up goes on, up to kMostWarmUpCycles, until a run of kSettledCycles leaves the heap as it
+// found it. A leak never settles, and the measured cycles show it.
+const int kSettledCycles = 20;
 const int kMostWarmUpCycles = 600;
 const int kMeasuredCycles = 100;
 
@@ -226,10 +228,9 @@ TEST_F(SceneKeyHeap, EditCyclesLeaveTheHeapAsItWas) {
             for (int index : shapes[s].listed) monitor->AddSceneLayer(static_cast<int32_t>(s), Met(index).c_str());
         }
     };
-    for (int i = 0; i < kWarmUpCycles; ++i) cycle();
-    for (int i = kWarmUpCycles; i < kMostWarmUpCycles; ++i) {
+    for (int warmed = 0; warmed < kMostWarmUpCycles; warmed += kSettledCycles) {
         const size_t before = validate::HeapBytesInUse();
-        cycle();
+        for (int i = 0; i < kSettledCycles; ++i) cycle();
         if (validate::HeapBytesInUse() == before) break;
     }
     const size_t before = validate::HeapBytesInUse();
