@@ -160,14 +160,14 @@ TEST_F(SceneKeyShapes, ScenesClearedRemovedAndGrownAgain) {
         monitor->AddSceneLayer(0, Met(index).c_str());
         listed[0].insert(index);
     }
-    // The first scene goes; two scenes come after the last, one of each shape.
+    // Scene 1 goes; two scenes come after the last, one far apart and one close.
     monitor->RemoveScene(1);
     listed.erase(listed.begin() + 1);
     for (const ShapedScene& scene : {Shapes()[2], Shapes()[1]}) {
         AppendScene(scene);
         listed.push_back(SetOf(scene.listed));
     }
-    // A scene grows past its half: more names to the far-apart scene that is now at 1.
+    // The scene now at 1 (cleared to close names above) takes far-apart ones as well.
     for (int index : Stepped(1050, 100, 61)) {
         if (listed[1].size() >= static_cast<size_t>(VORN_MAX_SCENE_LAYERS)) break;
         monitor->AddSceneLayer(1, Met(index).c_str());
