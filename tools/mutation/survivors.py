@@ -2,14 +2,18 @@
 id, with the reason no host can observe it. A line is "ID REASON"; "#" lines are comments. Two
 reasons are no explanation and count against the score: one that starts with GAP marks a
 survivor a host could observe and the validator does not check yet (the entry goes once a check
-catches it), one that starts with UNREVIEWED a survivor nobody has yet judged either way."""
+catches it), one that starts with UNREVIEWED a survivor nobody has yet judged either way. A third,
+SOMETIMES, marks a mutant whose fault shows only in some runs (it reads bytes that no one wrote, so
+what it sees differs from run to run): it counts against the score too, and a run that catches it
+does not make its entry stale."""
 
 GAP = "not yet checked by the validator:"
 UNREVIEWED = "not yet reviewed:"
+SOMETIMES = "caught in some runs only:"
 
 
 def counts_against(reason):
-    return reason.startswith((GAP, UNREVIEWED))
+    return reason.startswith((GAP, UNREVIEWED, SOMETIMES))
 
 
 def read_survivors(path):
@@ -38,7 +42,8 @@ class Verdict:
         not-compiling; `existing` holds the id of every mutant the sources give now."""
         self.unexplained = sorted(i for i, o in outcomes.items() if o == "survived" and i not in explained)
         self.missing = sorted(i for i in explained if i not in existing)
-        self.not_surviving = sorted(i for i in explained if outcomes.get(i, "survived") != "survived")
+        self.not_surviving = sorted(i for i in explained if outcomes.get(i, "survived") != "survived"
+                                    and not (explained[i].startswith(SOMETIMES) and outcomes[i] == "caught"))
         survived = [i for i, o in outcomes.items() if o == "survived"]
         self.unobservable = sorted(i for i in survived if i in explained and not counts_against(explained[i]))
         self.gaps = sorted(i for i in survived if i in explained and explained[i].startswith(GAP))
