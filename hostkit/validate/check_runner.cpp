@@ -75,8 +75,8 @@ bool IsLibrary(const std::filesystem::path& file) {
 // and for kControllerWithoutExport with the plug-in under test copied in as
 // control/Kestrane.dll, a library that lacks GetObjectController, for kCheckingController with
 // the checking controller copied in as control/Kestrane.dll. Gives the copy's path.
-// Copies, never hard links: a link to a program or library that some process of the system runs
-// (this vornhost, above all) cannot be removed on Windows until that process ends, and the
+// Copies on Windows, never hard links: a link to a program or library that some process of the
+// system runs (this vornhost, above all) cannot be removed there until that process ends, and the
 // folder must go as soon as the check's own process has.
 std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder kind, const std::string& self,
                               const std::string& plugin) {
@@ -89,7 +89,16 @@ std::string PrepareHostFolder(const std::filesystem::path& folder, HostFolder ki
         }
     }
     const fs::path copy = folder / source.filename();
+#ifdef _WIN32
     fs::copy_file(source, copy);
+#else
+    // A POSIX system removes a link to a running program like any other name, so vornhost itself
+    // (a hundred megabytes with its debug information) is linked, not copied, where it can be: a
+    // run of every check would otherwise copy it a dozen times. Another file system takes a copy.
+    std::error_code notLinked;
+    fs::create_hard_link(source, copy, notLinked);
+    if (notLinked) fs::copy_file(source, copy);
+#endif
     if (kind == HostFolder::kControllerWithoutExport) {
         fs::create_directories(folder / "control");
         // A copy also because the dynamic loader takes a link to a loaded library for that library.
