@@ -10,6 +10,17 @@
 #include "hostkit/validate/check_env.h"
 #include "vorn/monitor_object.h"
 
+// AddressSanitizer's allocator ends the process on a request past its largest block instead of
+// answering null, as a host's heap answers the plug-in's nothrow new: cases that ask the plug-in
+// for more memory than any machine holds skip in a sanitizer build, saying so.
+#if defined(__SANITIZE_ADDRESS__)
+#define VORN_CASES_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORN_CASES_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
 namespace cases {
 
 // Set by the group's run before any case starts.

@@ -364,6 +364,10 @@ TEST(LoadSceneLists, ASecondPassReportingMoreItemsIsCutToTheFirst) {
 // No buffers can be had for such a list: the load stops there, with the scene it was reading,
 // and the monitor goes on answering.
 TEST(LoadSceneLists, AListNoMemoryHoldsStopsTheLoad) {
+#if defined(VORN_CASES_SANITIZER_ALLOCATOR)
+    GTEST_SKIP() << "the sanitizer's allocator ends the process on a request of INT32_MAX items of INT32_MAX bytes "
+                    "instead of answering null";
+#endif
     hostkit::fakes::MemoryConfig config(&MakeMisreportingListFile<AskTooMuch>);
     hostkit::fakes::FakeOwner owner(&config);
     const cases::OwnedMonitor monitor(cases::NewMonitor());

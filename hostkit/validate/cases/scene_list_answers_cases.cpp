@@ -21,16 +21,6 @@
 #include "hostkit/validate/cases/case_env.h"
 #include "vorn/vocabulary.h"
 
-// AddressSanitizer's allocator ends the process on a request past its largest block instead of
-// answering null, as a host's heap answers the plug-in's nothrow new.
-#if defined(__SANITIZE_ADDRESS__)
-#define VORN_CASES_SANITIZER_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VORN_CASES_SANITIZER_ALLOCATOR 1
-#endif
-#endif
-
 namespace {
 
 using hostkit::fakes::MemoryConfigFile;
