@@ -69,6 +69,8 @@ MonitorSnapshot TakeSnapshot(IMonitorObject& monitor) {
 std::string ChangeReportText(IMonitorObject& monitor) {
     char* report = monitor.GetChangeReport();
     if (report == nullptr) return "<null>";
+    // A block of another heap is named, and left as it is: freeing it would corrupt the heap.
+    if (HeapValidate(GetProcessHeap(), 0, report) == 0) return "<not a block of the process heap>";
     std::string text = report;
     HeapFree(GetProcessHeap(), 0, report);
     return text;

@@ -36,5 +36,6 @@ std::vector<std::string> LayerNames(IMonitorObject& monitor);
 std::vector<std::pair<std::string, std::string>> SavedScenes(IMonitorObject& monitor);
 MonitorSnapshot TakeSnapshot(IMonitorObject& monitor);
 
-// The change report as text, released with HeapFree as the interface says; "<null>" for none.
+// The change report as text, released with HeapFree as the interface says; "<null>" for none,
+// "<not a block of the process heap>" for a report that HeapValidate refuses (not released).
 std::string ChangeReportText(IMonitorObject& monitor);

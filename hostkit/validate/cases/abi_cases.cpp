@@ -314,6 +314,7 @@ TEST_F(ObjectAbi, EverySlotReachesItsOperation) {
              t.monitor->AddScene("Extra");
              char* report = CallSlot<char*>(o, 45);
              ASSERT_NE(report, nullptr);
+             ASSERT_NE(HeapValidate(GetProcessHeap(), 0, report), 0) << "not a block of the process heap";
              EXPECT_THAT(std::string(report), ::testing::EndsWith("Scenes Altered\r\n"));
              HeapFree(GetProcessHeap(), 0, report);
          }},

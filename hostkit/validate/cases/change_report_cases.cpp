@@ -247,6 +247,7 @@ TEST_F(ChangeReport, TheHostReleasesTheReportWithHeapFree) {
     monitor->AddScene("Night");
     char* report = monitor->GetChangeReport();
     ASSERT_NE(report, nullptr);
+    ASSERT_NE(HeapValidate(GetProcessHeap(), 0, report), 0) << "not a block of the process heap";
     EXPECT_STREQ(report, "Scenes Altered\r\n");
     EXPECT_NE(HeapFree(GetProcessHeap(), 0, report), 0);
 }
